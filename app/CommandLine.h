@@ -1,0 +1,10 @@
+// The vantrel command line: options, their checks, and what each run of the program does.
+#pragma once
+
+namespace app {
+
+// Parses the arguments and runs the program. Returns the exit code: 0 done, 1 could not run,
+// 2 bad arguments.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace app

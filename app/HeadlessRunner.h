@@ -1,0 +1,16 @@
+// Runs the game without a window: a fixed 60 steps per game second.
+#pragma once
+
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// With `seconds`, runs that many game seconds as fast as the machine allows; without, runs in real
+// time until SIGINT or SIGTERM. Returns the process exit code.
+int RunHeadless(engine::World& world, std::optional<double> seconds);
+
+}  // namespace app

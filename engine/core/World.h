@@ -1,0 +1,91 @@
+// One running game: its scene, time, clock and random numbers, and the frame loop over behaviours.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The newest World constructed is Current() until it is destroyed (tests make one per test).
+// Everything in the scene is destroyed with it, before its clock and time.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World* Current();
+
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Clock& clock() { return *clock_; }
+    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+    Random& random() { return random_; }
+
+    // One frame of realSeconds: start-up of new behaviours, Update, routines, LateUpdate, then the
+    // removal of destroyed objects.
+    void Frame(float realSeconds);
+    // The application went to the background (true) or came back (false).
+    void ApplicationPause(bool paused);
+
+    // The single behaviour of type T, found on first use and remembered while it lives.
+    template <class T>
+    T* FindInstance() {
+        static_assert(std::is_base_of_v<Behaviour, T>, "Instance() finds behaviours only");
+        const std::type_index key(typeid(T));
+        if (auto it = instances_.find(key); it != instances_.end()) return static_cast<T*>(it->second);
+        for (Behaviour* behaviour : registered_) {
+            if (auto* found = dynamic_cast<T*>(behaviour); found != nullptr && !found->gameObject().isDestroyed()) {
+                instances_.emplace(key, behaviour);
+                return found;
+            }
+        }
+        return nullptr;  // not remembered: a controller added later is still found
+    }
+
+    size_t BehaviourCount() const { return registered_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void MarkStartupPending() { startupPending_ = true; }
+    void RunStartup();
+    const std::vector<Behaviour*>& Ordered();
+
+    World* previous_ = nullptr;
+    Time time_;
+    std::unique_ptr<Clock> clock_;
+    Random random_;
+    std::vector<Behaviour*> registered_;  // creation order
+    std::vector<Behaviour*> ordered_;     // by ExecutionOrder(), then creation
+    bool orderDirty_ = false;
+    bool startupPending_ = false;
+    bool tearingDown_ = false;
+    std::uint64_t nextCreationIndex_ = 0;
+    std::unordered_map<std::type_index, Behaviour*> instances_;
+    std::unique_ptr<Scene> scene_;  // last member, but destroyed first in ~World
+};
+
+// The single behaviour of type T in the current world, or nullptr.
+template <class T>
+T* Instance() {
+    World* world = World::Current();
+    return world ? world->FindInstance<T>() : nullptr;
+}
+
+}  // namespace engine

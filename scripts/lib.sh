@@ -1,0 +1,42 @@
+# Shared by the set-up commands: the Debian packages the project needs, installed when missing.
+# Sourced, not run.
+
+# Everything the build, the tests and the game use, by Debian package name.
+VANTREL_PACKAGES=(
+  cmake g++ make pkgconf
+  libglm-dev libcli11-dev libfmt-dev nlohmann-json3-dev libsqlite3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs the packages given that are not installed yet; silent when there are none.
+install_missing() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  # The package lists of a fresh machine may be empty or stale: refresh them once if the install fails.
+  "${sudo[@]}" apt-get install -y -q "${missing[@]}" >/dev/null 2>&1 ||
+    { "${sudo[@]}" apt-get update -q >/dev/null && "${sudo[@]}" apt-get install -y -q "${missing[@]}" >/dev/null; }
+}
+
+# Configures (once) and builds a build folder; extra arguments go to the first configure.
+build_in() {
+  local dir=$1
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$VANTREL_ROOT" -B "$dir" "$@" >/dev/null || return 1
+  fi
+  cmake --build "$dir" -j "$(nproc)" -- --no-print-directory >/dev/null ||
+    { cmake --build "$dir" -j 1 2>&1 | grep -E -B2 -A6 'error' | head -60; return 1; }
+}
