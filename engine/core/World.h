@@ -57,6 +57,23 @@ public:
 
     size_t BehaviourCount() const { return registered_.size(); }
 
+    // An engine facility of this world (input, UI events, resources, audio mixer, screen): made on
+    // first use, or installed by a backend, and destroyed after the scene so that components may
+    // still reach it while they are torn down.
+    template <class T>
+    T& Facility() {
+        auto& slot = facilities_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<FacilityHolder<T>>(std::make_unique<T>());
+        return *static_cast<FacilityHolder<T>&>(*slot).value;
+    }
+    template <class T, class Made>
+    Made& SetFacility(std::unique_ptr<Made> facility) {
+        static_assert(std::is_base_of_v<T, Made>, "a facility is installed under its own type or a base");
+        Made& installed = *facility;
+        facilities_[std::type_index(typeid(T))] = std::make_unique<FacilityHolder<T>>(std::move(facility));
+        return installed;
+    }
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -67,7 +84,17 @@ private:
     void RunStartup();
     const std::vector<Behaviour*>& Ordered();
 
+    struct FacilityBase {
+        virtual ~FacilityBase() = default;
+    };
+    template <class T>
+    struct FacilityHolder final : FacilityBase {
+        explicit FacilityHolder(std::unique_ptr<T> made) : value(std::move(made)) {}
+        std::unique_ptr<T> value;
+    };
+
     World* previous_ = nullptr;
+    std::unordered_map<std::type_index, std::unique_ptr<FacilityBase>> facilities_;
     Time time_;
     std::unique_ptr<Clock> clock_;
     Random random_;

@@ -1,0 +1,63 @@
+// What the player did this frame: touches, the mouse and the back key. A backend (the SDL event
+// pump, or a test) feeds it between frames; game code only reads it.
+#pragma once
+
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class World;
+
+// A facility of the World (World::Facility<Input>()). Each frame a touch goes through Began, then
+// Moved or Stationary, then Ended or Canceled, after which it is gone. A finger that goes down and
+// up between two frames is still seen as Began in one frame and Ended in the next.
+class Input {
+public:
+    static Input& Of(World& world);
+    // The input of World::Current(); only valid while a world exists.
+    static Input& Current();
+
+    // --- read by the game ---
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // nullptr when that finger is not on the screen this frame.
+    const Touch* FindTouch(int fingerId) const;
+    bool multiTouchEnabled = true;
+
+    Vector2 mousePosition() const { return mousePosition_; }
+    bool GetMouseButton() const { return mouseHeld_; }
+    bool GetMouseButtonDown() const { return mouseDown_; }
+    bool GetMouseButtonUp() const { return mouseUp_; }
+    bool backKeyDown() const { return backDown_; }
+
+    // --- fed by a backend ---
+    // Ages the previous frame's input: ended touches go, the rest become Stationary, and the
+    // "this frame" flags clear. Call once before the events of a new frame.
+    void BeginFrame();
+    void FingerDown(int fingerId, Vector2 position);
+    void FingerMove(int fingerId, Vector2 position);
+    void FingerUp(int fingerId, Vector2 position, bool canceled = false);
+    void MouseMove(Vector2 position) { mousePosition_ = position; }
+    void MouseButton(bool down, Vector2 position);
+    void BackPressed() { backDown_ = true; }
+    // Lifts every finger (the window lost the mouse or the touch screen went away).
+    void CancelAll();
+
+private:
+    Touch* Find(int fingerId);
+    Touch* Deferred(int fingerId);
+
+    std::vector<Touch> touches_;
+    // Moves and lifts of fingers that went down this frame: they show from the next frame on.
+    std::vector<Touch> deferred_;
+    Vector2 mousePosition_{0.0f};
+    bool mouseHeld_ = false;
+    bool mouseDown_ = false;
+    bool mouseUp_ = false;
+    bool backDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/render/GraphicsSettings.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GraphicsSettings& GraphicsSettings::Of(World& world) { return world.Facility<GraphicsSettings>(); }
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Scene-wide drawing settings the graphics options change: shadows, vertical sync, ambient light.
+#pragma once
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class World;
+
+// A facility of the World, read by the drawing backend every frame. The frame rate the game asks
+// for is Time::targetFrameRate.
+struct GraphicsSettings {
+    static GraphicsSettings& Of(World& world);
+
+    float shadowDistance = 60.0f;  // metres from the camera that get shadows; 0 turns shadows off
+    int vSyncCount = 0;            // 0: frames are paced by the target frame rate instead
+    Color ambientLight{0.42f, 0.45f, 0.52f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/render/Resources.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Resources& Resources::Of(World& world) { return world.Facility<Resources>(); }
+
+Resources* Resources::CurrentOrNull() {
+    World* world = World::Current();
+    return world ? &Of(*world) : nullptr;
+}
+
+}  // namespace engine

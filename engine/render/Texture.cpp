@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
+    for (size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = ToByte(fill.r);
+        pixels_[i + 1] = ToByte(fill.g);
+        pixels_[i + 2] = ToByte(fill.b);
+        pixels_[i + 3] = ToByte(fill.a);
+    }
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    pixels_[i] = ToByte(color.r);
+    pixels_[i + 1] = ToByte(color.g);
+    pixels_[i + 2] = ToByte(color.b);
+    pixels_[i + 3] = ToByte(color.a);
+    ++version_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+    return Color(pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f);
+}
+
+}  // namespace engine

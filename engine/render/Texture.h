@@ -1,0 +1,36 @@
+// An RGBA image in memory (rows from the top), drawn by a backend that uploads it on first use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/GpuData.h"
+
+namespace engine {
+
+class Texture {
+public:
+    Texture(int width, int height, Color fill = colors::kWhite);
+
+    std::string name;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // 4 bytes a pixel
+    void SetPixel(int x, int y, Color color);
+    Color GetPixel(int x, int y) const;
+    bool smooth = true;  // linear filtering; false keeps pixel art crisp
+
+    std::uint64_t version() const { return version_; }
+    mutable std::unique_ptr<GpuData> gpu;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// The root of a UI tree, with the scaler that maps canvas units to screen pixels.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// The canvas covers the whole screen. Its scale factor makes the reference resolution fit: by the
+// screen's width (matchWidthOrHeight 0), its height (1) or a blend in between, taken on a
+// logarithmic scale so that halfway means the same stretch both ways.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;
+    int sortingOrder = 0;  // higher draws on top and is hit first
+
+    float scaleFactor() const;
+    // The canvas rectangle in canvas units and its mapping to pixels.
+    RectTransform::Placement RootPlacement() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Turns the frame's touches into UI actions: presses, clicks, drags; and answers whether a finger
+// is over the UI, so that the game ignores touches meant for a panel.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+class DragHandler;
+class GameObject;
+class Selectable;
+
+// One per scene. Runs before every other behaviour's Update, so that a click has done its work
+// before the game reads the frame's touches.
+class EventSystem : public Behaviour {
+public:
+    static constexpr int kMouseFinger = -1;
+
+    float dragThreshold = 10.0f;  // pixels a finger moves before a press becomes a drag
+
+    int ExecutionOrder() const override { return -100000; }
+
+    // Whether the finger (or the mouse, kMouseFinger) is over a UI element that catches pointers.
+    bool IsPointerOverUI(int fingerId = kMouseFinger) const;
+    // The UI object that catches pointers at a screen point, or nullptr.
+    GameObject* RaycastAt(Vector2 screen) const;
+
+    // Handles this frame's touches; the World calls it through Update.
+    void Process();
+
+protected:
+    void Update() override { Process(); }
+
+private:
+    struct Pointer {
+        int fingerId = 0;
+        GameObject* pressed = nullptr;  // the object hit when the finger went down
+        Selectable* selectable = nullptr;
+        DragHandler* dragHandler = nullptr;
+        GameObject* dragObject = nullptr;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Vector2 pressPosition{0.0f};
+    };
+    Pointer* Find(int fingerId);
+    void Press(Pointer& pointer, Vector2 position);
+    void Move(Pointer& pointer, Vector2 position);
+    void Release(Pointer& pointer, Vector2 position, bool canceled);
+    bool Alive(const GameObject* object) const;
+    void ForgetDead(Pointer& pointer) const;
+
+    std::vector<Pointer> pointers_;
+    mutable std::vector<UiNode> nodes_;
+};
+
+}  // namespace engine

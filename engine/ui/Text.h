@@ -1,0 +1,26 @@
+// A UTF-8 label: size, colour, alignment, wrapping and an outline that keeps it readable over the
+// 3D scene. Laid out and drawn by the backend, which knows the fonts.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40.0f;  // canvas units, the height of a line
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;  // breaks lines at the rectangle's width (between words; anywhere in CJK)
+    bool bold = false;
+    float lineSpacing = 1.0f;
+    bool outline = false;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
+    float outlineWidth = 2.0f;  // canvas units
+};
+
+}  // namespace engine

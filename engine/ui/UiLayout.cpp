@@ -1,0 +1,110 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Vector2 low = glm::max(a.min(), b.min());
+    const Vector2 high = glm::min(a.max(), b.max());
+    return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
+}
+
+void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited, std::vector<UiNode>& out) {
+    GameObject& object = rect.gameObject();
+    UiNode node = inherited;
+    node.rect = &rect;
+    node.graphic = object.GetComponent<Graphic>();
+    node.placement = placement;
+    node.screen = placement.ScreenRect();
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) {
+        node.alpha *= group->alpha;
+        node.interactable = node.interactable && group->interactable;
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+    }
+    out.push_back(node);
+    UiNode forChildren = node;
+    if (object.GetComponent<RectMask>() != nullptr) {
+        forChildren.clip = node.clipped ? Intersect(node.clip, node.screen) : node.screen;
+        forChildren.clipped = true;
+    }
+    for (Transform* child : object.transform().children()) {
+        GameObject& childObject = child->gameObject();
+        if (!childObject.activeSelf() || childObject.isDestroyed()) continue;
+        if (auto* childRect = childObject.GetComponent<RectTransform>())
+            Visit(*childRect, childRect->PlaceIn(placement), forChildren, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
+    std::vector<Canvas*> canvases;
+    for (const auto& object : world.scene().objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        Canvas* canvas = object->GetComponent<Canvas>();
+        if (canvas == nullptr) continue;
+        bool nested = false;
+        for (Transform* up = object->transform().parent(); up != nullptr && !nested; up = up->parent())
+            nested = up->gameObject().GetComponent<Canvas>() != nullptr;
+        if (!nested) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+void UiLayout::Build(World& world, std::vector<UiNode>& out) {
+    out.clear();
+    for (Canvas* canvas : RootCanvases(world)) {
+        GameObject& object = canvas->gameObject();
+        RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect == nullptr) rect = &object.AddComponent<RectTransform>();
+        // Groups above the canvas still fade and lock it.
+        UiNode inherited;
+        for (Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
+            if (const CanvasGroup* group = up->gameObject().GetComponent<CanvasGroup>()) {
+                inherited.alpha *= group->alpha;
+                inherited.interactable = inherited.interactable && group->interactable;
+                inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+            }
+        }
+        Visit(*rect, canvas->RootPlacement(), inherited, out);
+    }
+}
+
+const UiNode* UiLayout::Raycast(const std::vector<UiNode>& nodes, Vector2 screenPoint) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiNode& node = *it;
+        if (node.graphic == nullptr || !node.graphic->enabled || !node.graphic->raycastTarget) continue;
+        if (!node.blocksRaycasts || !node.screen.Contains(screenPoint)) continue;
+        if (node.clipped && !node.clip.Contains(screenPoint)) continue;
+        return &node;
+    }
+    return nullptr;
+}
+
+GameObject* UiLayout::Raycast(World& world, Vector2 screenPoint) {
+    std::vector<UiNode> nodes;
+    Build(world, nodes);
+    const UiNode* hit = Raycast(nodes, screenPoint);
+    return hit ? &hit->rect->gameObject() : nullptr;
+}
+
+bool UiLayout::GroupsAllowInteraction(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
+    return true;
+}
+
+}  // namespace engine
