@@ -2,6 +2,7 @@
 // thread: the device backend pulls a frame's worth of samples each frame.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -28,7 +29,7 @@ private:
     friend class AudioSource;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
-    // Moves a source on by `steps` output samples; false when it reached the end.
+    // Moves a source on by `step` clip samples; false when it reached the end of a clip that does not loop.
     static bool Step(AudioSource& source, double step);
 
     std::vector<AudioSource*> playing_;
