@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 
 namespace app {
@@ -23,7 +24,31 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     std::optional<std::string> dataDir;
+    std::optional<std::string> window;  // WxH
+    bool fullScreen = false;
+    std::optional<std::string> screenshot;
+    std::optional<double> after;
 };
+
+CLI::Validator PositiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0.0)
+                return "needs a positive number of seconds, not '" + text + "'";
+            return {};
+        },
+        "SECONDS");
+}
+
+// "540x960" into its two numbers; false unless both are whole numbers from 100 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    return width >= 100 && height >= 100 && width <= 16384 && height <= 16384;
+}
 
 int UsageError(const std::string& message) {
     engine::Log::Line("vantrel: " + message + " (see vantrel --help)");
@@ -40,7 +65,14 @@ int RunGame(const Options& options) {
         engine::Log::Line("vantrel: " + problem);
         return kExitFailure;
     }
-    if (!options.headless) engine::Log::Line("vantrel: this build has no window yet; running headless");
+    if (!options.headless) {
+        engine::sdl::WindowOptions window;
+        if (options.window) ParseWindowSize(*options.window, window.width, window.height);
+        window.fullScreen = options.fullScreen;
+        window.screenshot = options.screenshot;
+        if (options.after) window.screenshotAfter = *options.after;
+        return engine::sdl::RunWindowed(window, scene::BuildGameScene);
+    }
     engine::World world;
     scene::BuildGameScene(world);
     return RunHeadless(world, options.seconds);
@@ -54,16 +86,19 @@ int RunCommandLine(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("vantrel ") + VANTREL_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--seconds", options.seconds, "With --headless: run this many game seconds, then exit")
+        ->check(PositiveSeconds());
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)");
+    cli.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 540x960)")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                char* end = nullptr;
-                const double value = std::strtod(text.c_str(), &end);
-                if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0.0)
-                    return "needs a positive number of seconds, not '" + text + "'";
-                return {};
+                int w = 0, h = 0;
+                return ParseWindowSize(text, w, h) ? std::string() : "needs WIDTHxHEIGHT such as 540x960, not '" + text + "'";
             },
-            "SECONDS"));
-    cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)");
+            "WxH"));
+    cli.add_flag("--fullscreen", options.fullScreen, "Start full screen (F11 switches)");
+    cli.add_option("--screenshot", options.screenshot, "Save a PNG of the running game to FILE and exit");
+    cli.add_option("--after", options.after, "With --screenshot: seconds to run before the picture (default 1)")
+        ->check(PositiveSeconds());
 
     try {
         cli.parse(argc, argv);
@@ -75,6 +110,9 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError(e.what());
     }
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
+    if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
+    if (options.headless && (options.screenshot || options.window || options.fullScreen))
+        return UsageError("--screenshot, --window and --fullscreen need the window, not --headless");
     return RunGame(options);
 }
 

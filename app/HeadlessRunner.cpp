@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 
 namespace app {
@@ -19,13 +20,19 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
+// One frame, and the silent sound device: sources play on and end as they would with sound.
+void Step(engine::World& world) {
+    world.Frame(kStep);
+    engine::AudioMixer::Of(world).Advance(kStep);
+}
+
 }  // namespace
 
 int RunHeadless(engine::World& world, std::optional<double> seconds) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
-        for (long long i = 0; i < steps; ++i) world.Frame(kStep);
+        for (long long i = 0; i < steps; ++i) Step(world);
         return 0;
     }
     stopRequested = 0;
@@ -33,7 +40,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     std::signal(SIGTERM, RequestStop);
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested) {
-        world.Frame(kStep);
+        Step(world);
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);
     }

@@ -30,6 +30,12 @@ void Texture::SetPixel(int x, int y, Color color) {
     ++version_;
 }
 
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+    if (rgba.size() != pixels_.size()) return;
+    pixels_ = std::move(rgba);
+    ++version_;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

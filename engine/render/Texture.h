@@ -20,6 +20,8 @@ public:
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // 4 bytes a pixel
     void SetPixel(int x, int y, Color color);
+    // Replaces the whole image (width * height * 4 bytes); a buffer of another size is ignored.
+    void SetPixels(std::vector<std::uint8_t> rgba);
     Color GetPixel(int x, int y) const;
     bool smooth = true;  // linear filtering; false keeps pixel art crisp
 

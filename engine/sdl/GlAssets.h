@@ -1,0 +1,21 @@
+// Uploads meshes and textures to the graphics card on first use, and again when they change.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace engine {
+class Mesh;
+class Texture;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class GlAssets {
+public:
+    // Binds the mesh's vertex array (uploading it if needed); returns its index count.
+    static GLsizei BindMesh(const Mesh& mesh);
+    // The texture's GL name, uploaded if needed.
+    static GLuint TextureId(const Texture& texture);
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,405 @@
+#include "engine/sdl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TwirlEffect.h"
+#include "engine/sdl/GlAssets.h"
+
+namespace engine::sdl {
+
+namespace {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLightSpace;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    vLightSpace = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightSpace;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uUnlit;
+uniform int uShadows;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec4 fragColor;
+float Lit() {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; x += 2)
+        for (int y = -1; y <= 1; y += 2)
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.75 * uShadowTexel, p.z - 0.0015));
+    return sum * 0.25;
+}
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    if (uUnlit == 1) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    float shade = mix(1.0, Lit(), uShadowStrength);
+    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse * shade), base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float d = length(vUv * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+}
+)";
+
+// A full-screen triangle from the vertex index alone; no buffers.
+const char* const kTwirlVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kTwirlFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uCenter;
+uniform vec2 uRadius;
+uniform float uAngle;
+out vec4 fragColor;
+void main() {
+    vec2 offset = (vUv - uCenter) / uRadius;
+    float d = length(offset);
+    float turn = uAngle * max(0.0, 1.0 - d);
+    float s = sin(turn), c = cos(turn);
+    vec2 turned = vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y);
+    fragColor = texture(uScene, d < 1.0 ? uCenter + turned * uRadius : vUv);
+}
+)";
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowMap_);
+    glDeleteFramebuffers(1, &sceneFbo_);
+    glDeleteTextures(1, &sceneColor_);
+    glDeleteRenderbuffers(1, &sceneDepth_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+}
+
+bool GlRenderer::Init(std::string& error) {
+    if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
+        !particle_.Build(kParticleVertex, kParticleFragment, error) || !twirl_.Build(kTwirlVertex, kTwirlFragment, error) ||
+        !ui_.Init(error))
+        return false;
+    white_ = std::make_shared<Texture>(1, 1, colors::kWhite);
+
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        error = "the shadow map framebuffer is incomplete";
+        return false;
+    }
+
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::Collect(World& world, const Camera& camera) {
+    opaque_.clear();
+    transparent_.clear();
+    const Matrix4 view = camera.ViewMatrix();
+    for (const auto& object : world.scene().objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+            if (!renderer->enabled || !renderer->mesh || renderer->mesh->indices.empty()) continue;
+            const Matrix4 model = object->transform().localToWorldMatrix();
+            const float depth = (view * model[3]).z;
+            const bool transparent = renderer->sharedMaterial && renderer->sharedMaterial->IsTransparent();
+            if (transparent && renderer->sharedMaterial->EffectiveColor().a <= 0.0f) continue;
+            (transparent ? transparent_ : opaque_).push_back(Item{renderer, model, depth});
+        }
+    }
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj) {
+    const Vector3 direction = glm::normalize(light.transform().forward());
+    const float radius = distance * 0.6f;
+    const Vector3 center = camera.transform().position() + camera.transform().forward() * (distance * 0.5f);
+    const Vector3 up = std::fabs(direction.y) > 0.99f ? kForward : kUp;
+    const Matrix4 lightView = glm::lookAtLH(center - direction * radius * 2.0f, center, up);
+    const Matrix4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.01f, radius * 4.0f);
+    lightViewProj = lightProj * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // thin and open meshes must cast too
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.Use();
+    depth_.Set("uLightViewProj", lightViewProj);
+    for (const Item& item : opaque_) {
+        if (!item.renderer->castShadows) continue;
+        depth_.Set("uModel", item.model);
+        const GLsizei count = GlAssets::BindMesh(*item.renderer->mesh);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+void GlRenderer::DrawItems(const std::vector<Item>& items, const Matrix4& /*viewProj*/) {
+    for (const Item& item : items) {
+        const Material* material = item.renderer->sharedMaterial.get();
+        const Color color = material ? material->EffectiveColor() : colors::kWhite;
+        lit_.Set("uModel", item.model);
+        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        lit_.Set("uColor", color);
+        lit_.Set("uUnlit", material && material->unlit ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0);
+        // A material without a texture (or whose texture is missing) draws its colour alone.
+        GlAssets::TextureId(material && material->mainTexture ? *material->mainTexture : *white_);
+        const GLsizei count = GlAssets::BindMesh(*item.renderer->mesh);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += count / 3;
+    }
+}
+
+void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj) {
+    particleVertices_.clear();
+    const Vector3 right = camera.transform().right(), up = camera.transform().up();
+    for (const auto& object : world.scene().objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        const auto* system = object->GetComponent<ParticleSystem>();
+        if (system == nullptr) continue;
+        for (const Particle& p : system->particles()) {
+            const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+            const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+            const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (int i : {0, 1, 2, 0, 2, 3}) {
+                particleVertices_.insert(particleVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
+                                                                   uvs[i].y, p.color.r, p.color.g, p.color.b, p.color.a});
+            }
+        }
+    }
+    if (particleVertices_.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    particle_.Use();
+    particle_.Set("uViewProj", viewProj);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::EnsureSceneTarget(int width, int height) {
+    if (sceneFbo_ != 0 && width == sceneWidth_ && height == sceneHeight_) return;
+    if (sceneFbo_ == 0) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenTextures(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+    }
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::TwirlPass(World& /*world*/, const Camera& camera, int width, int height) {
+    const auto* twirl = camera.gameObject().GetComponent<TwirlEffect>();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    twirl_.Use();
+    twirl_.Set("uScene", 0);
+    twirl_.Set("uCenter", twirl->center);
+    twirl_.Set("uRadius", glm::max(twirl->radius, Vector2(1e-4f)));
+    twirl_.Set("uAngle", glm::radians(twirl->angle));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::Render(World& world, int width, int height) {
+    stats_ = Stats{};
+    Camera* camera = Camera::Main();
+    if (camera == nullptr || &camera->world() != &world) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        stats_.drawCalls += ui_.Render(world, width, height);
+        return;
+    }
+    const GraphicsSettings& settings = GraphicsSettings::Of(world);
+    Collect(world, *camera);
+
+    const Light* light = Light::Main();
+    Matrix4 lightViewProj(1.0f);
+    stats_.shadows = light != nullptr && light->shadows && settings.shadowDistance > 0.0f &&
+                     ShadowPass(*camera, *light, settings.shadowDistance, lightViewProj);
+
+    const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>();
+    const bool twirled = twirl != nullptr && twirl->active();
+    if (twirled) EnsureSceneTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, twirled ? sceneFbo_ : 0);
+    glViewport(0, 0, width, height);
+    const Color sky = camera->backgroundColor;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // clockwise seen from outside, in the left-handed world
+    glDisable(GL_BLEND);
+
+    const Matrix4 viewProj = camera->ProjectionMatrix() * camera->ViewMatrix();
+    lit_.Use();
+    lit_.Set("uViewProj", viewProj);
+    lit_.Set("uLightViewProj", lightViewProj);
+    lit_.Set("uTexture", 0);
+    lit_.Set("uShadowMap", 1);
+    lit_.Set("uShadows", stats_.shadows ? 1 : 0);
+    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_));
+    lit_.Set("uAmbient", Vector3(settings.ambientLight));
+    if (light != nullptr) {
+        lit_.Set("uLightDirection", glm::normalize(light->transform().forward()));
+        lit_.Set("uLightColor", Vector3(light->color) * light->intensity);
+        lit_.Set("uShadowStrength", std::clamp(light->shadowStrength, 0.0f, 1.0f));
+    } else {
+        lit_.Set("uLightDirection", -kUp);
+        lit_.Set("uLightColor", Vector3(0.0f));
+        lit_.Set("uShadowStrength", 0.0f);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    DrawItems(opaque_, viewProj);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(transparent_, viewProj);
+    glDepthMask(GL_TRUE);
+
+    DrawParticles(world, *camera, viewProj);
+    if (twirled) TwirlPass(world, *camera, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stats_.drawCalls += ui_.Render(world, width, height);
+}
+
+}  // namespace engine::sdl

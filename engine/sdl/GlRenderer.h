@@ -1,0 +1,72 @@
+// Draws one frame of a world with OpenGL 3.3: shadow map, lit meshes (opaque, then transparent
+// back to front), billboard particles, the twirl post pass, then the UI.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/GlShader.h"
+#include "engine/sdl/GlUiRenderer.h"
+
+namespace engine {
+class Camera;
+class Light;
+class MeshRenderer;
+class Texture;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class TextRasterizer;
+
+// Needs a current GL context for its whole life, and outlives nothing it drew from: the world's
+// meshes and textures keep their GL buffers and must go while the context still exists.
+class GlRenderer {
+public:
+    explicit GlRenderer(TextRasterizer& text) : ui_(text) {}
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    bool Init(std::string& error);
+    // Draws into the default framebuffer of width x height pixels.
+    void Render(World& world, int width, int height);
+
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+        bool shadows = false;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Item {
+        MeshRenderer* renderer;
+        Matrix4 model;
+        float depth;  // along the camera's forward axis, for sorting transparent items
+    };
+    void Collect(World& world, const Camera& camera);
+    bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
+    void DrawItems(const std::vector<Item>& items, const Matrix4& viewProj);
+    void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
+    void EnsureSceneTarget(int width, int height);
+    void TwirlPass(World& world, const Camera& camera, int width, int height);
+
+    GlShader lit_, depth_, particle_, twirl_;
+    GlUiRenderer ui_;
+    std::shared_ptr<Texture> white_;
+    GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    int shadowSize_ = 2048;
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
+    GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+    std::vector<Item> opaque_, transparent_;
+    std::vector<float> particleVertices_;
+    Stats stats_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,184 @@
+#include "engine/sdl/GlUiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "engine/sdl/GlAssets.h"
+#include "engine/sdl/TextRasterizer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+
+namespace {
+
+const char* const kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// Where an image of `size` goes inside `area` for an alignment, on whole pixels for crisp text.
+Vector2 AlignedCorner(const Rect& area, Vector2 size, TextAnchor alignment) {
+    const int slot = static_cast<int>(alignment);
+    const int column = slot % 3, row = slot / 3;  // row 0 is the top
+    const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - size.x) * 0.5f : area.xMax() - size.x;
+    const float y = row == 0 ? area.yMax() - size.y : row == 1 ? area.y + (area.height - size.y) * 0.5f : area.y;
+    return {std::round(x), std::round(y)};
+}
+
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlUiRenderer::Init(std::string& error) {
+    if (!shader_.Build(kVertex, kFragment, error)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    white_ = std::make_shared<Texture>(1, 1, colors::kWhite);
+    return true;
+}
+
+void GlUiRenderer::Quad(const Rect& r, Vector4 uv, Color c) {
+    // uv is x, y, width, height with y from the top of the texture, which is its first row.
+    const float u0 = uv.x, u1 = uv.x + uv.z, vTop = uv.y, vBottom = uv.y + uv.w;
+    const UiVertex a{r.xMin(), r.yMin(), u0, vBottom, c.r, c.g, c.b, c.a};
+    const UiVertex b{r.xMin(), r.yMax(), u0, vTop, c.r, c.g, c.b, c.a};
+    const UiVertex d{r.xMax(), r.yMax(), u1, vTop, c.r, c.g, c.b, c.a};
+    const UiVertex e{r.xMax(), r.yMin(), u1, vBottom, c.r, c.g, c.b, c.a};
+    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
+    const bool clipChanged = node.clipped != clipped_ || (node.clipped && !(node.clip == clip_));
+    if (texture == boundTexture_ && !clipChanged) return;
+    Flush();
+    boundTexture_ = texture;
+    if (clipChanged) {
+        clipped_ = node.clipped;
+        clip_ = node.clip;
+        if (clipped_) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(clip_.x)), static_cast<GLint>(std::floor(clip_.y)),
+                      static_cast<GLsizei>(std::ceil(clip_.width)), static_cast<GLsizei>(std::ceil(clip_.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+}
+
+void GlUiRenderer::Flush() {
+    if (vertices_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+    ++draws_;
+}
+
+void GlUiRenderer::DrawText(const UiNode& node) {
+    const auto& text = static_cast<const Text&>(*node.graphic);
+    if (text.text.empty() || node.screen.width <= 0.0f) return;
+    const float scale = node.placement.toScreen.scale.y;
+    TextRequest request;
+    request.text = text.text;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    request.bold = text.bold;
+    request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(node.screen.width)) : 0;
+    request.alignment = text.alignment;
+    request.color = text.color;
+    request.outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+    request.outlineColor = text.outlineColor;
+    request.lineSpacing = text.lineSpacing;
+    const TextImage& image = text_.Get(request);
+    if (!image.texture) return;
+    const GLuint id = GlAssets::TextureId(*image.texture);
+    Bind(id, node);
+    const Vector2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+    const Vector2 corner = AlignedCorner(node.screen, size, text.alignment);
+    const Color tint(text.tint.r, text.tint.g, text.tint.b, text.tint.a * node.alpha);
+    Quad(Rect{corner.x, corner.y, size.x, size.y}, Vector4(0.0f, 0.0f, 1.0f, 1.0f), tint);
+}
+
+int GlUiRenderer::Render(World& world, int width, int height) {
+    draws_ = 0;
+    UiLayout::Build(world, nodes_);
+    if (nodes_.empty()) return 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, width, height);
+    shader_.Use();
+    shader_.Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    shader_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    boundTexture_ = 0;
+    clipped_ = false;
+    glDisable(GL_SCISSOR_TEST);
+    for (const UiNode& node : nodes_) {
+        if (node.graphic == nullptr || !node.graphic->enabled || node.alpha <= 0.0f) continue;
+        if (node.clipped && (node.clip.width <= 0.0f || node.clip.height <= 0.0f)) continue;
+        if (dynamic_cast<const Text*>(node.graphic) != nullptr) {
+            DrawText(node);
+            continue;
+        }
+        const auto* image = dynamic_cast<const Image*>(node.graphic);
+        if (image == nullptr) continue;
+        Color color = image->DrawColor();
+        color.a *= node.alpha;
+        if (color.a <= 0.0f) continue;
+        const Texture* texture = image->sprite && image->sprite->texture ? image->sprite->texture.get() : white_.get();
+        Vector4 uv = image->sprite && image->sprite->texture ? image->sprite->uvRect : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+        Rect area = node.screen;
+        if (image->preserveAspect && image->sprite && image->sprite->texture) {
+            const float aspect = (uv.z * static_cast<float>(texture->width())) / std::max(uv.w * static_cast<float>(texture->height()), 1e-6f);
+            const float w = std::min(area.width, area.height * aspect), h = w / aspect;
+            area = Rect{area.x + (area.width - w) * 0.5f, area.y + (area.height - h) * 0.5f, w, h};
+        }
+        const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+        if (fill <= 0.0f) continue;
+        area.width *= fill;
+        uv.z *= fill;
+        Bind(GlAssets::TextureId(*texture), node);
+        Quad(area, uv, color);
+    }
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    text_.EndFrame();
+    return draws_;
+}
+
+}  // namespace engine::sdl

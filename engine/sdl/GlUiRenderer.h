@@ -1,0 +1,57 @@
+// Draws the UI over the picture: images as coloured or textured quads, texts as their rasterised
+// images, batched while texture and clipping stay the same.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/GlShader.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+class Texture;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class TextRasterizer;
+
+class GlUiRenderer {
+public:
+    explicit GlUiRenderer(TextRasterizer& text) : text_(text) {}
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+    ~GlUiRenderer();
+
+    bool Init(std::string& error);
+    // Lays out every canvas and draws it into the bound framebuffer of width x height pixels.
+    // Returns the number of draw calls.
+    int Render(World& world, int width, int height);
+
+private:
+    struct UiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void Quad(const Rect& r, Vector4 uv, Color color);
+    void Bind(GLuint texture, const UiNode& node);
+    void Flush();
+    void DrawText(const UiNode& node);
+
+    TextRasterizer& text_;
+    GlShader shader_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::shared_ptr<Texture> white_;
+    std::vector<UiVertex> vertices_;
+    std::vector<UiNode> nodes_;
+    GLuint boundTexture_ = 0;
+    bool clipped_ = false;
+    Rect clip_;
+    int draws_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,33 @@
+// The sound card through SDL: each frame tops up SDL's queue from the mixer, so mixing stays on
+// the main thread. Without a device it plays silently and the sources still move on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class AudioMixer;
+}
+
+namespace engine::sdl {
+
+class SdlAudioDevice {
+public:
+    // Opens the default device; on failure says so in one line and stays silent.
+    SdlAudioDevice();
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+    ~SdlAudioDevice();
+
+    bool open() const { return device_ != 0; }
+    // Keeps about 60 ms of sound queued; `seconds` is the frame's real time, used when silent.
+    void Pump(AudioMixer& mixer, double seconds);
+
+private:
+    std::uint32_t device_ = 0;
+    int sampleRate_ = 48000;
+    int channels_ = 2;
+    std::vector<float> buffer_;
+};
+
+}  // namespace engine::sdl

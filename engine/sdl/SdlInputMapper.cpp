@@ -1,0 +1,95 @@
+#include "engine/sdl/SdlInputMapper.h"
+
+#include <SDL2/SDL_touch.h>
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+
+namespace engine::sdl {
+
+void SdlInputMapper::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+    windowWidth_ = std::max(windowWidth, 1);
+    windowHeight_ = std::max(windowHeight, 1);
+    pixelWidth_ = std::max(pixelWidth, 1);
+    pixelHeight_ = std::max(pixelHeight, 1);
+}
+
+Vector2 SdlInputMapper::FromWindow(float x, float y) const {
+    // SDL counts from the top left in window units; the game from the bottom left in pixels.
+    const float sx = static_cast<float>(pixelWidth_) / static_cast<float>(windowWidth_);
+    const float sy = static_cast<float>(pixelHeight_) / static_cast<float>(windowHeight_);
+    return {x * sx, static_cast<float>(pixelHeight_) - 1.0f - y * sy};
+}
+
+Vector2 SdlInputMapper::PinchFinger(int which) const {
+    return pinchCenter_ + Vector2(which == kPinchFingerA ? -spread_ : spread_, 0.0f);
+}
+
+void SdlInputMapper::BeginFrame(Input& input, std::uint32_t nowMs) {
+    input.BeginFrame();
+    if (pinching_ && nowMs - lastWheelMs_ >= kPinchEndAfterMs) {
+        input.FingerUp(kPinchFingerA, PinchFinger(kPinchFingerA));
+        input.FingerUp(kPinchFingerB, PinchFinger(kPinchFingerB));
+        pinching_ = false;
+    }
+}
+
+void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touch screens also send made-up mouse events; their touches come on their own.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+            const Vector2 at = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            input.MouseButton(down, at);
+            if (down) input.FingerDown(kMouseFinger, at);
+            else input.FingerUp(kMouseFinger, at);
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            const Vector2 at = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            input.MouseMove(at);
+            if (input.GetMouseButton()) input.FingerMove(kMouseFinger, at);
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
+            if (!pinching_) {
+                pinching_ = true;
+                pinchCenter_ = input.mousePosition();
+                spread_ = kPinchStartSpread;
+                input.FingerDown(kPinchFingerA, PinchFinger(kPinchFingerA));
+                input.FingerDown(kPinchFingerB, PinchFinger(kPinchFingerB));
+            }
+            // Wheel up spreads the fingers (zooms in), as on a phone.
+            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            spread_ = std::max(8.0f, spread_ + static_cast<float>(notches) * kPinchStepPerNotch);
+            input.FingerMove(kPinchFingerA, PinchFinger(kPinchFingerA));
+            input.FingerMove(kPinchFingerB, PinchFinger(kPinchFingerB));
+            lastWheelMs_ = event.wheel.timestamp;
+            return;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vector2 at(event.tfinger.x * static_cast<float>(pixelWidth_),
+                             (1.0f - event.tfinger.y) * static_cast<float>(pixelHeight_) - 1.0f);
+            const int id = static_cast<int>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) input.FingerDown(id, at);
+            else if (event.type == SDL_FINGERMOTION) input.FingerMove(id, at);
+            else input.FingerUp(id, at);
+            return;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                input.BackPressed();
+            return;
+        default: return;
+    }
+}
+
+}  // namespace engine::sdl

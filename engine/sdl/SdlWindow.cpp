@@ -1,0 +1,57 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+namespace engine::sdl {
+
+SdlWindow::~SdlWindow() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
+    videoStarted_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_ == nullptr) return std::string("cannot open a window: ") + SDL_GetError();
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) return std::string("needs OpenGL 3.3, which this display does not offer: ") + SDL_GetError();
+    if (epoxy_gl_version() < 33) return "needs OpenGL 3.3, which this display does not offer";
+    SetVSync(false);
+    return {};
+}
+
+void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+void SdlWindow::PixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+bool SdlWindow::SetFullScreen(bool fullScreen) {
+    return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool SdlWindow::SetWindowSize(int width, int height) {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return false;
+    if (width <= 0 || height <= 0 || width > usable.w || height > usable.h) return false;
+    SDL_SetWindowSize(window_, width, height);
+    return true;
+}
+
+void SdlWindow::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+// The game's window with its OpenGL 3.3 core context: portrait by default, resizable, full screen
+// on request.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+
+namespace engine::sdl {
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    // Opens the window and makes its context current. On failure returns one line saying why.
+    std::string Open(const std::string& title, int width, int height, bool fullScreen, bool hidden = false);
+
+    SDL_Window* handle() const { return window_; }
+    void Size(int& width, int& height) const;         // in window units
+    void PixelSize(int& width, int& height) const;    // drawable pixels
+    bool fullScreen() const;
+    bool SetFullScreen(bool fullScreen);
+    // A windowed size the display can show; false (and no change) when it cannot.
+    bool SetWindowSize(int width, int height);
+    void SetVSync(bool on);
+    void Swap();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoStarted_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,107 @@
+#include "engine/sdl/TextLayout.h"
+
+namespace engine::sdl {
+
+std::u32string TextLayout::DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            // A broken sequence shows as the replacement character instead of cutting the text.
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80) valid = false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string TextLayout::EncodeUtf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool TextLayout::IsCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int maxWidth, const Measure& measure) {
+    std::vector<std::u32string> lines;
+    std::u32string line;
+    bool wrapped = false;  // the current line began at a wrap, not at a newline
+    auto flush = [&] {
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        lines.push_back(line);
+        line.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            flush();
+            wrapped = false;
+            ++i;
+            continue;
+        }
+        // The next piece that may not be split: a word with its trailing spaces, or one CJK character.
+        size_t end = i + 1;
+        if (!IsCjk(text[i]) && text[i] != U' ') {
+            while (end < text.size() && text[end] != U' ' && text[end] != U'\n' && !IsCjk(text[end])) ++end;
+        }
+        while (end < text.size() && text[end] == U' ') ++end;
+        const std::u32string_view piece = text.substr(i, end - i);
+        if (maxWidth > 0 && !line.empty()) {
+            std::u32string candidate = line + std::u32string(piece);
+            while (!candidate.empty() && candidate.back() == U' ') candidate.pop_back();
+            if (measure(candidate) > maxWidth) {
+                flush();
+                wrapped = true;
+            }
+        }
+        if (line.empty()) {
+            size_t skip = 0;
+            while (wrapped && skip < piece.size() && piece[skip] == U' ') ++skip;  // no leading spaces after a wrap
+            line.append(piece.substr(skip));
+        } else {
+            line.append(piece);
+        }
+        i = end;
+    }
+    if (!line.empty() || lines.empty() || (!text.empty() && text.back() == U'\n')) flush();
+    return lines;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,190 @@
+#include "engine/sdl/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlInputMapper.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextRasterizer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string SaveScreenshot(const std::string& path, int width, int height) {
+    PngImage image;
+    image.width = width;
+    image.height = height;
+    std::vector<std::uint8_t> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row, &image.rgba[static_cast<size_t>(y) * row]);
+    // The picture is opaque, whatever alpha the blending left behind.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return PngFile::Write(path, image);
+}
+
+class Session {
+public:
+    Session(const WindowOptions& options, SdlWindow& window, GlRenderer& renderer, World& world)
+        : options_(options), window_(window), renderer_(renderer), world_(world), input_(Input::Of(world)) {}
+
+    int Run() {
+        SyncSize();
+        Screen::Of(world_).SetApplier([this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
+        SdlAudioDevice audio;
+        auto last = Clock::now();
+        while (running_) {
+            const auto frameStart = Clock::now();
+            mapper_.BeginFrame(input_, SDL_GetTicks());
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) Handle(event);
+            if (!running_) break;
+            const auto now = Clock::now();
+            const float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            world_.Frame(dt);
+            audio.Pump(AudioMixer::Of(world_), dt);
+            const bool vsync = GraphicsSettings::Of(world_).vSyncCount > 0;
+            if (vsync != vsync_) window_.SetVSync(vsync_ = vsync);
+            int pw = 0, ph = 0;
+            window_.PixelSize(pw, ph);
+            renderer_.Render(world_, pw, ph);
+            if (options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter) {
+                const std::string problem = SaveScreenshot(*options_.screenshot, pw, ph);
+                if (!problem.empty()) {
+                    Log::Line("vantrel: " + problem);
+                    exitCode_ = 1;
+                }
+                break;
+            }
+            window_.Swap();
+            Pace(frameStart);
+        }
+        // Leaving the game by closing the window is leaving it like on a phone: it saves.
+        if (!paused_) world_.ApplicationPause(true);
+        Screen::Of(world_).SetApplier(nullptr);
+        return exitCode_;
+    }
+
+private:
+    void Pace(Clock::time_point frameStart) {
+        if (vsync_) return;
+        const int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
+    }
+
+    void SyncSize() {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        window_.Size(ww, wh);
+        window_.PixelSize(pw, ph);
+        mapper_.SetSizes(ww, wh, pw, ph);
+        Screen& screen = Screen::Of(world_);
+        screen.SetSize(pw, ph);
+        screen.SetFullScreenState(window_.fullScreen());
+    }
+
+    bool ApplyResolution(int width, int height, bool fullScreen) {
+        if (fullScreen != window_.fullScreen() && !window_.SetFullScreen(fullScreen)) return false;
+        if (!fullScreen && !window_.SetWindowSize(width, height)) return false;
+        SyncSize();
+        return true;
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (paused) input_.CancelAll();
+        world_.ApplicationPause(paused);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: running_ = false; return;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                    window_.SetFullScreen(!window_.fullScreen());
+                    SyncSize();
+                    return;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: input_.CancelAll(); break;
+                    default: break;
+                }
+                return;
+            default: break;
+        }
+        mapper_.Handle(event, input_);
+    }
+
+    const WindowOptions& options_;
+    SdlWindow& window_;
+    GlRenderer& renderer_;
+    World& world_;
+    Input& input_;
+    SdlInputMapper mapper_;
+    bool running_ = true;
+    bool paused_ = false;
+    bool vsync_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build) {
+    SdlWindow window;
+    if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen, options.hidden);
+        !problem.empty()) {
+        Log::Line("vantrel: " + problem);
+        return 1;
+    }
+    FontLibrary fonts;
+    TextRasterizer text(fonts);
+    GlRenderer renderer(text);
+    if (std::string problem; !renderer.Init(problem)) {
+        Log::Line("vantrel: cannot set up drawing: " + problem);
+        return 1;
+    }
+    // The world goes before the renderer and the window: its meshes and textures free GL buffers.
+    World world;
+    int pw = 0, ph = 0;
+    window.PixelSize(pw, ph);
+    Screen::Of(world).SetSize(pw, ph);
+    build(world);
+    Session session(options, window, renderer, world);
+    return session.Run();
+}
+
+}  // namespace engine::sdl

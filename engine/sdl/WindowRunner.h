@@ -1,0 +1,30 @@
+// Runs a world in a window: events to input, frames paced to the target frame rate, drawing,
+// sound, pause on minimise, and the screenshot mode that saves one picture and exits.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    bool fullScreen = false;
+    bool hidden = false;                     // benchmarks draw without showing anything
+    std::optional<std::string> screenshot;   // PNG path: save the picture after `screenshotAfter` and exit
+    double screenshotAfter = 1.0;            // seconds of the world's real time
+};
+
+// Opens the window, makes a world and hands it to `build`, then runs it until the window is
+// closed (or the screenshot is saved). Closing runs the game's leave path: OnApplicationPause(true)
+// unless the game is already paused. Returns 0, or 1 when there is no window, no OpenGL 3.3, or
+// the screenshot could not be written (each said in one line).
+int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build);
+
+}  // namespace engine::sdl
