@@ -68,7 +68,7 @@ void BuildWorld(engine::World& world) {
     sparks.playOnAwake = true;
     sparks.emissionRate = 40.0f;
     sparks.burstCount = 0;
-    sparks.startColor = ColorFromHex(0xFFD54F);
+    sparks.startColor = ColorFromHex(0xFF7043);
     sparks.startSize = 0.18f;
 }
 

@@ -12,8 +12,8 @@ namespace scene {
 // Names of the objects tests look for.
 inline constexpr const char* kDemoTitle = "Demo/Title";
 inline constexpr const char* kDemoButton = "Demo/ClickButton";
-inline constexpr const char* kDemoKorean = "Demo/Korean";
-inline constexpr const char* kDemoChinese = "Demo/Chinese";
+inline constexpr const char* kDemoKorean = "Demo/Greetings/Korean";
+inline constexpr const char* kDemoChinese = "Demo/Greetings/Chinese";
 
 void BuildDemoScene(engine::World& world);
 

@@ -117,7 +117,8 @@ void EventSystem::Move(Pointer& pointer, Vector2 position) {
         // A press that turns into scrolling is no longer a click.
         pointer.eligibleForClick = false;
         if (pointer.selectable != nullptr) pointer.selectable->SetPressed(false);
-        pointer.dragHandler->HandleBeginDrag(position);
+        // From where the finger went down, so that the content stays under the finger.
+        pointer.dragHandler->HandleBeginDrag(pointer.pressPosition);
     }
     if (pointer.dragging && pointer.dragHandler != nullptr) pointer.dragHandler->HandleDrag(position);
     if (pointer.selectable != nullptr && pointer.eligibleForClick) {

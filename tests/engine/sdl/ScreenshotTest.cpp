@@ -1,0 +1,114 @@
+// Runs the real game in a window under the X display (Xvfb in CI) and checks its picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/DemoScene.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::sdl::PngImage;
+
+// Where the layout puts an object of the demo scene at 540x960, in PNG rows (from the top).
+struct Box {
+    int x0, y0, x1, y1;
+};
+Box LayoutBox(const char* path) {
+    engine::World world;
+    engine::Screen::Of(world).SetSize(540, 960);
+    scene::BuildGameScene(world);
+    engine::GameObject* object = world.scene().Find(path);
+    if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) return {0, 0, 0, 0};
+    const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
+    return {static_cast<int>(r.xMin()), 960 - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()), 960 - static_cast<int>(r.yMin())};
+}
+
+template <class Predicate>
+int Count(const PngImage& image, Box box, Predicate match) {
+    int count = 0;
+    for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.height); ++y)
+        for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.width); ++x)
+            if (match(image.At(x, y))) ++count;
+    return count;
+}
+
+bool TitleYellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 90; }
+bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+
+class Screenshot : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+        folder = fs::temp_directory_path() / ("vantrel-shot-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+    int Run(const std::string& arguments) {
+        // The libraries under the window (Mesa, fontconfig) keep caches until exit; the leak
+        // checker is for our code, which the in-process tests cover.
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(VANTREL_BINARY) + " --data-dir '" +
+                                    (folder / "data").string() + "' " + arguments + " > '" + (folder / "log").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path folder;
+};
+
+TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
+    const fs::path png = folder / "demo.png";
+    ASSERT_EQ(Run("--screenshot '" + png.string() + "' --after 0.5"), 0);
+    PngImage image;
+    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = 0; x < image.width; x += 4) {
+            const std::uint8_t* p = image.At(x, y);
+            colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
+        }
+    EXPECT_GT(colours.size(), 100u) << "a blank or flat picture";
+
+    const Box title = LayoutBox(scene::kDemoTitle);
+    ASSERT_GT(title.x1, title.x0);
+    const int inside = Count(image, title, TitleYellow);
+    const int everywhere = Count(image, Box{0, 0, image.width, image.height}, TitleYellow);
+    EXPECT_GT(inside, 1000) << "the yellow title is drawn inside its rectangle";
+    EXPECT_GE(inside, everywhere * 95 / 100) << "and hardly anywhere else";
+    // Its letters are centred in the rectangle.
+    long sumX = 0, sumY = 0;
+    for (int y = title.y0; y < title.y1; ++y)
+        for (int x = title.x0; x < title.x1; ++x)
+            if (TitleYellow(image.At(x, y))) {
+                sumX += x;
+                sumY += y;
+            }
+    EXPECT_NEAR(static_cast<double>(sumX) / inside, (title.x0 + title.x1) / 2.0, 12.0);
+    EXPECT_NEAR(static_cast<double>(sumY) / inside, (title.y0 + title.y1) / 2.0, 12.0);
+
+    for (const char* path : {scene::kDemoKorean, scene::kDemoChinese}) {
+        const Box box = LayoutBox(path);
+        EXPECT_GT(Count(image, box, Light), 300) << path << " shows its glyphs";
+    }
+}
+
+TEST_F(Screenshot, AMissingFolderForThePictureIsOneLineAndAFailure) {
+    EXPECT_EQ(Run("--screenshot '" + (folder / "no" / "such" / "dir.png").string() + "' --after 0.1"), 1);
+}
+
+}  // namespace

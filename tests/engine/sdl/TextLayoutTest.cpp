@@ -1,0 +1,45 @@
+#include "engine/sdl/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::sdl::TextLayout;
+
+// Every character 10 pixels wide.
+int Fixed(std::u32string_view text) { return static_cast<int>(text.size()) * 10; }
+
+TEST(TextLayout, BreaksBetweenWordsOrAnywhereInCjk) {
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Tap the car", 0, {"Tap the car"}},
+        {"Tap the car", 80, {"Tap the", "car"}},
+        {"Tap the car", 110, {"Tap the car"}},
+        {"Research points", 50, {"Research", "points"}},  // a word wider than the line stays whole
+        {"one\ntwo", 0, {"one", "two"}},
+        {"  indented\n  too", 0, {"  indented", "  too"}},
+        {"차를 누르세요", 40, {"차를 누", "르세요"}},
+        {"你好世界", 20, {"你好", "世界"}},
+        {"RP 你好", 40, {"RP 你", "好"}},
+        {"", 100, {""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const auto& line : TextLayout::BreakLines(TextLayout::DecodeUtf8(c.text), c.width, Fixed))
+            got.push_back(TextLayout::EncodeUtf8(line));
+        EXPECT_EQ(got, c.lines) << c.text << " at " << c.width;
+    }
+}
+
+TEST(TextLayout, Utf8RoundTripsAndBrokenBytesBecomeReplacements) {
+    const std::string mixed = "Добро 안녕 你好 €";
+    EXPECT_EQ(TextLayout::EncodeUtf8(TextLayout::DecodeUtf8(mixed)), mixed);
+    EXPECT_EQ(TextLayout::DecodeUtf8("a\xE2\x82"), std::u32string(U"a\uFFFD\uFFFD"));
+    EXPECT_EQ(TextLayout::DecodeUtf8("\xFF" "b"), std::u32string(U"\uFFFDb"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "engine/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui/UiTestWorld.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+struct ScalerCase {
+    int width, height;
+    float match;
+    float scale;
+};
+
+class CanvasScaler : public testing::TestWithParam<ScalerCase> {};
+
+TEST_P(CanvasScaler, FitsTheReferenceResolution) {
+    const ScalerCase c = GetParam();
+    uitest::UiTestWorld ui(c.width, c.height, c.match);
+    EXPECT_NEAR(ui.canvas->scaleFactor(), c.scale, 1e-4f);
+    // The canvas always covers the whole screen.
+    const Rect screen = ui.root->screenRect();
+    EXPECT_NEAR(screen.width, static_cast<float>(c.width), 1e-3f);
+    EXPECT_NEAR(screen.height, static_cast<float>(c.height), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaler,
+                         testing::Values(ScalerCase{540, 960, 0.0f, 0.5f}, ScalerCase{540, 960, 1.0f, 0.5f},
+                                         ScalerCase{1080, 2400, 0.0f, 1.0f}, ScalerCase{1080, 2400, 1.0f, 1.25f},
+                                         // Halfway on a log scale: the geometric mean of 1 and 1.25.
+                                         ScalerCase{1080, 2400, 0.5f, 1.1180340f}));
+
+struct AnchorCase {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    Rect at540x960;    // screen pixels, match width
+    Rect at1080x2400;
+};
+
+TEST(RectTransform, AnchorsFollowTheScreen) {
+    const AnchorCase cases[] = {
+        // A fixed 200x100 button 50 units above the bottom centre.
+        {"bottom centre", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 100.0f},
+         {220.0f, 25.0f, 100.0f, 50.0f}, {440.0f, 50.0f, 200.0f, 100.0f}},
+        // A top bar as wide as the screen, 150 units high.
+        {"top stretch", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 150.0f},
+         {0.0f, 885.0f, 540.0f, 75.0f}, {0.0f, 2250.0f, 1080.0f, 150.0f}},
+        // Full screen less a 40-unit margin all round.
+        {"margins", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-80.0f, -80.0f},
+         {20.0f, 20.0f, 500.0f, 920.0f}, {40.0f, 40.0f, 1000.0f, 2320.0f}},
+    };
+    for (const AnchorCase& c : cases) {
+        for (const bool tall : {false, true}) {
+            uitest::UiTestWorld ui(tall ? 1080 : 540, tall ? 2400 : 960, 0.0f);
+            engine::RectTransform& rect = engine::RectTransform::Create(ui.world.scene(), c.name, ui.root);
+            rect.anchorMin = c.anchorMin;
+            rect.anchorMax = c.anchorMax;
+            rect.pivot = c.pivot;
+            rect.anchoredPosition = c.position;
+            rect.sizeDelta = c.sizeDelta;
+            const Rect expected = tall ? c.at1080x2400 : c.at540x960;
+            const Rect got = rect.screenRect();
+            SCOPED_TRACE(std::string(c.name) + (tall ? " at 1080x2400" : " at 540x960"));
+            EXPECT_NEAR(got.x, expected.x, 1e-3f);
+            EXPECT_NEAR(got.y, expected.y, 1e-3f);
+            EXPECT_NEAR(got.width, expected.width, 1e-3f);
+            EXPECT_NEAR(got.height, expected.height, 1e-3f);
+        }
+    }
+}
+
+TEST(RectTransform, ScaleShrinksAboutThePivotWithChildren) {
+    uitest::UiTestWorld ui;
+    engine::RectTransform& panel = engine::RectTransform::Create(ui.world.scene(), "Panel", ui.root);
+    panel.Place({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 400.0f});
+    engine::RectTransform& child = engine::RectTransform::Create(ui.world.scene(), "Child", &panel);
+    child.Stretch();
+    panel.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    // 400 units are 200 pixels at this scale; halved about the centre of the screen: 100 pixels.
+    const Rect expected{220.0f, 430.0f, 100.0f, 100.0f};
+    EXPECT_EQ(panel.screenRect(), expected);
+    EXPECT_EQ(child.screenRect(), expected);
+}
+
+}  // namespace
