@@ -75,6 +75,8 @@ FontLibrary::~FontLibrary() {
             if (font != nullptr) TTF_CloseFont(font);
     open_.clear();
     if (ttfStarted_) TTF_Quit();
+    // Fontconfig keeps its configuration until told to let go; we are its only user.
+    FcFini();
 }
 
 std::vector<std::string> FontLibrary::families() const {

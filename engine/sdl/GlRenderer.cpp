@@ -48,25 +48,24 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uUnlit;
+uniform int uTextured;
 uniform int uShadows;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 out vec4 fragColor;
 float Lit() {
     if (uShadows == 0) return 1.0;
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int x = -1; x <= 1; x += 2)
-        for (int y = -1; y <= 1; y += 2)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 0.75 * uShadowTexel, p.z - 0.0015));
-    return sum * 0.25;
+    // One lookup: linear filtering of a depth-compare texture already averages four texels.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    // Sampling costs a software renderer dearly: untextured materials skip it.
+    vec4 base = uColor * vColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv);
     if (uUnlit == 1) { fragColor = base; return; }
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
@@ -155,8 +154,6 @@ bool GlRenderer::Init(std::string& error) {
         !particle_.Build(kParticleVertex, kParticleFragment, error) || !twirl_.Build(kTwirlVertex, kTwirlFragment, error) ||
         !ui_.Init(error))
         return false;
-    white_ = std::make_shared<Texture>(1, 1, colors::kWhite);
-
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -249,9 +246,13 @@ void GlRenderer::DrawItems(const std::vector<Item>& items, const Matrix4& /*view
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_.Set("uColor", color);
         lit_.Set("uUnlit", material && material->unlit ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
         // A material without a texture (or whose texture is missing) draws its colour alone.
-        GlAssets::TextureId(material && material->mainTexture ? *material->mainTexture : *white_);
+        const bool textured = material && material->mainTexture;
+        lit_.Set("uTextured", textured ? 1 : 0);
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            GlAssets::TextureId(*material->mainTexture);
+        }
         const GLsizei count = GlAssets::BindMesh(*item.renderer->mesh);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -375,7 +376,6 @@ void GlRenderer::Render(World& world, int width, int height) {
     lit_.Set("uTexture", 0);
     lit_.Set("uShadowMap", 1);
     lit_.Set("uShadows", stats_.shadows ? 1 : 0);
-    lit_.Set("uShadowTexel", 1.0f / static_cast<float>(shadowSize_));
     lit_.Set("uAmbient", Vector3(settings.ambientLight));
     if (light != nullptr) {
         lit_.Set("uLightDirection", glm::normalize(light->transform().forward()));

@@ -58,9 +58,8 @@ private:
 
     GlShader lit_, depth_, particle_, twirl_;
     GlUiRenderer ui_;
-    std::shared_ptr<Texture> white_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
-    int shadowSize_ = 2048;
+    int shadowSize_ = 1024;
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;

@@ -31,8 +31,12 @@ const char* const kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uTextured;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    // Plain rectangles skip the texture: sampling is the dearest part of a software renderer.
+    fragColor = uTextured == 1 ? texture(uTexture, vUv) * vColor : vColor;
+}
 )";
 
 // Where an image of `size` goes inside `area` for an alignment, on whole pixels for crisp text.
@@ -65,6 +69,7 @@ bool GlUiRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     white_ = std::make_shared<Texture>(1, 1, colors::kWhite);
+    white_->smooth = false;
     return true;
 }
 
@@ -99,6 +104,7 @@ void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
 void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    shader_.Set("uTextured", boundTexture_ == whiteId_ ? 0 : 1);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -145,6 +151,7 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    whiteId_ = GlAssets::TextureId(*white_);
     boundTexture_ = 0;
     clipped_ = false;
     glDisable(GL_SCISSOR_TEST);

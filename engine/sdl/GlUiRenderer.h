@@ -49,6 +49,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<UiNode> nodes_;
     GLuint boundTexture_ = 0;
+    GLuint whiteId_ = 0;
     bool clipped_ = false;
     Rect clip_;
     int draws_ = 0;

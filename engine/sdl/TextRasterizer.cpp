@@ -160,6 +160,7 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
 
     auto texture = std::make_shared<Texture>(image.width, image.height, colors::kClear);
     texture->name = "Text";
+    texture->smooth = false;  // drawn on whole pixels at its own size: nearest is exact
     const Color fg = request.color, bg = request.outlineColor;
     std::vector<std::uint8_t> rgba(cells * 4);
     for (size_t i = 0; i < cells; ++i) {

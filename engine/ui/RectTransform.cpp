@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -47,7 +50,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 std::optional<RectTransform::Placement> RectTransform::Locate() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>()) return canvas->RootPlacement();
+    if (const Canvas* canvas = parts().canvas) return canvas->RootPlacement();
     const RectTransform* parent = parentRect();
     if (parent == nullptr) return std::nullopt;
     const auto parentPlacement = parent->Locate();
@@ -58,6 +61,16 @@ std::optional<RectTransform::Placement> RectTransform::Locate() const {
 Rect RectTransform::screenRect() const {
     const auto placed = Locate();
     return placed ? placed->ScreenRect() : Rect{};
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const GameObject& object = gameObject();
+    if (partsFor_ != object.components().size()) {
+        parts_ = Parts{object.GetComponent<Graphic>(), object.GetComponent<CanvasGroup>(), object.GetComponent<RectMask>(),
+                       object.GetComponent<Canvas>()};
+        partsFor_ = object.components().size();
+    }
+    return parts_;
 }
 
 RectTransform& RectTransform::Create(Scene& scene, std::string name, RectTransform* parent) {

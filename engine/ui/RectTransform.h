@@ -10,6 +10,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
 class Scene;
 class Transform;
 
@@ -49,6 +52,20 @@ public:
 
     // A new UI object (with a RectTransform) under `parent`.
     static RectTransform& Create(Scene& scene, std::string name, RectTransform* parent);
+
+    // The other UI components of this object, looked up again only after components were added
+    // (they are never removed one by one), because layout asks for them every frame.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask* mask = nullptr;
+        Canvas* canvas = nullptr;
+    };
+    const Parts& parts() const;
+
+private:
+    mutable Parts parts_;
+    mutable size_t partsFor_ = 0;  // the component count parts_ was looked up with
 };
 
 }  // namespace engine

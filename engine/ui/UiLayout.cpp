@@ -21,19 +21,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited, std::vector<UiNode>& out) {
     GameObject& object = rect.gameObject();
+    const RectTransform::Parts& parts = rect.parts();
     UiNode node = inherited;
     node.rect = &rect;
-    node.graphic = object.GetComponent<Graphic>();
+    node.graphic = parts.graphic;
     node.placement = placement;
     node.screen = placement.ScreenRect();
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) {
+    if (const CanvasGroup* group = parts.group) {
         node.alpha *= group->alpha;
         node.interactable = node.interactable && group->interactable;
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
     }
     out.push_back(node);
     UiNode forChildren = node;
-    if (object.GetComponent<RectMask>() != nullptr) {
+    if (parts.mask != nullptr) {
         forChildren.clip = node.clipped ? Intersect(node.clip, node.screen) : node.screen;
         forChildren.clipped = true;
     }
