@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 
+#include "app/BalanceCommand.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -64,6 +66,7 @@ int RunCommandLine(int argc, char** argv) {
             },
             "SECONDS"));
     cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)");
+    const BalanceCommand balance(cli);
 
     try {
         cli.parse(argc, argv);
@@ -74,6 +77,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
+    if (balance.chosen()) return balance.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     return RunGame(options);
 }
