@@ -88,22 +88,32 @@ void HireSpecialists(StateController& registry, HireChoice hire) {
 
 double BuildingCurrent(const StateController& registry, Buildings type) {
     switch (type) {
-        case Buildings::Garage: return registry.Garage->CurrentRPPT;
-        case Buildings::Paint: return registry.PaintGarage->multiplier();
-        case Buildings::Dyno: return registry.Dyno->Multiplier();
-        case Buildings::Aero: return registry.WindTunnel->multiplier();
-        case Buildings::Office: return registry.Office->CurrentBonus();
+        case Buildings::Garage:
+            return registry.Garage->CurrentRPPT;
+        case Buildings::Paint:
+            return registry.PaintGarage->multiplier();
+        case Buildings::Dyno:
+            return registry.Dyno->Multiplier();
+        case Buildings::Aero:
+            return registry.WindTunnel->multiplier();
+        case Buildings::Office:
+            return registry.Office->CurrentBonus();
     }
     return 0.0;
 }
 
 double BuildingNext(const StateController& registry, Buildings type) {
     switch (type) {
-        case Buildings::Garage: return registry.Garage->SingleRPPT();
-        case Buildings::Paint: return registry.PaintGarage->NextMultiplier();
-        case Buildings::Dyno: return registry.Dyno->NextMultiplier();
-        case Buildings::Aero: return registry.WindTunnel->NextMultiplier();
-        case Buildings::Office: return 1.0;  // one more percent a level
+        case Buildings::Garage:
+            return registry.Garage->SingleRPPT();
+        case Buildings::Paint:
+            return registry.PaintGarage->NextMultiplier();
+        case Buildings::Dyno:
+            return registry.Dyno->NextMultiplier();
+        case Buildings::Aero:
+            return registry.WindTunnel->NextMultiplier();
+        case Buildings::Office:
+            return 1.0;  // one more percent a level
     }
     return 0.0;
 }
@@ -144,8 +154,8 @@ int WriteBalanceSheet(const BalanceOptions& options, std::ostream& out) {
         const int chosenLevel = building->Level();
         for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
             building->SetLevel(level);
-            Row(out, NameOf(building->Type), level, building->CurrentCost(), BuildingCurrent(registry, building->Type),
-                BuildingNext(registry, building->Type));
+            Row(out, NameOf(building->Type), level, building->CurrentCost(),
+                BuildingCurrent(registry, building->Type), BuildingNext(registry, building->Type));
         }
         // The paint garage, dyno and wind tunnel go back to the levels the options chose.
         building->SetLevel(chosenLevel);
@@ -166,7 +176,8 @@ int WriteBalanceSheet(const BalanceOptions& options, std::ostream& out) {
 }
 
 BalanceCommand::BalanceCommand(CLI::App& cli)
-    : subcommand_(cli.add_subcommand("balance", "Print the cost and yield curves of every item (tab-separated)")) {
+    : subcommand_(
+          cli.add_subcommand("balance", "Print the cost and yield curves of every item (tab-separated)")) {
     CLI::App& sub = *subcommand_;
     sub.add_option("--levels", levels_, "Levels to list, as A..B (default 0..100)")
         ->check(Accepts(ParseLevelRange, "a range A..B of levels with 0 <= A <= B", "A..B"));
@@ -178,7 +189,8 @@ BalanceCommand::BalanceCommand(CLI::App& cli)
     const auto level = Accepts(ParseLevel, "a level, a whole number from 0", "L");
     sub.add_option("--wind-tunnel", options_.windTunnelLevel, "Wind tunnel level (default 0)")->check(level);
     sub.add_option("--dyno", options_.dynoLevel, "Dyno level (default 0)")->check(level);
-    sub.add_option("--paint-garage", options_.paintGarageLevel, "Paint garage level (default 0)")->check(level);
+    sub.add_option("--paint-garage", options_.paintGarageLevel, "Paint garage level (default 0)")
+        ->check(level);
     sub.add_option("--hire", hire_, "Specialists hired for every part: none, first or both (default none)")
         ->check(Accepts(ParseHire, "none, first or both", "none|first|both"));
     // Checked texts only reach here, so the parses below cannot fail.

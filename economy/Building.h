@@ -48,7 +48,9 @@ public:
 
     bool CanBeBought() const;
     int MaxThreshold() const { return LargestThreshold(Thresholds()); }
-    ModelThresholds Thresholds() const { return {Threshold2, Threshold3, Threshold4, Threshold5, Threshold6}; }
+    ModelThresholds Thresholds() const {
+        return {Threshold2, Threshold3, Threshold4, Threshold5, Threshold6};
+    }
     void SetThresholds(std::span<const int> t);
     // lvl ≤ 0 asks about the current level.
     int GetModelNumber(int lvl) const;

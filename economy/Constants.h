@@ -64,7 +64,7 @@ struct Constants {
 
     // Money price of each paint job before the year multiplier, indexed by paint job number.
     static constexpr std::array<double, 10> PAINT_CAR_PRICES = {
-        1000000.0,   1000000.0,   1000000.0,   500000000.0, 500000000.0,
+        1000000.0,   1000000.0,        1000000.0,        500000000.0,      500000000.0,
         500000000.0, 10000000000000.0, 10000000000000.0, 10000000000000.0, 10000000000000.0};
 
     // How many of each item the registry holds; the tables of the game are checked against these.
@@ -191,7 +191,7 @@ enum class AchievementType : std::int32_t { Click = 0, Score = 1 };
 
 // The member names as written, for progress-event names and the designer's balance sheet.
 inline constexpr std::array<std::string_view, Constants::PARTS_COUNT> PARTS_NAMES = {
-    "FrontTires", "FrontSuspension", "Steering", "Exhaust",  "RearSuspension", "Electronics", "RearTires",
+    "FrontTires", "FrontSuspension", "Steering",  "Exhaust", "RearSuspension", "Electronics", "RearTires",
     "Cooling",    "Chasis",          "FrontWing", "Fluids",  "Brakes",         "Gearbox",     "RearWing",
     "ERS",        "Aerodynamics",    "Engine",    "Turbo",   "Diffuser"};
 inline constexpr std::array<std::string_view, Constants::BUILDINGS_COUNT> BUILDINGS_NAMES = {

@@ -1,9 +1,10 @@
 #include "economy/Culture.h"
 
-#include <clocale>
-#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <clocale>
+#include <cstdlib>
+#include <utility>
 
 namespace vantrel {
 
@@ -13,11 +14,12 @@ Culture Culture::FromLocaleName(std::string_view name) {
     if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return Invariant();
     locale_t numeric = newlocale(LC_NUMERIC_MASK, locale.c_str(), static_cast<locale_t>(nullptr));
     if (numeric == static_cast<locale_t>(nullptr)) return Invariant();
-    Culture culture;
-    culture.groupSeparator = nl_langinfo_l(THOUSEP, numeric);
-    culture.decimalSeparator = nl_langinfo_l(RADIXCHAR, numeric);
+    std::string group = nl_langinfo_l(THOUSEP, numeric);
+    std::string radix = nl_langinfo_l(RADIXCHAR, numeric);
     freelocale(numeric);
-    if (culture.decimalSeparator.empty()) culture.decimalSeparator = ".";
+    Culture culture;
+    culture.groupSeparator = std::move(group);
+    if (!radix.empty()) culture.decimalSeparator = std::move(radix);
     return culture;
 }
 

@@ -34,48 +34,56 @@ std::string Grouped(std::string_view digits, const Culture& culture) {
 // the last decimal. A result of zero has no minus sign.
 std::string FixedText(double value, int decimals, int significant, const Culture& culture) {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    // "d.ddd…e±x" of the magnitude; a leading 0 leaves room for a carry (999.995 → 1000.00).
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significant - 1);
-    const std::string_view scientific(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t exponentAt = scientific.find('e');
-    std::string digits = "0";
-    for (char c : scientific.substr(0, exponentAt))
-        if (c != '.') digits += c;
+    // "d.ddd…e±x" of the magnitude.
+    char scientific[64];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                    std::chars_format::scientific, significant - 1)
+                          .ptr;
+    const char* exponentAt = std::find(static_cast<const char*>(scientific), end, 'e');
     int exponent = 0;
-    std::from_chars(scientific.data() + exponentAt + 1 + (scientific[exponentAt + 1] == '+'),
-                    scientific.data() + scientific.size(), exponent);
-    // Digits before the decimal point, counting the leading 0.
-    const int integerDigits = exponent + 2;
-    const int keep = integerDigits + decimals;
+    std::from_chars(exponentAt + 1 + (exponentAt[1] == '+'), end, exponent);
+    // The significant digits behind a leading 0 that leaves room for a carry (999.995 → 1000.00).
+    // A double has at most 309 integer digits; the array holds them and the decimals.
+    char digits[DOUBLE_DIGITS + 1 + 309 + 8];
+    size_t count = 0;
+    digits[count++] = '0';
+    for (const char* c = scientific; c != exponentAt; ++c)
+        if (*c != '.') digits[count++] = *c;
+    // Keep the digits down to the last decimal: the leading 0, then exponent + 1 integer digits.
+    const int keep = std::min(exponent + 2 + decimals, static_cast<int>(sizeof digits));
     if (keep <= 0) {
-        digits = "0";
-    } else if (static_cast<size_t>(keep) < digits.size()) {
-        const bool roundUp = digits[static_cast<size_t>(keep)] >= '5';
-        digits.resize(static_cast<size_t>(keep));
-        for (size_t i = digits.size(); roundUp && i-- > 0;) {
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
+        count = 0;
+    } else if (static_cast<size_t>(keep) < count) {
+        const bool roundUp = digits[keep] >= '5';
+        count = static_cast<size_t>(keep);
+        for (size_t i = count; roundUp && i-- > 0;) {
+            if (digits[i] != '9') {
                 ++digits[i];
                 break;
             }
+            digits[i] = '0';
         }
     } else {
-        digits.append(static_cast<size_t>(keep) - digits.size(), '0');
+        std::fill(digits + count, digits + keep, '0');
+        count = static_cast<size_t>(keep);
     }
-    // Now digits hold value × 10^decimals as an integer.
-    if (digits.size() < static_cast<size_t>(decimals) + 1)
-        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
-    const size_t pointAt = digits.size() - static_cast<size_t>(decimals);
-    const size_t firstSignificant = std::min(digits.find_first_not_of('0'), pointAt - 1);
+    // Now the digits spell value × 10^decimals as a whole number.
+    const std::string_view whole(digits, count);
+    const size_t firstNonZero = whole.find_first_not_of('0');
+    const size_t fraction = static_cast<size_t>(decimals);
+    const size_t integerDigits = count > fraction ? count - fraction : 0;
     std::string text;
-    if (std::signbit(value) && digits.find_first_not_of('0') != std::string::npos) text = "-";
-    text.append(digits, firstSignificant, pointAt - firstSignificant);
+    text.reserve(count + 4);
+    if (std::signbit(value) && firstNonZero != std::string_view::npos) text.push_back('-');
+    if (firstNonZero < integerDigits)
+        text.append(whole.substr(firstNonZero, integerDigits - firstNonZero));
+    else
+        text.push_back('0');
     if (decimals > 0) {
         text += culture.decimalSeparator;
-        text.append(digits, pointAt, std::string::npos);
+        // Short of digits only when the value is below one.
+        text.append(fraction - (count - integerDigits), '0');
+        text.append(whole.substr(integerDigits));
     }
     return text;
 }
@@ -87,7 +95,9 @@ std::string GroupedIntegerText(double integral, const Culture& culture) {
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(integral), std::chars_format::fixed, 0);
     const std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
     const bool negative = integral < 0;  // -0 shows as "0"
-    return (negative ? "-" : "") + Grouped(digits, culture);
+    std::string text = Grouped(digits, culture);
+    if (negative) text.insert(text.begin(), '-');
+    return text;
 }
 
 // The decimal exponent of an amount, truncated toward zero; 0 for a negative amount, whose
@@ -106,7 +116,11 @@ float ClockSeconds(float amount) {
     return std::clamp(amount, -LIMIT, LIMIT);
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+    std::string text = std::to_string(value);
+    if (value < 10) text.insert(text.begin(), '0');
+    return text;
+}
 
 }  // namespace
 
@@ -115,13 +129,15 @@ std::string Extensions::ToGoodString(double amount, bool /*round*/, const Cultur
     const int e = DecimalExponent(amount);
     if (e < 6) return GroupedIntegerText(std::floor(amount), culture);
     const double p = std::pow(10.0, 3 * (e / 3));
-    const std::string mantissa = FixedText(amount / p, 2, DOUBLE_DIGITS, culture);
-    if (e < 15) return mantissa + std::string(sufixes0[static_cast<size_t>((e - 6) / 3)]);
+    std::string text = FixedText(amount / p, 2, DOUBLE_DIGITS, culture);
+    if (e < 15) return text.append(sufixes0[static_cast<size_t>((e - 6) / 3)]);
     const int n = static_cast<int>(sufixes1.size());
     const int c = static_cast<int>(static_cast<double>(e - 15) / (3.0 * n));
     const int first = std::clamp(c, 0, n - 1);
     const int second = std::clamp(static_cast<int>((e - 15 - 3 * n * c) / 3.0), 0, n - 1);
-    return mantissa + sufixes1[static_cast<size_t>(first)] + sufixes1[static_cast<size_t>(second)];
+    text.push_back(sufixes1[static_cast<size_t>(first)]);
+    text.push_back(sufixes1[static_cast<size_t>(second)]);
+    return text;
 }
 
 std::string Extensions::BonusToPercentString(double amount, bool next, const Culture& culture) {

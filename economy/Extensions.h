@@ -19,10 +19,12 @@ struct Extensions {
 
     // Whole numbers with digit groups below a million, then two decimals and a suffix: M, B, T,
     // then two letters AA, AB, … from 10^15 on. `round` has no effect on the text.
-    static std::string ToGoodString(double amount, bool round = false, const Culture& culture = Culture::Current());
+    static std::string ToGoodString(double amount, bool round = false,
+                                    const Culture& culture = Culture::Current());
     // Two decimals, no percent sign. With `next` false, `amount` is a multiplier (1.02 gives
     // "2.00"); with `next` true it is already the fraction (0.02 gives "2.00").
-    static std::string BonusToPercentString(double amount, bool next, const Culture& culture = Culture::Current());
+    static std::string BonusToPercentString(double amount, bool next,
+                                            const Culture& culture = Culture::Current());
     // "1H 02:05", "01:23.250": the parts asked for, of `amount` seconds. Minutes are not wrapped
     // into hours when hours are not shown.
     static std::string ToTimeString(float amount, bool hours, bool minutes, bool seconds, bool miliseconds);

@@ -79,7 +79,8 @@ void MoneyController::LateStart() {
     RecalculateRPPT();
     RecalculateRPPS();
     RecalculateMPS();
-    Listen(Building::OnBuildingLevelChanged, [this](Buildings building) { OnBuildingLevelChanged1(building); });
+    Listen(Building::OnBuildingLevelChanged,
+           [this](Buildings building) { OnBuildingLevelChanged1(building); });
 }
 
 void MoneyController::Update() {

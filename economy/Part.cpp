@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/Growth.h"
+#include "economy/ItemLookup.h"
 #include "economy/MoneyController.h"
 #include "economy/Person.h"
 #include "economy/StateController.h"
@@ -49,14 +50,7 @@ double Part::CurrentCost() const {
 bool Part::CanBeBought() const { return MoneyController::Instance()->researchPoints() >= CurrentCost(); }
 
 bool Part::IsVisible() const {
-    int before = 0;
-    int owned = 0;
-    for (const Part* part : StateController::Instance()->AllCarParts) {
-        if (part->Type >= Type) continue;
-        ++before;
-        if (part->Level() > 0) ++owned;
-    }
-    return before == owned;
+    return EveryEarlierItemOwned(StateController::Instance()->AllCarParts, &Part::Type, Type);
 }
 
 float Part::Weight() const { return (static_cast<float>(Type) * 0.2f + 1.0f) * 0.5f; }

@@ -1,5 +1,6 @@
 #include "economy/Person.h"
 
+#include "economy/ItemLookup.h"
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
 #include "economy/StateController.h"
@@ -10,16 +11,19 @@ namespace vantrel {
 Person::OnPersonBoughtEvent Person::OnPersonBought;
 
 Person::Person(int id, Parts partToUpgrade, float bonusToGet, double baseCost, int lvlThreshold)
-    : ID(id), PartToUpgrade(partToUpgrade), BonusToGet(bonusToGet), BaseCost(baseCost), LvlThreshold(lvlThreshold) {}
+    : ID(id),
+      PartToUpgrade(partToUpgrade),
+      BonusToGet(bonusToGet),
+      BaseCost(baseCost),
+      LvlThreshold(lvlThreshold) {}
 
 double Person::CurrentCost() const { return BaseCost * GameController::Instance()->YearMultiplier(); }
 
 bool Person::IsVisible() const {
     const StateController& registry = *StateController::Instance();
     if (!registry.loadedEverything || bought) return false;
-    for (const Part* part : registry.AllCarParts)
-        if (part->Type == PartToUpgrade) return part->Level() >= LvlThreshold;
-    return false;
+    const Part* part = FirstWith(registry.AllCarParts, &Part::Type, PartToUpgrade);
+    return part != nullptr && part->Level() >= LvlThreshold;
 }
 
 bool Person::CanBeBought() const { return CurrentCost() <= MoneyController::Instance()->money(); }

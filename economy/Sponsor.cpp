@@ -5,6 +5,7 @@
 #include "economy/Constants.h"
 #include "economy/DynoBuilding.h"
 #include "economy/Growth.h"
+#include "economy/ItemLookup.h"
 #include "economy/MoneyController.h"
 #include "economy/StateController.h"
 #include "flow/GameController.h"
@@ -40,14 +41,7 @@ double Sponsor::CurrentCost() const {
 bool Sponsor::CanBeBought() const { return MoneyController::Instance()->researchPoints() >= CurrentCost(); }
 
 bool Sponsor::IsVisible() const {
-    int before = 0;
-    int signed_ = 0;
-    for (const Sponsor* sponsor : StateController::Instance()->AllSponsors) {
-        if (sponsor->ID >= ID) continue;
-        ++before;
-        if (sponsor->Level() > 0) ++signed_;
-    }
-    return before == signed_;
+    return EveryEarlierItemOwned(StateController::Instance()->AllSponsors, &Sponsor::ID, ID);
 }
 
 void Sponsor::Buy() {

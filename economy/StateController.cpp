@@ -2,6 +2,7 @@
 
 #include "economy/DynoBuilding.h"
 #include "economy/GarageBuilding.h"
+#include "economy/ItemLookup.h"
 #include "economy/OfficeBuilding.h"
 #include "economy/PaintGarageBonusBuilding.h"
 #include "economy/Part.h"
@@ -25,49 +26,34 @@ void StateController::OnPartLevelChanged(Parts /*part*/) {
     if (loadedEverything) Part::RecalculateTotalSpeedBonus();
 }
 
+// Each buys from the first item of its array that matches, as the UI's buttons ask.
 void StateController::AddPartLevel(Parts part) {
-    for (Part* item : AllCarParts) {
-        if (item->Type == part) {
-            item->Buy();
-            return;
-        }
-    }
+    if (Part* item = FirstWith(AllCarParts, &Part::Type, part)) item->Buy();
 }
 
 void StateController::AddBuildingLevel(Buildings building) {
-    for (Building* item : AllBuildings) {
-        if (item->Type == building) {
-            item->Buy();
-            return;
-        }
-    }
+    if (Building* item = FirstWith(AllBuildings, &Building::Type, building)) item->Buy();
 }
 
 void StateController::BuyPerson(int manNo) {
-    for (Person* item : AllPeople) {
-        if (item->ID == manNo) {
-            item->Buy();
-            return;
-        }
-    }
+    if (Person* item = FirstWith(AllPeople, &Person::ID, manNo)) item->Buy();
 }
 
 void StateController::AddSponsorLevel(int sponsorNo) {
-    for (Sponsor* item : AllSponsors) {
-        if (item->ID == sponsorNo) {
-            item->Buy();
-            return;
-        }
-    }
+    if (Sponsor* item = FirstWith(AllSponsors, &Sponsor::ID, sponsorNo)) item->Buy();
 }
 
-bool StateController::HaveTwoCars() const { return Garage != nullptr && Garage->GetModelNumber(Garage->Level()) > 1; }
+bool StateController::HaveTwoCars() const {
+    return Garage != nullptr && Garage->GetModelNumber(Garage->Level()) > 1;
+}
 
 bool StateController::CanDriveToPaint() const {
     return HaveTwoCars() && PaintGarage->GetModelNumber(PaintGarage->Level()) > 1;
 }
 
-bool StateController::CanDriveToDyno() const { return HaveTwoCars() && Dyno->GetModelNumber(Dyno->Level()) > 1; }
+bool StateController::CanDriveToDyno() const {
+    return HaveTwoCars() && Dyno->GetModelNumber(Dyno->Level()) > 1;
+}
 
 void StateController::Reset() {
     ResetBuildings();

@@ -37,10 +37,10 @@ public:
     // are not offered and the speed bonus is left to the load.
     bool loadedEverything = false;
 
-    int paintJobNumber = 0;        // the owned paint job, 0–9
-    bool tempPaintJob = false;     // a paint job is being tried on
-    int tempPaintJobNumber = -1;   // the one being tried on; −1 for none
-    bool paintingCar = false;      // an accepted paint job is refreshing the icons
+    int paintJobNumber = 0;       // the owned paint job, 0–9
+    bool tempPaintJob = false;    // a paint job is being tried on
+    int tempPaintJobNumber = -1;  // the one being tried on; −1 for none
+    bool paintingCar = false;     // an accepted paint job is refreshing the icons
 
     std::unique_ptr<Person> FTires1Guy, FSuspension1Guy, Steering1Guy, Exhaust1Guy, RSuspension1Guy,
         Electronics1Guy, RTires1Guy, Cooling1Guy, Chasis1Guy, FWing1Guy, Fluids1Guy, Brakes1Guy, Gearbox1Guy,

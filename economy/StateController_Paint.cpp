@@ -17,7 +17,8 @@ bool StateController::IsDifferentPaintJob() const {
 
 double StateController::GetPaintCost(int no) const {
     if (!IsPaintJob(no)) return std::numeric_limits<double>::infinity();
-    return Constants::PAINT_CAR_PRICES[static_cast<size_t>(no)] * GameController::Instance()->YearMultiplier();
+    return Constants::PAINT_CAR_PRICES[static_cast<size_t>(no)] *
+           GameController::Instance()->YearMultiplier();
 }
 
 void StateController::SetTempPaintJob(int no) {

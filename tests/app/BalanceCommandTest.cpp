@@ -62,8 +62,9 @@ TEST(BalanceCommand, ListsEveryItemAtEveryLevel) {
 }
 
 TEST(BalanceCommand, OptionsReachTheCurves) {
-    const SheetRun run = Balance({"--levels", "1..1", "--year-multiplier", "2", "--reset-bonus", "3", "--wind-tunnel",
-                             "10", "--dyno", "1", "--paint-garage", "1", "--hire", "both"});
+    const SheetRun run =
+        Balance({"--levels", "1..1", "--year-multiplier", "2", "--reset-bonus", "3", "--wind-tunnel", "10",
+                 "--dyno", "1", "--paint-garage", "1", "--hire", "both"});
     ASSERT_EQ(run.exitCode, 0);
     using ::testing::Contains;
     // Price × 2; yield round(20 × 3 × 1.2189941920489586) = 73.
@@ -82,9 +83,15 @@ TEST(BalanceCommand, OptionsReachTheCurves) {
 
 TEST(BalanceCommand, RefusesBadValuesWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--levels", "-1..3"}, {"--levels", "5..2"},        {"--levels", "3"},
-        {"--levels", "a..b"},  {"--year-multiplier", "abc"}, {"--year-multiplier", "nan"},
-        {"--reset-bonus", "0"}, {"--dyno", "-2"},            {"--wind-tunnel", "1.5"},
+        {"--levels", "-1..3"},
+        {"--levels", "5..2"},
+        {"--levels", "3"},
+        {"--levels", "a..b"},
+        {"--year-multiplier", "abc"},
+        {"--year-multiplier", "nan"},
+        {"--reset-bonus", "0"},
+        {"--dyno", "-2"},
+        {"--wind-tunnel", "1.5"},
         {"--hire", "all"},
     };
     for (const auto& arguments : cases) {

@@ -136,7 +136,8 @@ TEST_F(BuildingTest, BuyingThroughTheRegistry) {
         EXPECT_EQ(levels.last, static_cast<int>(c.type));
         EXPECT_EQ(ledger.researchPoints(), c.costInRP ? 0 : 7);
         EXPECT_EQ(ledger.money(), c.costInRP ? 7 : 0);
-        for (double MoneyController::*rate : {&MoneyController::rpps, &MoneyController::rppt, &MoneyController::mps})
+        for (double MoneyController::*rate :
+             {&MoneyController::rpps, &MoneyController::rppt, &MoneyController::mps})
             EXPECT_EQ(ledger.*rate, rate == c.rate ? c.rateAfter : -1);
         building->Reset();
         registry.Garage->RecalculateCurrencyEarnings();

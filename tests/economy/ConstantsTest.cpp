@@ -46,7 +46,8 @@ TEST(Constants, MultiplierMinusOneIsTakenInFloat) {
 TEST(Constants, PaintJobPrices) {
     const double expected[] = {1e6, 1e6, 1e6, 5e8, 5e8, 5e8, 1e13, 1e13, 1e13, 1e13};
     ASSERT_EQ(Constants::PAINT_CAR_PRICES.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(Constants::PAINT_CAR_PRICES[i], expected[i]) << i;
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(Constants::PAINT_CAR_PRICES[i], expected[i]) << i;
 }
 
 // Saved records hold these numbers; renumbering a member would corrupt every save.

@@ -68,10 +68,11 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     ScopedEnvironment environment;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vantrel-culture-test";
     if (Culture::FromLocaleName("de_DE.UTF-8").decimalSeparator != ",") {
-        if (std::system("command -v localedef >/dev/null 2>&1") != 0) GTEST_SKIP() << "localedef is not installed";
+        if (std::system("command -v localedef >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "localedef is not installed";
         std::filesystem::create_directories(folder);
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() +
-                                    "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not build de_DE.UTF-8";
         environment.Set("LOCPATH", folder.c_str());
     }

@@ -46,7 +46,8 @@ TEST(Extensions, ToGoodStringUnderTheInvariantCulture) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Extensions::ToGoodString(c.amount, false, INVARIANT), c.text) << c.amount;
-        EXPECT_EQ(Extensions::ToGoodString(c.amount, true, INVARIANT), c.text) << c.amount;  // round has no effect
+        EXPECT_EQ(Extensions::ToGoodString(c.amount, true, INVARIANT), c.text)
+            << c.amount;  // round has no effect
     }
 }
 
@@ -72,13 +73,19 @@ TEST(Extensions, BonusToPercentString) {
         const char* text;
     };
     const Case cases[] = {
-        {1.0199999809265137, false, "2.00"}, {0.019999980926513672, true, "2.00"}, {1, false, "0.00"},
-        {1.2189941920489586, false, "21.90"}, {0.99999, false, "0.00"},             {0.5, false, "-50.00"},
+        {1.0199999809265137, false, "2.00"},
+        {0.019999980926513672, true, "2.00"},
+        {1, false, "0.00"},
+        {1.2189941920489586, false, "21.90"},
+        {0.99999, false, "0.00"},
+        {0.5, false, "-50.00"},
         {2.5, true, "250.00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Extensions::BonusToPercentString(c.amount, c.next, INVARIANT), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(Extensions::BonusToPercentString(c.amount, c.next, INVARIANT), c.text);
     EXPECT_EQ(Extensions::BonusToPercentString(1.5, false, GERMAN), "50,00");
-    EXPECT_EQ(Extensions::BonusToPercentString(std::numeric_limits<double>::infinity(), true, INVARIANT), "∞");
+    EXPECT_EQ(Extensions::BonusToPercentString(std::numeric_limits<double>::infinity(), true, INVARIANT),
+              "∞");
 }
 
 TEST(Extensions, ToTimeString) {

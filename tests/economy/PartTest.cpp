@@ -73,7 +73,7 @@ TEST_F(PartTest, ModelNumbersFollowTheThresholds) {
         int level;
         int model;
     };
-    const Case cases[] = {{1, 1},  {9, 1},   {10, 2},  {49, 2},  {50, 3},  {99, 3},
+    const Case cases[] = {{1, 1},   {9, 1},   {10, 2},  {49, 2},  {50, 3},  {99, 3},
                           {100, 4}, {199, 4}, {200, 5}, {349, 5}, {350, 6}, {1000, 6}};
     for (const Case& c : cases) EXPECT_EQ(registry.FTires->GetModelNumber(c.level), c.model) << c.level;
     registry.FTires->SetLevel(0);

@@ -157,7 +157,7 @@ TEST_F(PaintJobTest, ARepaintMustFinishBeforeTheNextTry) {
     registry.SetTempPaintJob(2);
     EXPECT_EQ(registry.tempPaintJobNumber, 2);
     Frames(3);
-    registry.SetTempPaintJob(2);  // already on the car
+    registry.SetTempPaintJob(2);   // already on the car
     registry.SetTempPaintJob(10);  // no such paint job
     registry.SetTempPaintJob(-1);
     EXPECT_EQ(registry.tempPaintJobNumber, 2);
