@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "tests/support/Process.h"
 
 namespace app {
 namespace {
@@ -105,19 +105,15 @@ TEST(BalanceCommand, RefusesBadValuesWithOneLine) {
 }
 
 TEST(BalanceCommand, TheProgramPrintsTheSheet) {
-    FILE* pipe = popen(VANTREL_BINARY " balance --levels 0..0 2>/dev/null", "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    const std::vector<std::string> rows = Lines(output);
+    const auto sheet = testsupport::RunVantrel("balance --levels 0..0");
+    EXPECT_EQ(sheet.exitCode, 0);
+    const std::vector<std::string> rows = Lines(sheet.output);
     EXPECT_EQ(rows.size(), 1u + 19 + 5 + 20 + 36);
     EXPECT_EQ(rows.at(1), "FrontTires\t0\t450\t0\t1");
 
-    const int refused = std::system(VANTREL_BINARY " balance --levels 3..1 >/dev/null 2>&1");
-    ASSERT_TRUE(WIFEXITED(refused));
-    EXPECT_EQ(WEXITSTATUS(refused), 2);
+    const auto refused = testsupport::RunVantrel("balance --levels 3..1");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(Lines(refused.output).size(), 1u);
 }
 
 }  // namespace
