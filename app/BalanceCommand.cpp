@@ -118,6 +118,14 @@ double BuildingNext(const StateController& registry, Buildings type) {
     return 0.0;
 }
 
+// Every level of the chosen range, counted in 64 bits so that a range ending at the largest int
+// still ends.
+template <class Visit>
+void ForEachLevel(const BalanceOptions& options, Visit visit) {
+    for (long long level = options.firstLevel; level <= options.lastLevel; ++level)
+        visit(static_cast<int>(level));
+}
+
 }  // namespace
 
 int WriteBalanceSheet(const BalanceOptions& options, std::ostream& out) {
@@ -144,28 +152,28 @@ int WriteBalanceSheet(const BalanceOptions& options, std::ostream& out) {
 
     out << "item\tlevel\tcost\tcurrent\tnext\n";
     for (Part* part : registry.AllCarParts) {
-        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        ForEachLevel(options, [&](int level) {
             part->SetLevel(level);
             Row(out, NameOf(part->Type), level, part->CurrentCost(), part->CurrentRPPS(), part->SingleRPPS());
-        }
+        });
         part->SetLevel(0);
     }
     for (Building* building : registry.AllBuildings) {
         const int chosenLevel = building->Level();
-        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        ForEachLevel(options, [&](int level) {
             building->SetLevel(level);
             Row(out, NameOf(building->Type), level, building->CurrentCost(),
                 BuildingCurrent(registry, building->Type), BuildingNext(registry, building->Type));
-        }
+        });
         // The paint garage, dyno and wind tunnel go back to the levels the options chose.
         building->SetLevel(chosenLevel);
     }
     for (Sponsor* sponsor : registry.AllSponsors) {
         const std::string item = "S" + std::to_string(sponsor->ID + 1);
-        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        ForEachLevel(options, [&](int level) {
             sponsor->SetLevel(level);
             Row(out, item, level, sponsor->CurrentCost(), sponsor->CurrentMPS(), sponsor->SingleMPS());
-        }
+        });
         sponsor->SetLevel(0);
     }
     for (const Person* person : registry.AllPeople) {
