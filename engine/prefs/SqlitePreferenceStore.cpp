@@ -99,7 +99,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
     connection->db.reset(raw);
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3* db = raw;
-    sqlite3_busy_timeout(db, 2000);
+    // Only one game writes (the folder lock sees to it), so a short wait is plenty.
+    sqlite3_busy_timeout(db, 250);
 
     // The first statements read the file's header: this is where a file that is not a database shows.
     Statement journal = Prepare(db, "PRAGMA journal_mode=WAL", rc);
