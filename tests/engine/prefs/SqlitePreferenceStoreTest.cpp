@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/LogCapture.h"
@@ -175,15 +177,16 @@ std::uint32_t NumberOf(const std::u16string& record) {
     return record.size() < 2 ? 0 : static_cast<std::uint32_t>(record[0]) | (static_cast<std::uint32_t>(record[1]) << 16);
 }
 
-// Writes records first, first + 1, ... under two keys, one Save each, and reports each committed
+const char16_t* const kRecordKeys[] = {u"sc", u"scAuto", u"scAuto2", u"record"};
+
+// Writes records first, first + 1, ... under four keys, one Save each, and reports each committed
 // number on the pipe, until it is killed.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, std::uint32_t first, int report) {
     auto opened = SqlitePreferenceStore::Open(folder);
     if (!opened.store) _exit(2);
     for (std::uint32_t number = first;; ++number) {
         const std::u16string record = Record(number);
-        opened.store->SetString(u"sc", record);
-        opened.store->SetString(u"scAuto", record);
+        for (const char16_t* key : kRecordKeys) opened.store->SetString(key, record);
         if (!opened.store->Save()) _exit(3);
         if (write(report, &number, sizeof number) != sizeof number) _exit(4);
     }
@@ -192,7 +195,9 @@ std::uint32_t NumberOf(const std::u16string& record) {
 TEST(SqlitePreferenceStore, AWriterKilledMidStreamLeavesTheLastCommittedRecord) {
     TempFolder folder;
     std::uint32_t next = 1;
-    for (int round = 0; round < 3; ++round) {
+    constexpr int kRounds = 5;
+    constexpr std::uint32_t kSavesBeforeKill = 20;
+    for (int round = 0; round < kRounds; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
@@ -202,12 +207,15 @@ TEST(SqlitePreferenceStore, AWriterKilledMidStreamLeavesTheLastCommittedRecord) 
             SaveForever(folder.path(), next, pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        const auto start = std::chrono::steady_clock::now();
         std::uint32_t reported = 0;
-        // Let it commit a good number of saves, then kill it wherever it is.
-        while (reported < next + 20 + static_cast<std::uint32_t>(round) * 7) {
+        while (reported < next + kSavesBeforeKill) {
             ASSERT_EQ(read(pipeEnds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported))
                 << "the writer stopped early";
         }
+        // Each round kills at another point of a save: a different fraction of the time one takes.
+        const auto perSave = (std::chrono::steady_clock::now() - start) / kSavesBeforeKill;
+        std::this_thread::sleep_for(perSave * (round + 0.5) / kRounds);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -223,7 +231,8 @@ TEST(SqlitePreferenceStore, AWriterKilledMidStreamLeavesTheLastCommittedRecord) 
         // The kill may land after a commit and before its report: then the store is one ahead.
         EXPECT_TRUE(number == reported || number == reported + 1) << number << " after report " << reported;
         EXPECT_TRUE(sc == Record(number)) << "record " << number << " is intact";
-        EXPECT_TRUE(store->GetString(u"scAuto") == sc) << "both keys come from the same save";
+        for (const char16_t* key : kRecordKeys)
+            EXPECT_TRUE(store->GetString(key) == sc) << "every key comes from the same save";
         next = number + 1;
     }
 }
