@@ -10,17 +10,17 @@ namespace {
 
 // ISO 639 language codes and the names the game's language choice looks for.
 constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},
-    {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
-    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"},  {"fo", "Faroese"},
-    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},    {"el", "Greek"},
-    {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"}, {"is", "Icelandic"},
-    {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
-    {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"nn", "Norwegian"},
-    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},  {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},      {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},    {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+    {"he", "Hebrew"},     {"hi", "Hindi"},         {"hu", "Hungarian"},     {"is", "Icelandic"},
+    {"id", "Indonesian"}, {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},
+    {"lv", "Latvian"},    {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},
+    {"no", "Norwegian"},  {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},
     {"ru", "Russian"},    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"},
-    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"es", "Spanish"},   {"sv", "Swedish"},
-    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    {"sk", "Slovak"},     {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},
+    {"th", "Thai"},       {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -51,8 +51,10 @@ DeviceLocale DeviceLocale::FromLocaleName(std::string_view name) {
     std::transform(language.begin(), language.end(), language.begin(), Lower);
 
     std::string territory;
-    const bool letters = territoryPart.size() == 2 && std::all_of(territoryPart.begin(), territoryPart.end(), IsLetter);
-    const bool digits = territoryPart.size() == 3 && std::all_of(territoryPart.begin(), territoryPart.end(), IsDigit);
+    const bool letters =
+        territoryPart.size() == 2 && std::all_of(territoryPart.begin(), territoryPart.end(), IsLetter);
+    const bool digits =
+        territoryPart.size() == 3 && std::all_of(territoryPart.begin(), territoryPart.end(), IsDigit);
     if (letters || digits) {
         territory.assign(territoryPart);
         std::transform(territory.begin(), territory.end(), territory.begin(), Upper);

@@ -62,12 +62,16 @@ const Localization::Table& Localization::TableOf(const std::string& code) {
         return table;
     }
     if (!json.is_object()) {
-        Log::Line("Localization: language table " + file.string() + " is not a JSON object of texts; ignored");
+        Log::Line("Localization: language table " + file.string() +
+                  " is not a JSON object of texts; ignored");
         return table;
     }
     size_t notTexts = 0;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) table.emplace(key, value.get<std::string>()); else ++notTexts;
+        if (value.is_string())
+            table.emplace(key, value.get<std::string>());
+        else
+            ++notTexts;
     }
     if (notTexts > 0)
         Log::Line("Localization: " + std::to_string(notTexts) + " entries of " + file.string() +

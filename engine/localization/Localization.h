@@ -23,7 +23,8 @@ class Localization {
 public:
     static constexpr std::string_view kFallbackLanguage = "en";
 
-    explicit Localization(std::filesystem::path assetsFolder, DeviceLocale device = DeviceLocale::FromEnvironment());
+    explicit Localization(std::filesystem::path assetsFolder,
+                          DeviceLocale device = DeviceLocale::FromEnvironment());
 
     // Switches to the table of `code` and raises OnLanguageChanged, even when `code` is already
     // the language: listeners refill their texts from it. A code that cannot name a table file

@@ -12,7 +12,7 @@ namespace engine {
 struct OrientedBox {
     Vector3 center{0.0f};
     std::array<Vector3, 3> axes{kRight, kUp, kForward};  // unit length, at right angles
-    Vector3 halfExtents{0.5f};                            // along each axis, never negative
+    Vector3 halfExtents{0.5f};                           // along each axis, never negative
 
     // Where a ray enters the box: the distance along the ray and the box's outward face normal.
     struct Entry {

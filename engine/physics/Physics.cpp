@@ -131,7 +131,9 @@ void Physics::Add(Rigidbody& body) { bodies_.push_back(&body); }
 void Physics::Remove(Rigidbody& body) { std::erase(bodies_, &body); }
 
 void Physics::ForgetContacts(const Collider& collider) {
-    std::erase_if(contacts_, [&](const auto& pair) { return pair.first == collider.id_ || pair.second == collider.id_; });
+    std::erase_if(contacts_, [&](const auto& pair) {
+        return pair.first == collider.id_ || pair.second == collider.id_;
+    });
 }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {

@@ -44,7 +44,8 @@ public:
     // The nearest collider the ray enters within maxDistance, among live colliders whose object's
     // layer is in layerMask. Trigger volumes are hit like any collider; keep them on layers the
     // mask leaves out when they must not catch taps. Equally near hits go to the older collider.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+    std::optional<RaycastHit> Raycast(const Ray& ray,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = kAllLayers) const;
 
     // One physics step of deltaTime seconds; the frame runs it with the scaled frame time.

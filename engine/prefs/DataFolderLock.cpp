@@ -13,7 +13,9 @@ namespace engine {
 DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return DataFolderLock(State::Failed, -1, "cannot open " + file.string() + ": " + std::strerror(errno));
+    if (fd < 0)
+        return DataFolderLock(State::Failed, -1,
+                              "cannot open " + file.string() + ": " + std::strerror(errno));
     int rc;
     do {
         rc = flock(fd, LOCK_EX | LOCK_NB);

@@ -33,7 +33,8 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
-    DataFolderLock(State state, int fd, std::string problem) : state_(state), fd_(fd), problem_(std::move(problem)) {}
+    DataFolderLock(State state, int fd, std::string problem)
+        : state_(state), fd_(fd), problem_(std::move(problem)) {}
     void Release();
 
     State state_;

@@ -58,7 +58,8 @@ int BindText(sqlite3_stmt* statement, int index, std::u16string_view text) {
     // A null pointer would bind NULL rather than an empty blob.
     if (text.empty()) return sqlite3_bind_zeroblob(statement, index, 0);
     const std::string bytes = ToBytes(text);
-    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT);
 }
 
 bool IsUnreadable(int rc) {
@@ -77,8 +78,8 @@ struct SqlitePreferenceStore::Connection {
     Statement remove;
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
-                                             Values values)
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
+                                             std::unique_ptr<Connection> connection, Values values)
     : PreferenceStore(std::move(values)), file_(std::move(file)), db_(std::move(connection)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
@@ -109,11 +110,13 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
     if (rc != SQLITE_ROW) return fail(rc, "cannot read");
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
     if (mode == nullptr || std::string_view(mode) != "wal")
-        Log::Line("Preference store: no write-ahead journal on this file system; saves stay atomic but slower");
+        Log::Line(
+            "Preference store: no write-ahead journal on this file system; saves stay atomic but slower");
     journal.reset();
 
-    for (const char* sql : {"PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
+    for (const char* sql :
+         {"PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
         Statement statement = Prepare(db, sql, rc);
         if (rc != SQLITE_OK || (rc = Run(statement.get())) != SQLITE_DONE) return fail(rc, "cannot set up");
     }
@@ -151,7 +154,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
         {&connection->commit, "COMMIT"},
         {&connection->rollback, "ROLLBACK"},
         {&connection->upsert,
-         "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+         "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+         "excluded.value"},
         {&connection->remove, "DELETE FROM prefs WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {

@@ -22,7 +22,8 @@ Tween Tween::Rotate(Transform& target, Quaternion rotation, float duration) {
 }
 
 Tween Tween::LocalRotate(Transform& target, Vector3 eulerDegrees, float duration) {
-    return TweenSystem::Of(target.gameObject().world()).StartRotate(target, Euler(eulerDegrees), duration, true);
+    return TweenSystem::Of(target.gameObject().world())
+        .StartRotate(target, Euler(eulerDegrees), duration, true);
 }
 
 size_t Tween::KillTweensOf(Transform& target, bool complete) {

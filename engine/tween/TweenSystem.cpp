@@ -8,7 +8,8 @@
 namespace engine {
 
 size_t TweenSystem::PlayingCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Playing& t) { return t.alive; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Playing& t) { return t.alive; }));
 }
 
 Tween TweenSystem::StartMove(Transform& target, Vector3 goal, float duration, bool local) {
@@ -52,17 +53,25 @@ void TweenSystem::Apply(const Playing& tween, float progress) {
     switch (tween.kind) {
         case Kind::Move:
         case Kind::LocalMove: {
-            const Vector3 p = progress >= 1.0f ? tween.toPosition
-                                               : tween.fromPosition + (tween.toPosition - tween.fromPosition) * progress;
-            if (tween.kind == Kind::Move) t.SetPosition(p); else t.SetLocalPosition(p);
+            const Vector3 p = progress >= 1.0f
+                                  ? tween.toPosition
+                                  : tween.fromPosition + (tween.toPosition - tween.fromPosition) * progress;
+            if (tween.kind == Kind::Move)
+                t.SetPosition(p);
+            else
+                t.SetLocalPosition(p);
             break;
         }
         case Kind::Rotate:
         case Kind::LocalRotate: {
             // slerp goes the shortest way round.
-            const Quaternion r = progress >= 1.0f ? tween.toRotation
-                                                  : glm::slerp(tween.fromRotation, tween.toRotation, progress);
-            if (tween.kind == Kind::Rotate) t.SetRotation(r); else t.SetLocalRotation(r);
+            const Quaternion r = progress >= 1.0f
+                                     ? tween.toRotation
+                                     : glm::slerp(tween.fromRotation, tween.toRotation, progress);
+            if (tween.kind == Kind::Rotate)
+                t.SetRotation(r);
+            else
+                t.SetLocalRotation(r);
             break;
         }
     }
@@ -105,7 +114,10 @@ void TweenSystem::BeforeLateUpdate() {
 void TweenSystem::Kill(std::uint64_t id, bool complete) {
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (tweens_[i].id != id || !tweens_[i].alive) continue;
-        if (complete) Complete(i); else tweens_[i].alive = false;
+        if (complete)
+            Complete(i);
+        else
+            tweens_[i].alive = false;
         break;
     }
     Compact();
@@ -118,7 +130,10 @@ size_t TweenSystem::KillTweensOf(const Transform& target, bool complete) {
     for (size_t i = 0; i < count; ++i) {
         if (!tweens_[i].alive || tweens_[i].target != &target) continue;
         ++killed;
-        if (complete) Complete(i); else tweens_[i].alive = false;
+        if (complete)
+            Complete(i);
+        else
+            tweens_[i].alive = false;
     }
     Compact();
     return killed;

@@ -20,7 +20,8 @@ int RunVantrel(std::vector<std::string> arguments) {
 
 TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysSoAndExitsWithThree) {
     testing_support::TempFolder folder;
-    const std::vector<std::string> game{"vantrel", "--headless", "--seconds", "0.1", "--data-dir", folder.path().string()};
+    const std::vector<std::string> game{"vantrel", "--headless", "--seconds",
+                                        "0.1",     "--data-dir", folder.path().string()};
     {
         const engine::DataFolderLock running = engine::DataFolderLock::Acquire(folder.path());
         ASSERT_TRUE(running.held());

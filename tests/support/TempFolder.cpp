@@ -18,7 +18,8 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TempFolder::Write(const std::filesystem::path& relative, const std::string& contents) const {
+std::filesystem::path TempFolder::Write(const std::filesystem::path& relative,
+                                        const std::string& contents) const {
     const std::filesystem::path file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;

@@ -38,7 +38,8 @@ private:
 class NeedsSystem : public engine::Component {
 public:
     ~NeedsSystem() override {
-        events.push_back(world().FindSystem<RecordingSystem>() != nullptr ? "component saw system" : "no system");
+        events.push_back(world().FindSystem<RecordingSystem>() != nullptr ? "component saw system"
+                                                                          : "no system");
     }
 
 protected:

@@ -45,7 +45,8 @@ TEST(BezierCurve, LengthFromStraightStepsApproachesTheArcFromBelow) {
     EXPECT_LT(one, twenty);
     EXPECT_LT(twenty, arc + 0.01f);
     EXPECT_NEAR(twenty, arc, arc * 0.002f);
-    EXPECT_FLOAT_EQ(BezierCurve::ApproximateLength(kStart, kEnd, 0), one) << "fewer than one step counts as one";
+    EXPECT_FLOAT_EQ(BezierCurve::ApproximateLength(kStart, kEnd, 0), one)
+        << "fewer than one step counts as one";
     EXPECT_FLOAT_EQ(BezierCurve::ApproximateLength({{0, 0, 0}}, {{3, 4, 0}}, 7), 5.0f);
 }
 
@@ -56,8 +57,10 @@ TEST(BezierCurve, AReversedChainRunsTheSameCurveBackwards) {
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0].position, kEnd.position);
     for (float t : {0.0f, 0.2f, 0.7f, 1.0f}) {
-        ExpectNear(BezierCurve::GetPoint(back[0], back[1], t), BezierCurve::GetPoint(chain[1], chain[2], 1.0f - t));
-        ExpectNear(BezierCurve::GetPoint(back[1], back[2], t), BezierCurve::GetPoint(chain[0], chain[1], 1.0f - t));
+        ExpectNear(BezierCurve::GetPoint(back[0], back[1], t),
+                   BezierCurve::GetPoint(chain[1], chain[2], 1.0f - t));
+        ExpectNear(BezierCurve::GetPoint(back[1], back[2], t),
+                   BezierCurve::GetPoint(chain[0], chain[1], 1.0f - t));
     }
 }
 

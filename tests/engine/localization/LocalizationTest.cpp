@@ -44,8 +44,8 @@ TEST_F(LocalizationTest, FallsBackToEnglishThenToTheKey) {
 TEST_F(LocalizationTest, EverySwitchIsAnnouncedEvenToTheSameLanguage) {
     Localization texts(assets.path());
     std::vector<std::string> heard;
-    const engine::Subscription subscription =
-        texts.OnLanguageChanged.Subscribe([&](Localization& changed) { heard.push_back(changed.Get("Ingame.Thanks")); });
+    const engine::Subscription subscription = texts.OnLanguageChanged.Subscribe(
+        [&](Localization& changed) { heard.push_back(changed.Get("Ingame.Thanks")); });
     texts.SetLanguage("de");
     texts.SetLanguage("de");
     texts.SetLanguage("en");
@@ -56,7 +56,8 @@ TEST_F(LocalizationTest, RefusesCodesThatCannotNameATable) {
     Localization texts(assets.path());
     texts.SetLanguage("de");
     int announced = 0;
-    const engine::Subscription subscription = texts.OnLanguageChanged.Subscribe([&](Localization&) { ++announced; });
+    const engine::Subscription subscription =
+        texts.OnLanguageChanged.Subscribe([&](Localization&) { ++announced; });
     LogCapture log;
     for (const char* code : {"", "../lang/en", "de/../en", ".", "en.json", "-en", "en-", "zh_TW", "a b"}) {
         EXPECT_FALSE(texts.SetLanguage(code)) << code;

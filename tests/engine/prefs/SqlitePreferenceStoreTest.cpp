@@ -41,8 +41,10 @@ struct RawDatabase {
     std::string Text(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         std::string text;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-            text.assign(reinterpret_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            text.assign(reinterpret_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                        sqlite3_column_bytes(statement, 0));
         sqlite3_finalize(statement);
         return text;
     }
@@ -110,10 +112,12 @@ TEST(SqlitePreferenceStore, LeavesAFileItCannotReadAsItIs) {
 
     TempFolder foreign;
     RawDatabase(foreign.path() / "prefs.sqlite").Run("CREATE TABLE prefs (name TEXT, age INTEGER)");
-    EXPECT_EQ(SqlitePreferenceStore::Open(foreign.path()).error, SqlitePreferenceStore::OpenError::Unreadable);
+    EXPECT_EQ(SqlitePreferenceStore::Open(foreign.path()).error,
+              SqlitePreferenceStore::OpenError::Unreadable);
 
     TempFolder parent;
-    EXPECT_EQ(SqlitePreferenceStore::Open(parent.path() / "missing").error, SqlitePreferenceStore::OpenError::Failed);
+    EXPECT_EQ(SqlitePreferenceStore::Open(parent.path() / "missing").error,
+              SqlitePreferenceStore::OpenError::Failed);
 }
 
 TEST(SqlitePreferenceStore, AFailedSaveWritesNothingAndKeepsTheChangesForTheNextSave) {
@@ -174,7 +178,9 @@ std::u16string Record(std::uint32_t number) {
 }
 
 std::uint32_t NumberOf(const std::u16string& record) {
-    return record.size() < 2 ? 0 : static_cast<std::uint32_t>(record[0]) | (static_cast<std::uint32_t>(record[1]) << 16);
+    return record.size() < 2
+               ? 0
+               : static_cast<std::uint32_t>(record[0]) | (static_cast<std::uint32_t>(record[1]) << 16);
 }
 
 const char16_t* const kRecordKeys[] = {u"sc", u"scAuto", u"scAuto2", u"record"};

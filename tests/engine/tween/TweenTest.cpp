@@ -13,7 +13,9 @@ using engine::Vector3;
 
 class TweenTest : public ::testing::Test {
 protected:
-    engine::Transform& Object(const char* name = "thing") { return world.scene().CreateObject(name).transform(); }
+    engine::Transform& Object(const char* name = "thing") {
+        return world.scene().CreateObject(name).transform();
+    }
     void Frames(int count, float seconds = 0.125f) {  // exact in binary: no drift in the sums
         for (int i = 0; i < count; ++i) world.Frame(seconds);
     }
