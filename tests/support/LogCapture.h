@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace testing_support {
+namespace testsupport {
 
 class LogCapture {
 public:
@@ -21,4 +21,4 @@ public:
     std::vector<std::string> lines;
 };
 
-}  // namespace testing_support
+}  // namespace testsupport

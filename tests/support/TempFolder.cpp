@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace testing_support {
+namespace testsupport {
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-test-XXXXXX").string();
@@ -26,4 +26,4 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& relative,
     return file;
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

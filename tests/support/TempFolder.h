@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testing_support {
+namespace testsupport {
 
 class TempFolder {
 public:
@@ -21,4 +21,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -11,8 +11,8 @@
 namespace {
 
 using engine::Localization;
-using testing_support::LogCapture;
-using testing_support::TempFolder;
+using testsupport::LogCapture;
+using testsupport::TempFolder;
 
 class LocalizationTest : public ::testing::Test {
 protected:

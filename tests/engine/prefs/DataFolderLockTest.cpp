@@ -12,7 +12,7 @@ namespace {
 using engine::DataFolderLock;
 
 TEST(DataFolderLock, OneHolderAtATime) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     {
         DataFolderLock first = DataFolderLock::Acquire(folder.path());
         ASSERT_TRUE(first.held()) << first.problem();
@@ -32,7 +32,7 @@ TEST(DataFolderLock, OneHolderAtATime) {
 }
 
 TEST(DataFolderLock, AKilledHolderLeavesNoStaleLock) {
-    testing_support::TempFolder folder;
+    testsupport::TempFolder folder;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();

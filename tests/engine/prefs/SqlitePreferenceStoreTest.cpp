@@ -20,7 +20,7 @@
 namespace {
 
 using engine::SqlitePreferenceStore;
-using testing_support::TempFolder;
+using testsupport::TempFolder;
 
 std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& folder) {
     auto opened = SqlitePreferenceStore::Open(folder);
@@ -132,7 +132,7 @@ TEST(SqlitePreferenceStore, AFailedSaveWritesNothingAndKeepsTheChangesForTheNext
     store->SetString(u"sc", u"new");
     store->SetString(u"scAuto", u"new");
     {
-        testing_support::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_FALSE(store->Save());
         EXPECT_EQ(log.lines.size(), 1u);
     }
@@ -159,7 +159,7 @@ TEST(SqlitePreferenceStore, CopiesItselfToANewFileOnly) {
     ASSERT_TRUE(store->CopyTo(target));
     EXPECT_EQ(OpenStore(copy.path())->GetString(u"sc"), u"saved") << "the copy holds what was saved";
 
-    testing_support::LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(store->CopyTo(target)) << "never overwrites";
     EXPECT_EQ(log.lines.size(), 1u);
 }
