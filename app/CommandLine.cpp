@@ -12,6 +12,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "scene/GameScene.h"
 
 namespace app {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
     bool headless = false;
@@ -40,6 +42,16 @@ int RunGame(const Options& options) {
     }
     if (const std::string problem = PrepareDataFolder(*folder); !problem.empty()) {
         engine::Log::Line("vantrel: " + problem);
+        return kExitFailure;
+    }
+    // Held for the whole run: two games writing one store would overwrite each other's saves.
+    const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
+    if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
+        engine::Log::Line("Vantrel is already running with this data folder");
+        return kExitAlreadyRunning;
+    }
+    if (!lock.held()) {
+        engine::Log::Line("vantrel: " + lock.problem());
         return kExitFailure;
     }
     if (!options.headless) engine::Log::Line("vantrel: this build has no window yet; running headless");

@@ -69,9 +69,15 @@ void World::RunStartup() {
     }
 }
 
+void World::RunSystems(void (WorldSystem::*hook)()) {
+    // By index: a system's step may create another system.
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].system.get()->*hook)();
+}
+
 void World::Frame(float realSeconds) {
     time_.Advance(realSeconds);
     RunStartup();
+    RunSystems(&WorldSystem::BeforeUpdate);
     // By index over a list that only changes between phases: behaviours added meanwhile wait for
     // the next frame's start-up, and destroyed ones are only removed at the end of the frame.
     {
@@ -88,6 +94,7 @@ void World::Frame(float realSeconds) {
             if (!b->routines_.empty() && b->gameObject().activeInHierarchy()) b->RunRoutines();
         }
     }
+    RunSystems(&WorldSystem::BeforeLateUpdate);
     {
         const auto& list = Ordered();
         for (size_t i = 0, n = list.size(); i < n; ++i) {

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
 
@@ -34,8 +35,8 @@ public:
     void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     Random& random() { return random_; }
 
-    // One frame of realSeconds: start-up of new behaviours, Update, routines, LateUpdate, then the
-    // removal of destroyed objects.
+    // One frame of realSeconds: start-up of new behaviours, the systems' BeforeUpdate, Update,
+    // routines, the systems' BeforeLateUpdate, LateUpdate, then the removal of destroyed objects.
     void Frame(float realSeconds);
     // The application went to the background (true) or came back (false).
     void ApplicationPause(bool paused);
@@ -57,6 +58,24 @@ public:
 
     size_t BehaviourCount() const { return registered_.size(); }
 
+    // The world's system of type T, constructed from this world on first use.
+    template <class T>
+    T& System() {
+        static_assert(std::is_base_of_v<WorldSystem, T>, "System<T>() holds WorldSystem types only");
+        if (T* found = FindSystem<T>()) return *found;
+        auto created = std::make_unique<T>(*this);
+        T& system = *created;
+        systems_.push_back(SystemEntry{std::type_index(typeid(T)), std::move(created)});
+        return system;
+    }
+    // The system of type T if it has been created, else nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (const SystemEntry& entry : systems_)
+            if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
+        return nullptr;
+    }
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -66,6 +85,12 @@ private:
     void MarkStartupPending() { startupPending_ = true; }
     void RunStartup();
     const std::vector<Behaviour*>& Ordered();
+    void RunSystems(void (WorldSystem::*hook)());
+
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<WorldSystem> system;
+    };
 
     World* previous_ = nullptr;
     Time time_;
@@ -78,6 +103,7 @@ private:
     bool tearingDown_ = false;
     std::uint64_t nextCreationIndex_ = 0;
     std::unordered_map<std::type_index, Behaviour*> instances_;
+    std::vector<SystemEntry> systems_;  // creation order; outlives the scene (see ~World)
     std::unique_ptr<Scene> scene_;  // last member, but destroyed first in ~World
 };
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
+#include "engine/prefs/DataFolderLock.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -66,7 +68,23 @@ TEST_F(CommandLineTest, HeadlessRunCreatesTheDataFolderAndNothingElse) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
-    EXPECT_TRUE(fs::is_empty(data));  // the write probe leaves nothing behind
+    // The write probe leaves nothing behind; the lock file of the one-game-per-folder rule stays.
+    const std::vector<fs::path> left{fs::directory_iterator(data), fs::directory_iterator()};
+    EXPECT_EQ(left, std::vector<fs::path>{data / engine::DataFolderLock::kFileName});
+}
+
+TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsWith3) {
+    const std::string game = "--headless --seconds 1 --data-dir " + Quoted(root);
+    {
+        const engine::DataFolderLock running = engine::DataFolderLock::Acquire(root);
+        ASSERT_TRUE(running.held()) << running.problem();
+        const auto second = RunVantrel(game);
+        EXPECT_EQ(second.exitCode, 3);
+        EXPECT_EQ(second.output, "Vantrel is already running with this data folder\n");
+    }
+    const auto alone = RunVantrel(game);
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(root).held()) << "the game let go of the lock when it ended";
 }
 
 TEST_F(CommandLineTest, DefaultDataFolderFollowsXdgDataHomeThenHome) {
