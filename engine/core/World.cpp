@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/AssetsFolder.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+
 namespace engine {
 
 namespace {
 World* current = nullptr;
 }
 
-World::World() : previous_(current), clock_(std::make_unique<RealClock>()), scene_(std::make_unique<Scene>(*this)) {
+World::World()
+    : previous_(current),
+      clock_(std::make_unique<RealClock>()),
+      prefs_(std::make_unique<MemoryPreferenceStore>()),
+      localization_(std::make_unique<Localization>(AssetsFolder())),
+      scene_(std::make_unique<Scene>(*this)) {
     current = this;
 }
 

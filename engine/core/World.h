@@ -14,6 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/localization/Localization.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 
@@ -34,6 +36,12 @@ public:
     Clock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     Random& random() { return random_; }
+    // A memory store until the app installs the player's SQLite store.
+    PreferenceStore& prefs() { return *prefs_; }
+    void SetPreferenceStore(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+    // Reads the language tables of the game's assets folder unless another is installed.
+    Localization& localization() { return *localization_; }
+    void SetLocalization(std::unique_ptr<Localization> localization) { localization_ = std::move(localization); }
 
     // One frame of realSeconds: start-up of new behaviours, the systems' BeforeUpdate, Update,
     // routines, the systems' BeforeLateUpdate, LateUpdate, then the removal of destroyed objects.
@@ -96,6 +104,8 @@ private:
     Time time_;
     std::unique_ptr<Clock> clock_;
     Random random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Localization> localization_;
     std::vector<Behaviour*> registered_;  // creation order
     std::vector<Behaviour*> ordered_;     // by ExecutionOrder(), then creation
     bool orderDirty_ = false;

@@ -24,9 +24,7 @@ bool IsLanguageCode(std::string_view code) {
 }  // namespace
 
 Localization::Localization(std::filesystem::path assetsFolder, DeviceLocale device)
-    : folder_(std::move(assetsFolder) / "lang"), device_(std::move(device)) {
-    english_ = &TableOf(std::string(kFallbackLanguage));
-}
+    : folder_(std::move(assetsFolder) / "lang"), device_(std::move(device)) {}
 
 bool Localization::SetLanguage(std::string_view code) {
     if (!IsLanguageCode(code)) {
@@ -40,6 +38,9 @@ bool Localization::SetLanguage(std::string_view code) {
 }
 
 std::string Localization::Get(std::string_view key) const {
+    // English is read on the first lookup, not at construction: most worlds (tests, tools) never
+    // show a text.
+    if (english_ == nullptr) english_ = &TableOf(std::string(kFallbackLanguage));
     for (const Table* table : {current_, english_}) {
         if (table == nullptr) continue;
         if (const auto it = table->find(key); it != table->end()) return it->second;
@@ -47,7 +48,7 @@ std::string Localization::Get(std::string_view key) const {
     return std::string(key);
 }
 
-const Localization::Table& Localization::TableOf(const std::string& code) {
+const Localization::Table& Localization::TableOf(const std::string& code) const {
     if (const auto it = tables_.find(code); it != tables_.end()) return it->second;
     Table& table = tables_[code];
     const std::filesystem::path file = folder_ / (code + ".json");

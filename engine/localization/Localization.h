@@ -58,15 +58,15 @@ private:
     };
     using Table = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
-    const Table& TableOf(const std::string& code);
+    const Table& TableOf(const std::string& code) const;
     void ReportMalformed(std::string_view text) const;
 
     std::filesystem::path folder_;
     DeviceLocale device_;
-    std::map<std::string, Table, std::less<>> tables_;  // by code, once read
+    mutable std::map<std::string, Table, std::less<>> tables_;  // by code, once read
     std::string language_;
     const Table* current_ = nullptr;
-    const Table* english_ = nullptr;
+    mutable const Table* english_ = nullptr;
     mutable std::set<std::string, std::less<>> reported_;
 };
 
