@@ -3,13 +3,16 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <string>
 
+#include "app/BalanceCommand.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
     bool headless = false;
@@ -65,6 +69,16 @@ int RunGame(const Options& options) {
         engine::Log::Line("vantrel: " + problem);
         return kExitFailure;
     }
+    // Held for the whole run: two games writing one store would overwrite each other's saves.
+    const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
+    if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
+        engine::Log::Line("Vantrel is already running with this data folder");
+        return kExitAlreadyRunning;
+    }
+    if (!lock.held()) {
+        engine::Log::Line("vantrel: " + lock.problem());
+        return kExitFailure;
+    }
     if (!options.headless) {
         engine::sdl::WindowOptions window;
         if (options.window) ParseWindowSize(*options.window, window.width, window.height);
@@ -99,6 +113,7 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "Save a PNG of the running game to FILE and exit");
     cli.add_option("--after", options.after, "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
+    const BalanceCommand balance(cli);
 
     try {
         cli.parse(argc, argv);
@@ -109,6 +124,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
+    if (balance.chosen()) return balance.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
     if (options.headless && (options.screenshot || options.window || options.fullScreen))

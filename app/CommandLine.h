@@ -4,7 +4,7 @@
 namespace app {
 
 // Parses the arguments and runs the program. Returns the exit code: 0 done, 1 could not run,
-// 2 bad arguments.
+// 2 bad arguments, 3 another game is running with the same data folder.
 int RunCommandLine(int argc, char** argv);
 
 }  // namespace app

@@ -40,6 +40,7 @@ build_in() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$VANTREL_ROOT" -B "$dir" "$@" >/dev/null || return 1
   fi
-  cmake --build "$dir" -j "$(nproc)" -- --no-print-directory >/dev/null ||
-    { cmake --build "$dir" -j 1 2>&1 | grep -E -B2 -A6 'error' | head -60; return 1; }
+  # Quiet on success; on failure, the compiler's errors from the build log.
+  cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" 2>&1 ||
+    { grep -E -A6 'error|Error' "$dir/build.log" | head -80; echo "build failed: see $dir/build.log" >&2; return 1; }
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-AudioMixer& AudioMixer::Of(World& world) { return world.Facility<AudioMixer>(); }
+AudioMixer& AudioMixer::Of(World& world) { return world.System<AudioMixer>(); }
 
 void AudioMixer::Add(AudioSource& source) {
     if (std::find(playing_.begin(), playing_.end(), &source) == playing_.end()) playing_.push_back(&source);

@@ -5,14 +5,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/WorldSystem.h"
+
 namespace engine {
 
 class AudioSource;
 class World;
 
-// A facility of the World.
-class AudioMixer {
+// A system of the World.
+class AudioMixer : public WorldSystem {
 public:
+    explicit AudioMixer(World&) {}
     static AudioMixer& Of(World& world);
 
     float masterVolume = 1.0f;

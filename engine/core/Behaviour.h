@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class Collider;
+class Physics;
+
 // Hooks run in phases over all behaviours: Awake (and OnEnable) for everyone, then Start, then
 // LateStart; then each frame Update, the routines, LateUpdate. Within a phase, lower
 // ExecutionOrder() first, then creation order. A behaviour added during play takes part from the
@@ -51,9 +54,13 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A collider of this object and another one began to overlap, and one of them is a trigger;
+    // `other` is the one that is not on this object. Sent by the physics step before Update.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
 
 private:
     friend class World;
+    friend class Physics;
     friend class GameObject;
     friend class Scene;
 

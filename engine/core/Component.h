@@ -20,6 +20,11 @@ public:
     Transform& transform() const;
     World& world() const;
 
+protected:
+    // Called once the component belongs to its game object, so gameObject() and world() work:
+    // where colliders and bodies make themselves known to their world's physics.
+    virtual void Attached() {}
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;

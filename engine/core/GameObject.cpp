@@ -64,9 +64,11 @@ void GameObject::NotifyActivation(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    Component& attached = *component;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     components_.push_back(std::move(component));
     if (behaviour != nullptr) world().Register(*behaviour);
+    attached.Attached();
 }
 
 }  // namespace engine

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/AssetsFolder.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+
 namespace engine {
 
 namespace {
 World* current = nullptr;
 }
 
-World::World() : previous_(current), clock_(std::make_unique<RealClock>()), scene_(std::make_unique<Scene>(*this)) {
+World::World()
+    : previous_(current),
+      clock_(std::make_unique<RealClock>()),
+      prefs_(std::make_unique<MemoryPreferenceStore>()),
+      localization_(std::make_unique<Localization>(AssetsFolder())),
+      scene_(std::make_unique<Scene>(*this)) {
     current = this;
 }
 
@@ -69,9 +77,15 @@ void World::RunStartup() {
     }
 }
 
+void World::RunSystems(void (WorldSystem::*hook)()) {
+    // By index: a system's step may create another system.
+    for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].system.get()->*hook)();
+}
+
 void World::Frame(float realSeconds) {
     time_.Advance(realSeconds);
     RunStartup();
+    RunSystems(&WorldSystem::BeforeUpdate);
     // By index over a list that only changes between phases: behaviours added meanwhile wait for
     // the next frame's start-up, and destroyed ones are only removed at the end of the frame.
     {
@@ -88,6 +102,7 @@ void World::Frame(float realSeconds) {
             if (!b->routines_.empty() && b->gameObject().activeInHierarchy()) b->RunRoutines();
         }
     }
+    RunSystems(&WorldSystem::BeforeLateUpdate);
     {
         const auto& list = Ordered();
         for (size_t i = 0, n = list.size(); i < n; ++i) {

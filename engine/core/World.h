@@ -13,6 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/localization/Localization.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 
@@ -33,9 +36,15 @@ public:
     Clock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     Random& random() { return random_; }
+    // A memory store until the app installs the player's SQLite store.
+    PreferenceStore& prefs() { return *prefs_; }
+    void SetPreferenceStore(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+    // Reads the language tables of the game's assets folder unless another is installed.
+    Localization& localization() { return *localization_; }
+    void SetLocalization(std::unique_ptr<Localization> localization) { localization_ = std::move(localization); }
 
-    // One frame of realSeconds: start-up of new behaviours, Update, routines, LateUpdate, then the
-    // removal of destroyed objects.
+    // One frame of realSeconds: start-up of new behaviours, the systems' BeforeUpdate, Update,
+    // routines, the systems' BeforeLateUpdate, LateUpdate, then the removal of destroyed objects.
     void Frame(float realSeconds);
     // The application went to the background (true) or came back (false).
     void ApplicationPause(bool paused);
@@ -57,21 +66,22 @@ public:
 
     size_t BehaviourCount() const { return registered_.size(); }
 
-    // An engine facility of this world (input, UI events, resources, audio mixer, screen): made on
-    // first use, or installed by a backend, and destroyed after the scene so that components may
-    // still reach it while they are torn down.
+    // The world's system of type T, constructed from this world on first use.
     template <class T>
-    T& Facility() {
-        auto& slot = facilities_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<FacilityHolder<T>>(std::make_unique<T>());
-        return *static_cast<FacilityHolder<T>&>(*slot).value;
+    T& System() {
+        static_assert(std::is_base_of_v<WorldSystem, T>, "System<T>() holds WorldSystem types only");
+        if (T* found = FindSystem<T>()) return *found;
+        auto created = std::make_unique<T>(*this);
+        T& system = *created;
+        systems_.push_back(SystemEntry{std::type_index(typeid(T)), std::move(created)});
+        return system;
     }
-    template <class T, class Made>
-    Made& SetFacility(std::unique_ptr<Made> facility) {
-        static_assert(std::is_base_of_v<T, Made>, "a facility is installed under its own type or a base");
-        Made& installed = *facility;
-        facilities_[std::type_index(typeid(T))] = std::make_unique<FacilityHolder<T>>(std::move(facility));
-        return installed;
+    // The system of type T if it has been created, else nullptr.
+    template <class T>
+    T* FindSystem() const {
+        for (const SystemEntry& entry : systems_)
+            if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
+        return nullptr;
     }
 
 private:
@@ -83,21 +93,19 @@ private:
     void MarkStartupPending() { startupPending_ = true; }
     void RunStartup();
     const std::vector<Behaviour*>& Ordered();
+    void RunSystems(void (WorldSystem::*hook)());
 
-    struct FacilityBase {
-        virtual ~FacilityBase() = default;
-    };
-    template <class T>
-    struct FacilityHolder final : FacilityBase {
-        explicit FacilityHolder(std::unique_ptr<T> made) : value(std::move(made)) {}
-        std::unique_ptr<T> value;
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<WorldSystem> system;
     };
 
     World* previous_ = nullptr;
-    std::unordered_map<std::type_index, std::unique_ptr<FacilityBase>> facilities_;
     Time time_;
     std::unique_ptr<Clock> clock_;
     Random random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Localization> localization_;
     std::vector<Behaviour*> registered_;  // creation order
     std::vector<Behaviour*> ordered_;     // by ExecutionOrder(), then creation
     bool orderDirty_ = false;
@@ -105,6 +113,7 @@ private:
     bool tearingDown_ = false;
     std::uint64_t nextCreationIndex_ = 0;
     std::unordered_map<std::type_index, Behaviour*> instances_;
+    std::vector<SystemEntry> systems_;  // creation order; outlives the scene (see ~World)
     std::unique_ptr<Scene> scene_;  // last member, but destroyed first in ~World
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Input& Input::Of(World& world) { return world.Facility<Input>(); }
+Input& Input::Of(World& world) { return world.System<Input>(); }
 
 Input& Input::Current() { return Of(*World::Current()); }
 

@@ -4,17 +4,21 @@
 
 #include <vector>
 
+#include "engine/core/WorldSystem.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
 
 class World;
 
-// A facility of the World (World::Facility<Input>()). Each frame a touch goes through Began, then
+// A system of the World (World::System<Input>()). Each frame a touch goes through Began, then
 // Moved or Stationary, then Ended or Canceled, after which it is gone. A finger that goes down and
 // up between two frames is still seen as Began in one frame and Ended in the next.
-class Input {
+class Input : public WorldSystem {
 public:
+    Input() = default;
+    explicit Input(World&) {}
+
     static Input& Of(World& world);
     // The input of World::Current(); only valid while a world exists.
     static Input& Current();

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-GraphicsSettings& GraphicsSettings::Of(World& world) { return world.Facility<GraphicsSettings>(); }
+GraphicsSettings& GraphicsSettings::Of(World& world) { return world.System<GraphicsSettings>(); }
 
 }  // namespace engine

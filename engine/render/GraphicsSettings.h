@@ -1,15 +1,17 @@
 // Scene-wide drawing settings the graphics options change: shadows, vertical sync, ambient light.
 #pragma once
 
+#include "engine/core/WorldSystem.h"
 #include "engine/render/Color.h"
 
 namespace engine {
 
 class World;
 
-// A facility of the World, read by the drawing backend every frame. The frame rate the game asks
+// A system of the World, read by the drawing backend every frame. The frame rate the game asks
 // for is Time::targetFrameRate.
-struct GraphicsSettings {
+struct GraphicsSettings : WorldSystem {
+    explicit GraphicsSettings(World&) {}
     static GraphicsSettings& Of(World& world);
 
     float shadowDistance = 60.0f;  // metres from the camera that get shadows; 0 turns shadows off

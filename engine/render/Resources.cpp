@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Resources& Resources::Of(World& world) { return world.Facility<Resources>(); }
+Resources& Resources::Of(World& world) { return world.System<Resources>(); }
 
 Resources* Resources::CurrentOrNull() {
     World* world = World::Current();

@@ -7,14 +7,17 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/WorldSystem.h"
+
 namespace engine {
 
 class World;
 
-// A facility of the World. A path with no asset of that type gives nullptr, and the caller keeps
+// A system of the World. A path with no asset of that type gives nullptr, and the caller keeps
 // what it showed before.
-class Resources {
+class Resources : public WorldSystem {
 public:
+    explicit Resources(World&) {}
     static Resources& Of(World& world);
 
     template <class T>

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Screen& Screen::Of(World& world) { return world.Facility<Screen>(); }
+Screen& Screen::Of(World& world) { return world.System<Screen>(); }
 
 bool Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return false;

@@ -3,14 +3,17 @@
 
 #include <functional>
 
+#include "engine/core/WorldSystem.h"
+
 namespace engine {
 
 class World;
 
-// A facility of the World. Headless it is a fixed 540x960 that accepts any resolution; the window
+// A system of the World. Headless it is a fixed 540x960 that accepts any resolution; the window
 // backend installs an applier that asks the display and reports the size it really got.
-class Screen {
+class Screen : public WorldSystem {
 public:
+    explicit Screen(World&) {}
     static Screen& Of(World& world);
 
     int width() const { return width_; }

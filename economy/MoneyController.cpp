@@ -1,0 +1,92 @@
+#include "economy/MoneyController.h"
+
+#include <algorithm>
+
+#include "economy/Building.h"
+#include "economy/GarageBuilding.h"
+#include "economy/Part.h"
+#include "economy/Sponsor.h"
+#include "economy/StateController.h"
+#include "engine/core/World.h"
+
+namespace vantrel {
+
+namespace {
+constexpr double MAX_OFFLINE_SECONDS = 86400.0;  // income for time away stops after one day
+}
+
+void MoneyController::SetResearchPoints(double value) { _researchPoints = value; }
+
+void MoneyController::SetMoney(double value) { _money = value; }
+
+void MoneyController::AddTapPoints(double ammount, bool rp) {
+    if (rp) {
+        SetResearchPoints(researchPoints() + (ammount == -1.0 ? rppt : ammount));
+    } else {
+        SetMoney(money() + ammount);
+    }
+}
+
+void MoneyController::RecalculateRPPT() {
+    GarageBuilding* garage = StateController::Instance()->Garage.get();
+    if (garage == nullptr) {  // nothing loaded yet: taps earn nothing
+        rppt = 0.0;
+        return;
+    }
+    garage->RecalculateCurrencyEarnings();
+    rppt = garage->CurrentRPPT;
+}
+
+void MoneyController::RecalculateRPPS() {
+    double sum = 0.0;
+    for (const Part* part : StateController::Instance()->AllCarParts) sum += part->CurrentRPPS();
+    rpps = sum;
+}
+
+void MoneyController::RecalculateMPS() {
+    double sum = 0.0;
+    for (const Sponsor* sponsor : StateController::Instance()->AllSponsors) sum += sponsor->CurrentMPS();
+    mps = sum;
+}
+
+void MoneyController::RecalculateEverything() {
+    RecalculateRPPS();
+    RecalculateRPPT();
+    RecalculateMPS();
+}
+
+double MoneyController::CalculateIncome(engine::DateTime old, double ps, float percent) const {
+    const double elapsed = (world().clock().Now() - old).TotalSeconds();
+    const double capped = std::min(elapsed, MAX_OFFLINE_SECONDS);
+    // The share is a float: 5 % takes part as 0.05000000074505806.
+    const float share = std::min(percent, 100.0f) / 100.0f;
+    return capped * ps * static_cast<double>(share);
+}
+
+void MoneyController::Reset() {
+    _researchPoints = 0.0;
+    _money = 0.0;
+    RecalculateEverything();
+}
+
+void MoneyController::OnBuildingLevelChanged1(Buildings /*building*/) {
+    RecalculateRPPT();
+    RecalculateRPPS();
+    RecalculateMPS();
+}
+
+void MoneyController::LateStart() {
+    RecalculateRPPT();
+    RecalculateRPPS();
+    RecalculateMPS();
+    Listen(Building::OnBuildingLevelChanged,
+           [this](Buildings building) { OnBuildingLevelChanged1(building); });
+}
+
+void MoneyController::Update() {
+    const double frameSeconds = world().time().deltaTime;
+    SetResearchPoints(researchPoints() + rpps * frameSeconds);
+    SetMoney(money() + mps * frameSeconds);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,45 @@
+// One running game per data folder: an exclusive lock on a file in the folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+// Holds flock(LOCK_EX) on <data folder>/vantrel.lock while it lives. The kernel drops the lock
+// when the process ends in any way, a crash or SIGKILL included, so no stale lock is ever left
+// behind; the lock file itself stays. Any second holder fails, in this process or another, and
+// whoever gets HeldByAnother says so ("Vantrel is already running with this data folder") and
+// exits. Move-only.
+class DataFolderLock {
+public:
+    static constexpr const char* kFileName = "vantrel.lock";
+
+    enum class State { Held, HeldByAnother, Failed };
+
+    // Never waits. The folder must exist.
+    static DataFolderLock Acquire(const std::filesystem::path& folder);
+
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&& other) noexcept;
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+    // Why the lock could not be taken, when Failed.
+    const std::string& problem() const { return problem_; }
+
+private:
+    DataFolderLock(State state, int fd, std::string problem)
+        : state_(state), fd_(fd), problem_(std::move(problem)) {}
+    void Release();
+
+    State state_;
+    int fd_;
+    std::string problem_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+bool PreferenceStore::HasKey(std::u16string_view key) const { return values_.find(key) != values_.end(); }
+
+std::u16string PreferenceStore::GetString(std::u16string_view key, std::u16string_view fallback) const {
+    const auto it = values_.find(key);
+    return it != values_.end() ? it->second : std::u16string(fallback);
+}
+
+void PreferenceStore::SetString(std::u16string_view key, std::u16string_view value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (it->second == value) return;  // unchanged: nothing for Save to write
+        it->second.assign(value);
+    } else {
+        values_.emplace(std::u16string(key), std::u16string(value));
+    }
+    changed_.emplace(key);
+}
+
+void PreferenceStore::DeleteKey(std::u16string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    changed_.emplace(key);
+}
+
+bool PreferenceStore::Save() {
+    if (changed_.empty()) return true;
+    if (!Commit(values_, changed_)) return false;
+    changed_.clear();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// The game's preference store on disk: one SQLite file in the player's data folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace engine {
+
+// Keeps prefs.sqlite in the data folder: one table of (key blob primary key, value blob), each a
+// string's code units, two bytes each, low byte first. The file runs with a write-ahead journal and
+// synchronous=FULL, and Save writes all changed keys in one transaction, so a crash or power cut
+// leaves either the old or the new values, never a mix. One store per file: the running game holds
+// the data folder's lock (DataFolderLock) before it opens one.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    enum class OpenError {
+        None,
+        Unreadable,  // the file is there but is no store we can read: not SQLite, damaged, or foreign
+        Failed,      // the file cannot be opened or made at all (permissions, a full disk)
+    };
+    struct Opened {
+        std::unique_ptr<SqlitePreferenceStore> store;  // null unless error is None
+        OpenError error = OpenError::None;
+        std::string message;
+    };
+
+    // Opens the store of a data folder that exists, making the file when there is none. An
+    // unreadable file is left exactly as it is, for the caller to move aside.
+    static Opened Open(const std::filesystem::path& dataFolder);
+
+    ~SqlitePreferenceStore() override;
+
+    const std::filesystem::path& file() const { return file_; }
+    // Writes a consistent copy of the saved values (journal included) to a new file; refuses to
+    // overwrite one. False, with one log line, when it cannot.
+    bool CopyTo(const std::filesystem::path& target);
+
+protected:
+    bool Commit(const Values& values, const Keys& changed) override;
+
+private:
+    struct Connection;
+    SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection, Values values);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Connection> db_;
+};
+
+}  // namespace engine

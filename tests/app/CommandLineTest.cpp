@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/prefs/DataFolderLock.h"
+#include "tests/support/Process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::RunVantrel;
+
+// A fresh temporary folder per test, removed afterwards.
+struct CommandLineTest : ::testing::Test {
+    fs::path root;
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-cli-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(root); }
+    std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+};
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
+    const auto help = RunVantrel("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--headless"), std::string::npos);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    const auto version = RunVantrel("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, std::string("vantrel ") + VANTREL_VERSION + "\n");
+}
+
+struct BadArguments {
+    const char* arguments;
+    const char* mentions;
+};
+
+class CommandLineBadArguments : public CommandLineTest, public ::testing::WithParamInterface<BadArguments> {};
+
+TEST_P(CommandLineBadArguments, GiveOneLineAndExitCode2WithoutCreatingAnything) {
+    const auto result = RunVantrel(std::string(GetParam().arguments) + " --data-dir " + Quoted(root / "data"),
+                                   root.string());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(LineCount(result.output), 1u) << result.output;
+    EXPECT_NE(result.output.find(GetParam().mentions), std::string::npos) << result.output;
+    EXPECT_TRUE(fs::is_empty(root));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineBadArguments,
+                         ::testing::Values(BadArguments{"--bogus", "--bogus"},
+                                           BadArguments{"--headless --seconds 0", "positive"},
+                                           BadArguments{"--headless --seconds -3", "positive"},
+                                           BadArguments{"--headless --seconds abc", "positive"},
+                                           BadArguments{"--headless --seconds inf", "positive"},
+                                           BadArguments{"--headless --seconds nan", "positive"},
+                                           BadArguments{"--headless --seconds", "--seconds"},
+                                           BadArguments{"--seconds 5", "--headless"}));
+
+TEST_F(CommandLineTest, HeadlessRunCreatesTheDataFolderAndNothingElse) {
+    const fs::path data = root / "saves" / "vantrel";
+    const auto result = RunVantrel("--headless --seconds 2 --data-dir " + Quoted(data), root.string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+    // The write probe leaves nothing behind; the lock file of the one-game-per-folder rule stays.
+    const std::vector<fs::path> left{fs::directory_iterator(data), fs::directory_iterator()};
+    EXPECT_EQ(left, std::vector<fs::path>{data / engine::DataFolderLock::kFileName});
+}
+
+TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsWith3) {
+    const std::string game = "--headless --seconds 1 --data-dir " + Quoted(root);
+    {
+        const engine::DataFolderLock running = engine::DataFolderLock::Acquire(root);
+        ASSERT_TRUE(running.held()) << running.problem();
+        const auto second = RunVantrel(game);
+        EXPECT_EQ(second.exitCode, 3);
+        EXPECT_EQ(second.output, "Vantrel is already running with this data folder\n");
+    }
+    const auto alone = RunVantrel(game);
+    EXPECT_EQ(alone.exitCode, 0) << alone.output;
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(root).held()) << "the game let go of the lock when it ended";
+}
+
+TEST_F(CommandLineTest, DefaultDataFolderFollowsXdgDataHomeThenHome) {
+    const std::string env = "env XDG_DATA_HOME=" + Quoted(root / "xdg") + " HOME=" + Quoted(root / "home") + " ";
+    std::string command = env + "'" + VANTREL_BINARY + "' --headless --seconds 1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(root / "xdg" / "vantrel"));
+    EXPECT_FALSE(fs::exists(root / "home"));
+
+    command = "env -u XDG_DATA_HOME HOME=" + Quoted(root / "home") + " '" + VANTREL_BINARY + "' --headless --seconds 1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(root / "home" / ".local" / "share" / "vantrel"));
+}
+
+TEST_F(CommandLineTest, UnwritableDataFolderIsRefusedInOneLine) {
+    std::ofstream(root / "file") << "in the way";
+    const auto result = RunVantrel("--headless --seconds 1 --data-dir " + Quoted(root / "file" / "data"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(LineCount(result.output), 1u) << result.output;
+    EXPECT_NE(result.output.find("data folder"), std::string::npos);
+}
+
+}  // namespace
