@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -37,6 +38,10 @@ void Place(engine::World& world, const std::string& name, std::shared_ptr<engine
     engine::GameObject& object = world.scene().CreateObject(name);
     object.transform().SetPosition(position);
     object.transform().SetEulerAngles(euler);
+    // Taps find the shapes through a collider as large as the mesh.
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.center = (mesh->boundsMin() + mesh->boundsMax()) * 0.5f;
+    collider.size = mesh->boundsMax() - mesh->boundsMin();
     object.AddComponent<engine::MeshRenderer>(std::move(mesh), Paint(rgb));
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/DemoScene.h"
 #include "scene/GameScene.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -50,26 +54,26 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || display[0] == '\0')
             GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-        folder = fs::temp_directory_path() / ("vantrel-shot-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
+        // The libraries under the window (Mesa, the X client) keep caches until exit; the leak
+        // checker is for our code, which the in-process tests cover.
+        if (const char* options = std::getenv("ASAN_OPTIONS")) savedOptions_ = options;
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     }
     void TearDown() override {
-        std::error_code ignored;
-        if (!folder.empty()) fs::remove_all(folder, ignored);
+        if (savedOptions_) setenv("ASAN_OPTIONS", savedOptions_->c_str(), 1);
+        else unsetenv("ASAN_OPTIONS");
     }
     int Run(const std::string& arguments) {
-        // The libraries under the window (Mesa, fontconfig) keep caches until exit; the leak
-        // checker is for our code, which the in-process tests cover.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(VANTREL_BINARY) + " --data-dir '" +
-                                    (folder / "data").string() + "' " + arguments + " > '" + (folder / "log").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const auto result = testsupport::RunVantrel("--data-dir '" + (folder.path() / "data").string() + "' " + arguments);
+        if (result.exitCode != 0) std::cerr << result.output;
+        return result.exitCode;
     }
-    fs::path folder;
+    testsupport::TempFolder folder;
+    std::optional<std::string> savedOptions_;
 };
 
 TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
-    const fs::path png = folder / "demo.png";
+    const fs::path png = folder.path() / "demo.png";
     ASSERT_EQ(Run("--screenshot '" + png.string() + "' --after 0.5"), 0);
     PngImage image;
     ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
@@ -107,8 +111,8 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
     }
 }
 
-TEST_F(Screenshot, AMissingFolderForThePictureIsOneLineAndAFailure) {
-    EXPECT_EQ(Run("--screenshot '" + (folder / "no" / "such" / "dir.png").string() + "' --after 0.1"), 1);
+TEST_F(Screenshot, APictureThatCannotBeWrittenFailsTheRun) {
+    EXPECT_EQ(Run("--screenshot '" + (folder.path() / "no" / "such" / "dir.png").string() + "' --after 0.1"), 1);
 }
 
 }  // namespace
