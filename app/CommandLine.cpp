@@ -50,7 +50,8 @@ CLI::Validator PositiveSeconds() {
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     char x = 0;
     char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+        return false;
     return width >= 100 && height >= 100 && width <= 16384 && height <= 16384;
 }
 
@@ -106,12 +107,14 @@ int RunCommandLine(int argc, char** argv) {
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
                 int w = 0, h = 0;
-                return ParseWindowSize(text, w, h) ? std::string() : "needs WIDTHxHEIGHT such as 540x960, not '" + text + "'";
+                return ParseWindowSize(text, w, h) ? std::string()
+                                                   : "needs WIDTHxHEIGHT such as 540x960, not '" + text + "'";
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullScreen, "Start full screen (F11 switches)");
     cli.add_option("--screenshot", options.screenshot, "Save a PNG of the running game to FILE and exit");
-    cli.add_option("--after", options.after, "With --screenshot: seconds to run before the picture (default 1)")
+    cli.add_option("--after", options.after,
+                   "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
     const BalanceCommand balance(cli);
 

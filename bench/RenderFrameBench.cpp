@@ -41,12 +41,14 @@ void BuildScene(engine::World& world, engine::Text*& counterA, engine::Text*& co
 
     auto material = std::make_shared<engine::Material>();
     material->color = engine::ColorFromHex(0xB0B8C0);
-    world.scene().CreateObject("Ground").AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Plane(60, 60), material);
+    world.scene().CreateObject("Ground").AddComponent<engine::MeshRenderer>(
+        engine::MeshBuilder::Plane(60, 60), material);
     // 249 boxes of 12 triangles and the 2 of the ground: 2,990 triangles.
     const auto box = engine::MeshBuilder::Box(Vector3(0.8f));
     for (int i = 0; i < 249; ++i) {
         auto& object = world.scene().CreateObject("Box");
-        object.transform().SetPosition({static_cast<float>(i % 15) * 1.4f - 10.0f, 0.4f + static_cast<float>(i / 150),
+        object.transform().SetPosition({static_cast<float>(i % 15) * 1.4f - 10.0f,
+                                        0.4f + static_cast<float>(i / 150),
                                         static_cast<float>((i / 15) % 10) * 1.6f - 2.0f});
         object.AddComponent<engine::MeshRenderer>(box, material);
     }
@@ -57,11 +59,14 @@ void BuildScene(engine::World& world, engine::Text*& counterA, engine::Text*& co
     for (int i = 0; i < 100; ++i) {
         auto& row = engine::UiFactory::CreateImage(root, "Row", engine::Color(0.1f, 0.1f, 0.2f, 0.6f));
         auto& rect = *row.gameObject().GetComponent<engine::RectTransform>();
-        rect.Place({0.0f, 1.0f}, {static_cast<float>(i % 4) * 270.0f, -static_cast<float>(i / 4) * 76.0f}, {260.0f, 70.0f});
+        rect.Place({0.0f, 1.0f}, {static_cast<float>(i % 4) * 270.0f, -static_cast<float>(i / 4) * 76.0f},
+                   {260.0f, 70.0f});
         rect.pivot = {0.0f, 1.0f};
         auto& icon = engine::UiFactory::CreateImage(rect, "Icon", engine::ColorFromHex(0xF2C94C));
-        icon.gameObject().GetComponent<engine::RectTransform>()->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {50.0f, 50.0f});
-        auto& label = engine::UiFactory::CreateText(rect, "Label", "Part " + std::to_string(i) + " Lv 3", 30.0f);
+        icon.gameObject().GetComponent<engine::RectTransform>()->Place({0.0f, 0.5f}, {10.0f, 0.0f},
+                                                                       {50.0f, 50.0f});
+        auto& label =
+            engine::UiFactory::CreateText(rect, "Label", "Part " + std::to_string(i) + " Lv 3", 30.0f);
         label.gameObject().GetComponent<engine::RectTransform>()->Stretch();
         label.outline = i % 10 == 0;
         if (i == 0) counterA = &label;

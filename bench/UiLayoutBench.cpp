@@ -23,19 +23,25 @@ void BuildWidgets(engine::World& world, int count) {
     auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
     int made = 0;
     for (int panel = 0; made < count; ++panel) {
-        auto& frame = *engine::UiFactory::CreateImage(root, "Panel " + std::to_string(panel), engine::colors::kWhite)
-                           .gameObject()
-                           .GetComponent<engine::RectTransform>();
+        auto& frame =
+            *engine::UiFactory::CreateImage(root, "Panel " + std::to_string(panel), engine::colors::kWhite)
+                 .gameObject()
+                 .GetComponent<engine::RectTransform>();
         frame.Stretch();
         ++made;
         for (int row = 0; row < 24 && made < count; ++row) {
-            auto& line = *engine::UiFactory::CreateImage(frame, "Row", engine::colors::kBlack).gameObject().GetComponent<engine::RectTransform>();
+            auto& line = *engine::UiFactory::CreateImage(frame, "Row", engine::colors::kBlack)
+                              .gameObject()
+                              .GetComponent<engine::RectTransform>();
             line.anchorMin = {0.0f, 1.0f - static_cast<float>(row + 1) / 24.0f};
             line.anchorMax = {1.0f, 1.0f - static_cast<float>(row) / 24.0f};
             line.sizeDelta = {-20.0f, -4.0f};
             ++made;
             if (made < count) {
-                engine::UiFactory::CreateText(line, "Label", "Front Tires  Lv 12", 36.0f).gameObject().GetComponent<engine::RectTransform>()->Stretch();
+                engine::UiFactory::CreateText(line, "Label", "Front Tires  Lv 12", 36.0f)
+                    .gameObject()
+                    .GetComponent<engine::RectTransform>()
+                    ->Stretch();
                 ++made;
             }
         }

@@ -56,10 +56,14 @@ void BuildWorld(engine::World& world) {
     sun.AddComponent<engine::Light>().color = ColorFromHex(0xFFF4E0);
 
     Place(world, "Ground", engine::MeshBuilder::Plane(40.0f, 40.0f), 0x5E8C4A, Vector3(0.0f));
-    Place(world, "Box Red", engine::MeshBuilder::Box(Vector3(2.0f)), 0xC0392B, Vector3(-2.5f, 1.0f, 2.0f), Vector3(0, 20, 0));
-    Place(world, "Box Blue", engine::MeshBuilder::Box(Vector3(1.4f, 3.0f, 1.4f)), 0x2E86C1, Vector3(2.2f, 1.5f, 3.5f));
-    Place(world, "Box White", engine::MeshBuilder::Box(Vector3(1.0f)), 0xECF0F1, Vector3(0.3f, 0.5f, -0.5f), Vector3(0, 45, 0));
-    Place(world, "Ramp", engine::MeshBuilder::Wedge(Vector3(2.0f, 1.0f, 3.0f)), 0x8E44AD, Vector3(-1.0f, 0.5f, 6.0f), Vector3(0, 160, 0));
+    Place(world, "Box Red", engine::MeshBuilder::Box(Vector3(2.0f)), 0xC0392B, Vector3(-2.5f, 1.0f, 2.0f),
+          Vector3(0, 20, 0));
+    Place(world, "Box Blue", engine::MeshBuilder::Box(Vector3(1.4f, 3.0f, 1.4f)), 0x2E86C1,
+          Vector3(2.2f, 1.5f, 3.5f));
+    Place(world, "Box White", engine::MeshBuilder::Box(Vector3(1.0f)), 0xECF0F1, Vector3(0.3f, 0.5f, -0.5f),
+          Vector3(0, 45, 0));
+    Place(world, "Ramp", engine::MeshBuilder::Wedge(Vector3(2.0f, 1.0f, 3.0f)), 0x8E44AD,
+          Vector3(-1.0f, 0.5f, 6.0f), Vector3(0, 160, 0));
     Place(world, "Drum", engine::MeshBuilder::Cylinder(0.7f, 1.6f, 24), 0xE67E22, Vector3(3.0f, 0.8f, 0.0f));
 
     // The box models go into the registry under paths, as the game's art will.
@@ -81,29 +85,32 @@ void BuildUi(engine::World& world) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, "Demo", 0.5f);
     auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
 
-    engine::Text& title = engine::UiFactory::CreateText(root, "Title", "Vantrel", 120.0f, ColorFromHex(0xFFD400));
-    title.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f),
-                                                                   Vector2(900.0f, 200.0f));
+    engine::Text& title =
+        engine::UiFactory::CreateText(root, "Title", "Vantrel", 120.0f, ColorFromHex(0xFFD400));
+    title.gameObject().GetComponent<engine::RectTransform>()->Place(
+        Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f), Vector2(900.0f, 200.0f));
     title.bold = true;
     title.outline = true;
     title.outlineWidth = 5.0f;
     title.raycastTarget = false;
 
-    engine::Image& panel = engine::UiFactory::CreateImage(root, "Greetings", Color(0.05f, 0.07f, 0.12f, 0.7f));
-    panel.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -330.0f),
-                                                                   Vector2(900.0f, 200.0f));
+    engine::Image& panel =
+        engine::UiFactory::CreateImage(root, "Greetings", Color(0.05f, 0.07f, 0.12f, 0.7f));
+    panel.gameObject().GetComponent<engine::RectTransform>()->Place(
+        Vector2(0.5f, 1.0f), Vector2(0.0f, -330.0f), Vector2(900.0f, 200.0f));
     auto& panelRect = *panel.gameObject().GetComponent<engine::RectTransform>();
     engine::Text& korean = engine::UiFactory::CreateText(panelRect, "Korean", "안녕하세요", 64.0f);
-    korean.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f),
-                                                                    Vector2(400.0f, 120.0f));
+    korean.gameObject().GetComponent<engine::RectTransform>()->Place(
+        Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), Vector2(400.0f, 120.0f));
     engine::Text& chinese = engine::UiFactory::CreateText(panelRect, "Chinese", "你好世界", 64.0f);
-    chinese.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(1.0f, 0.5f), Vector2(-40.0f, 0.0f),
-                                                                     Vector2(400.0f, 120.0f));
+    chinese.gameObject().GetComponent<engine::RectTransform>()->Place(
+        Vector2(1.0f, 0.5f), Vector2(-40.0f, 0.0f), Vector2(400.0f, 120.0f));
 
     engine::Button& button = engine::UiFactory::CreateButton(root, "ClickButton", "Clicks: 0");
-    button.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(0.5f, 0.0f), Vector2(0.0f, 160.0f),
-                                                                    Vector2(640.0f, 180.0f));
-    engine::Text* label = button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
+    button.gameObject().GetComponent<engine::RectTransform>()->Place(
+        Vector2(0.5f, 0.0f), Vector2(0.0f, 160.0f), Vector2(640.0f, 180.0f));
+    engine::Text* label =
+        button.gameObject().transform().Find("Label")->gameObject().GetComponent<engine::Text>();
     label->fontSize = 72.0f;
     auto& click = button.gameObject().AddComponent<engine::AudioSource>();
     click.clip = std::make_shared<engine::AudioClip>(engine::AudioClip::Tone("Click", 880.0f, 0.08f));

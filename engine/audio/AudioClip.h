@@ -11,10 +11,13 @@ struct AudioClip {
     int sampleRate = 48000;
     std::vector<float> samples;  // mono, -1..1
 
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+    float length() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    }
 
     // A sine tone that fades out over its length (clicks, chimes).
-    static AudioClip Tone(std::string name, float frequency, float seconds, float volume = 0.5f, int sampleRate = 48000);
+    static AudioClip Tone(std::string name, float frequency, float seconds, float volume = 0.5f,
+                          int sampleRate = 48000);
 };
 
 }  // namespace engine

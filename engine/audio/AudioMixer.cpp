@@ -31,7 +31,8 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
     std::vector<AudioSource*> ended;
     for (AudioSource* source : playing_) {
         const AudioClip& clip = *source->clip;
-        const double step = std::max(source->pitch, 0.01f) * clip.sampleRate / static_cast<double>(sampleRate);
+        const double step =
+            std::max(source->pitch, 0.01f) * clip.sampleRate / static_cast<double>(sampleRate);
         const float gain = source->mute ? 0.0f : source->volume * masterVolume;
         const size_t length = clip.samples.size();
         bool alive = true;
@@ -41,7 +42,8 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
             const auto index = static_cast<size_t>(source->cursor_);
             const float frac = static_cast<float>(source->cursor_ - static_cast<double>(index));
             const float a = clip.samples[index];
-            const float b = index + 1 < length ? clip.samples[index + 1] : (source->loop ? clip.samples[0] : 0.0f);
+            const float b =
+                index + 1 < length ? clip.samples[index + 1] : (source->loop ? clip.samples[0] : 0.0f);
             const float sample = (a + (b - a) * frac) * gain;
             for (int c = 0; c < channels; ++c) out[frame * channels + c] += sample;
             alive = Step(*source, step);

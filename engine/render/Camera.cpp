@@ -13,7 +13,8 @@ Camera* Camera::Main() {
     if (world == nullptr) return nullptr;
     for (const auto& object : world->scene().objects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        if (auto* camera = object->GetComponent<Camera>(); camera != nullptr && camera->enabled) return camera;
+        if (auto* camera = object->GetComponent<Camera>(); camera != nullptr && camera->enabled)
+            return camera;
     }
     return nullptr;
 }
@@ -28,7 +29,8 @@ float Camera::aspect() const {
 
 Matrix4 Camera::ViewMatrix() const {
     // Scale never distorts a view: only the position and the rotation count.
-    const Matrix4 pose = glm::translate(Matrix4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    const Matrix4 pose =
+        glm::translate(Matrix4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(pose);
 }
 

@@ -15,8 +15,9 @@ inline constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // 0xRRGGBB (opaque) as a colour, the way art directions give colours.
 inline Color ColorFromHex(unsigned rgb, float alpha = 1.0f) {
-    return Color(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(rgb & 0xFF) / 255.0f, alpha);
+    return Color(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                 alpha);
 }
 
 }  // namespace engine

@@ -12,8 +12,9 @@ std::shared_ptr<Mesh> MeshBuilder::Box(Vector3 size, Color color) {
     const Vector3 h = size * 0.5f;
     // Each face: its normal and two axes spanning it.
     const Vector3 axes[6][3] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
     };
     for (const auto& face : axes) {
         const Vector3 n = face[0], u = face[1], v = face[2];
@@ -30,7 +31,8 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segm
     segments = std::max(segments, 3);
     const float top = height * 0.5f, bottom = -height * 0.5f;
     auto ring = [&](int i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         return Vector3(std::cos(a) * radius, 0.0f, std::sin(a) * radius);
     };
     for (int i = 0; i < segments; ++i) {
@@ -48,11 +50,14 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segm
                                 mesh->vertices[first + 2].position - mesh->vertices[first].position),
                      mid) >= 0.0f;
         if (clockwise)
-            mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            mesh->indices.insert(mesh->indices.end(),
+                                 {first, first + 1, first + 2, first, first + 2, first + 3});
         else
-            mesh->indices.insert(mesh->indices.end(), {first, first + 2, first + 1, first, first + 3, first + 2});
+            mesh->indices.insert(mesh->indices.end(),
+                                 {first, first + 2, first + 1, first, first + 3, first + 2});
         mesh->AddTriangle(Vector3(0, top, 0), p0 + Vector3(0, top, 0), p1 + Vector3(0, top, 0), kUp, color);
-        mesh->AddTriangle(Vector3(0, bottom, 0), p1 + Vector3(0, bottom, 0), p0 + Vector3(0, bottom, 0), -kUp, color);
+        mesh->AddTriangle(Vector3(0, bottom, 0), p1 + Vector3(0, bottom, 0), p0 + Vector3(0, bottom, 0), -kUp,
+                          color);
     }
     mesh->MarkChanged();
     return mesh;
@@ -64,8 +69,8 @@ std::shared_ptr<Mesh> MeshBuilder::Wedge(Vector3 size, Color color) {
     const Vector3 h = size * 0.5f;
     const Vector3 bl(-h.x, -h.y, -h.z), br(h.x, -h.y, -h.z), fl(-h.x, -h.y, h.z), fr(h.x, -h.y, h.z);
     const Vector3 tl(-h.x, h.y, -h.z), tr(h.x, h.y, -h.z);
-    mesh->AddQuad(bl, fl, fr, br, -kUp, color);                                       // bottom
-    mesh->AddQuad(bl, tl, tr, br, -kForward, color);                                  // back
+    mesh->AddQuad(bl, fl, fr, br, -kUp, color);                                           // bottom
+    mesh->AddQuad(bl, tl, tr, br, -kForward, color);                                      // back
     mesh->AddQuad(tl, fl, fr, tr, glm::normalize(Vector3(0.0f, size.z, size.y)), color);  // slope
     mesh->AddTriangle(bl, tl, fl, -kRight, color);
     mesh->AddTriangle(br, tr, fr, kRight, color);

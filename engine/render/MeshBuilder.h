@@ -12,7 +12,8 @@ class MeshBuilder {
 public:
     static std::shared_ptr<Mesh> Box(Vector3 size, Color color = colors::kWhite);
     // Upright along Y; `segments` around (at least 3), flat caps.
-    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 16, Color color = colors::kWhite);
+    static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments = 16,
+                                          Color color = colors::kWhite);
     // A ramp: full height at the back (-Z), falling to nothing at the front (+Z).
     static std::shared_ptr<Mesh> Wedge(Vector3 size, Color color = colors::kWhite);
     // A flat rectangle in the XZ plane facing up.

@@ -4,7 +4,8 @@ namespace engine {
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
     return *sharedMaterial;

@@ -34,7 +34,8 @@ void ParticleSystem::Emit(int count) {
         // A direction within the cone, evenly spread around the axis.
         const float around = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
         const float off = random.Range(0.0f, cone);
-        const Vector3 local(std::sin(off) * std::cos(around), std::sin(off) * std::sin(around), std::cos(off));
+        const Vector3 local(std::sin(off) * std::cos(around), std::sin(off) * std::sin(around),
+                            std::cos(off));
         Particle p;
         p.position = origin;
         p.velocity = rotation * local * startSpeed;

@@ -28,11 +28,11 @@ public:
     float startSpeed = 4.0f;
     float startSize = 0.2f;
     Color startColor = colors::kWhite;
-    bool fadeOut = true;              // alpha falls to 0 over each particle's life
-    float gravityModifier = 1.0f;     // 1 is Earth's gravity
-    float coneAngle = 25.0f;          // degrees around forward
-    float emissionRate = 0.0f;        // particles a second while playing
-    int burstCount = 20;              // emitted at once when play starts
+    bool fadeOut = true;           // alpha falls to 0 over each particle's life
+    float gravityModifier = 1.0f;  // 1 is Earth's gravity
+    float coneAngle = 25.0f;       // degrees around forward
+    float emissionRate = 0.0f;     // particles a second while playing
+    int burstCount = 20;           // emitted at once when play starts
     int maxParticles = 500;
 
     void Play();

@@ -10,7 +10,7 @@ namespace engine {
 
 struct Sprite {
     std::string name;
-    std::shared_ptr<Texture> texture;  // nullptr draws the widget's plain colour
+    std::shared_ptr<Texture> texture;        // nullptr draws the widget's plain colour
     Vector4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in texture units, from the top left
 };
 

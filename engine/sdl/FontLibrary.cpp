@@ -16,7 +16,9 @@ const char* const kFamilies[] = {"Noto Sans", "Noto Sans CJK SC", "DejaVu Sans"}
 const char* const kFallback = "DejaVu Sans";
 
 bool SameFamily(std::string a, std::string b) {
-    auto lower = [](std::string& s) { std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); }); };
+    auto lower = [](std::string& s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    };
     lower(a);
     lower(b);
     return a == b;
@@ -102,7 +104,9 @@ const std::vector<TTF_Font*>& FontLibrary::Open(int pixelSize, bool bold, int ou
     return open_.emplace(key, std::move(fonts)).first->second;
 }
 
-const std::vector<TTF_Font*>& FontLibrary::Chain(int pixelSize, bool bold) { return Open(pixelSize, bold, 0); }
+const std::vector<TTF_Font*>& FontLibrary::Chain(int pixelSize, bool bold) {
+    return Open(pixelSize, bold, 0);
+}
 
 const std::vector<TTF_Font*>& FontLibrary::OutlineChain(int pixelSize, bool bold, int outline) {
     return Open(pixelSize, bold, outline);

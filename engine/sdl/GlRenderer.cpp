@@ -151,12 +151,13 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
-        !particle_.Build(kParticleVertex, kParticleFragment, error) || !twirl_.Build(kTwirlVertex, kTwirlFragment, error) ||
-        !ui_.Init(error))
+        !particle_.Build(kParticleVertex, kParticleFragment, error) ||
+        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error))
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -206,10 +207,12 @@ void GlRenderer::Collect(World& world, const Camera& camera) {
             (transparent ? transparent_ : opaque_).push_back(Item{renderer, model, depth});
         }
     }
-    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
-bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj) {
+bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float distance,
+                            Matrix4& lightViewProj) {
     const Vector3 direction = glm::normalize(light.transform().forward());
     const float radius = distance * 0.6f;
     const Vector3 center = camera.transform().position() + camera.transform().forward() * (distance * 0.5f);
@@ -269,11 +272,13 @@ void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4
         if (system == nullptr) continue;
         for (const Particle& p : system->particles()) {
             const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+            const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                        p.position + r - u};
             const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             for (int i : {0, 1, 2, 0, 2, 3}) {
-                particleVertices_.insert(particleVertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
-                                                                   uvs[i].y, p.color.r, p.color.g, p.color.b, p.color.a});
+                particleVertices_.insert(particleVertices_.end(),
+                                         {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y,
+                                          p.color.r, p.color.g, p.color.b, p.color.a});
             }
         }
     }

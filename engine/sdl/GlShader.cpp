@@ -60,9 +60,15 @@ GLint GlShader::Location(const char* name) {
 
 void GlShader::Set(const char* name, int value) { glUniform1i(Location(name), value); }
 void GlShader::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void GlShader::Set(const char* name, Vector2 value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
-void GlShader::Set(const char* name, Vector3 value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
-void GlShader::Set(const char* name, Vector4 value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
+void GlShader::Set(const char* name, Vector2 value) {
+    glUniform2fv(Location(name), 1, glm::value_ptr(value));
+}
+void GlShader::Set(const char* name, Vector3 value) {
+    glUniform3fv(Location(name), 1, glm::value_ptr(value));
+}
+void GlShader::Set(const char* name, Vector4 value) {
+    glUniform4fv(Location(name), 1, glm::value_ptr(value));
+}
 void GlShader::Set(const char* name, const Matrix4& value) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

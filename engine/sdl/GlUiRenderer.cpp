@@ -43,8 +43,12 @@ void main() {
 Vector2 AlignedCorner(const Rect& area, Vector2 size, TextAnchor alignment) {
     const int slot = static_cast<int>(alignment);
     const int column = slot % 3, row = slot / 3;  // row 0 is the top
-    const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - size.x) * 0.5f : area.xMax() - size.x;
-    const float y = row == 0 ? area.yMax() - size.y : row == 1 ? area.y + (area.height - size.y) * 0.5f : area.y;
+    const float x = column == 0   ? area.x
+                    : column == 1 ? area.x + (area.width - size.x) * 0.5f
+                                  : area.xMax() - size.x;
+    const float y = row == 0   ? area.yMax() - size.y
+                    : row == 1 ? area.y + (area.height - size.y) * 0.5f
+                               : area.y;
     return {std::round(x), std::round(y)};
 }
 
@@ -94,7 +98,8 @@ void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
         if (clipped_) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(clip_.x)), static_cast<GLint>(std::floor(clip_.y)),
-                      static_cast<GLsizei>(std::ceil(clip_.width)), static_cast<GLsizei>(std::ceil(clip_.height)));
+                      static_cast<GLsizei>(std::ceil(clip_.width)),
+                      static_cast<GLsizei>(std::ceil(clip_.height)));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -105,8 +110,8 @@ void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
     shader_.Set("uTextured", boundTexture_ == whiteId_ ? 0 : 1);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     ++draws_;
@@ -123,7 +128,8 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(node.screen.width)) : 0;
     request.alignment = text.alignment;
     request.color = text.color;
-    request.outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
+    request.outlinePixels =
+        text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
     request.outlineColor = text.outlineColor;
     request.lineSpacing = text.lineSpacing;
     const TextImage& image = text_.Get(request);
@@ -167,11 +173,14 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         Color color = image->DrawColor();
         color.a *= node.alpha;
         if (color.a <= 0.0f) continue;
-        const Texture* texture = image->sprite && image->sprite->texture ? image->sprite->texture.get() : white_.get();
-        Vector4 uv = image->sprite && image->sprite->texture ? image->sprite->uvRect : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+        const Texture* texture =
+            image->sprite && image->sprite->texture ? image->sprite->texture.get() : white_.get();
+        Vector4 uv =
+            image->sprite && image->sprite->texture ? image->sprite->uvRect : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
         Rect area = node.screen;
         if (image->preserveAspect && image->sprite && image->sprite->texture) {
-            const float aspect = (uv.z * static_cast<float>(texture->width())) / std::max(uv.w * static_cast<float>(texture->height()), 1e-6f);
+            const float aspect = (uv.z * static_cast<float>(texture->width())) /
+                                 std::max(uv.w * static_cast<float>(texture->height()), 1e-6f);
             const float w = std::min(area.width, area.height * aspect), h = w / aspect;
             area = Rect{area.x + (area.width - w) * 0.5f, area.y + (area.height - h) * 0.5f, w, h};
         }

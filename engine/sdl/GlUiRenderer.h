@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/GlShader.h"
 #include "engine/render/Color.h"
+#include "engine/sdl/GlShader.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {

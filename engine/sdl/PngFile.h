@@ -12,7 +12,9 @@ struct PngImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // rows from the top
 
-    const std::uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4]; }
+    const std::uint8_t* At(int x, int y) const {
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    }
 };
 
 class PngFile {

@@ -41,16 +41,20 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
         case SDL_MOUSEBUTTONUP: {
             // Touch screens also send made-up mouse events; their touches come on their own.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            const Vector2 at = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const Vector2 at =
+                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             input.MouseButton(down, at);
-            if (down) input.FingerDown(kMouseFinger, at);
-            else input.FingerUp(kMouseFinger, at);
+            if (down)
+                input.FingerDown(kMouseFinger, at);
+            else
+                input.FingerUp(kMouseFinger, at);
             return;
         }
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            const Vector2 at = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const Vector2 at =
+                FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             input.MouseMove(at);
             if (input.GetMouseButton()) input.FingerMove(kMouseFinger, at);
             return;
@@ -65,7 +69,8 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
                 input.FingerDown(kPinchFingerB, PinchFinger(kPinchFingerB));
             }
             // Wheel up spreads the fingers (zooms in), as on a phone.
-            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             spread_ = std::max(8.0f, spread_ + static_cast<float>(notches) * kPinchStepPerNotch);
             input.FingerMove(kPinchFingerA, PinchFinger(kPinchFingerA));
             input.FingerMove(kPinchFingerB, PinchFinger(kPinchFingerB));
@@ -78,9 +83,12 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
             const Vector2 at(event.tfinger.x * static_cast<float>(pixelWidth_),
                              (1.0f - event.tfinger.y) * static_cast<float>(pixelHeight_) - 1.0f);
             const int id = static_cast<int>(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) input.FingerDown(id, at);
-            else if (event.type == SDL_FINGERMOTION) input.FingerMove(id, at);
-            else input.FingerUp(id, at);
+            if (event.type == SDL_FINGERDOWN)
+                input.FingerDown(id, at);
+            else if (event.type == SDL_FINGERMOTION)
+                input.FingerMove(id, at);
+            else
+                input.FingerUp(id, at);
             return;
         }
         case SDL_KEYDOWN:
@@ -88,7 +96,8 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
                 (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                 input.BackPressed();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

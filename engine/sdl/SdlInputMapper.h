@@ -19,8 +19,8 @@ public:
     static constexpr int kMouseFinger = 0;
     static constexpr int kPinchFingerA = 1;
     static constexpr int kPinchFingerB = 2;
-    static constexpr float kPinchStartSpread = 120.0f;   // pixels from the centre to each finger
-    static constexpr float kPinchStepPerNotch = 24.0f;   // pixels each finger moves per wheel notch
+    static constexpr float kPinchStartSpread = 120.0f;  // pixels from the centre to each finger
+    static constexpr float kPinchStepPerNotch = 24.0f;  // pixels each finger moves per wheel notch
     static constexpr std::uint32_t kPinchEndAfterMs = 250;
 
     // The window's size in SDL's coordinates and the drawable size in pixels (they differ on

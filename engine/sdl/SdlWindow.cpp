@@ -12,7 +12,8 @@ SdlWindow::~SdlWindow() {
 }
 
 std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("no display: ") + SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return std::string("no display: ") + SDL_GetError();
     videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -22,10 +23,12 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) return std::string("cannot open a window: ") + SDL_GetError();
     context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) return std::string("needs OpenGL 3.3, which this display does not offer: ") + SDL_GetError();
+    if (context_ == nullptr)
+        return std::string("needs OpenGL 3.3, which this display does not offer: ") + SDL_GetError();
     if (epoxy_gl_version() < 33) return "needs OpenGL 3.3, which this display does not offer";
     SetVSync(false);
     return {};
@@ -35,7 +38,9 @@ void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_,
 
 void SdlWindow::PixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
-bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 bool SdlWindow::SetFullScreen(bool fullScreen) {
     return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;

@@ -20,8 +20,8 @@ public:
     std::string Open(const std::string& title, int width, int height, bool fullScreen, bool hidden = false);
 
     SDL_Window* handle() const { return window_; }
-    void Size(int& width, int& height) const;         // in window units
-    void PixelSize(int& width, int& height) const;    // drawable pixels
+    void Size(int& width, int& height) const;       // in window units
+    void PixelSize(int& width, int& height) const;  // drawable pixels
     bool fullScreen() const;
     bool SetFullScreen(bool fullScreen);
     // A windowed size the display can show; false (and no change) when it cannot.

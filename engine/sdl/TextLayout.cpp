@@ -7,14 +7,21 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
             // A broken sequence shows as the replacement character instead of cutting the text.
             out.push_back(U'\uFFFD');
             ++i;
             continue;
         }
-        char32_t c = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+        char32_t c = extra == 0   ? lead
+                     : extra == 1 ? (lead & 0x1F)
+                     : extra == 2 ? (lead & 0x0F)
+                                  : (lead & 0x07);
         bool valid = true;
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
@@ -59,7 +66,8 @@ bool TextLayout::IsCjk(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int maxWidth, const Measure& measure) {
+std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int maxWidth,
+                                                   const Measure& measure) {
     std::vector<std::u32string> lines;
     std::u32string line;
     bool wrapped = false;  // the current line began at a wrap, not at a newline
@@ -93,7 +101,8 @@ std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int
         }
         if (line.empty()) {
             size_t skip = 0;
-            while (wrapped && skip < piece.size() && piece[skip] == U' ') ++skip;  // no leading spaces after a wrap
+            while (wrapped && skip < piece.size() && piece[skip] == U' ')
+                ++skip;  // no leading spaces after a wrap
             line.append(piece.substr(skip));
         } else {
             line.append(piece);

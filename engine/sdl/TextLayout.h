@@ -19,7 +19,8 @@ public:
     using Measure = std::function<int(std::u32string_view)>;
     // Lines no wider than maxWidth (0: no limit) except where one word alone is wider. Newlines
     // always break; the spaces at a break are dropped.
-    static std::vector<std::u32string> BreakLines(std::u32string_view text, int maxWidth, const Measure& measure);
+    static std::vector<std::u32string> BreakLines(std::u32string_view text, int maxWidth,
+                                                  const Measure& measure);
 };
 
 }  // namespace engine::sdl

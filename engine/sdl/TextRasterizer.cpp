@@ -60,7 +60,8 @@ void Stamp(const Run& run, std::vector<float>& mask, int maskWidth, int maskHeig
         for (int col = 0; col < surface->w; ++col) {
             const int mx = x + col;
             if (mx < 0 || mx >= maskWidth) continue;
-            float& cell = mask[static_cast<size_t>(my) * static_cast<size_t>(maskWidth) + static_cast<size_t>(mx)];
+            float& cell =
+                mask[static_cast<size_t>(my) * static_cast<size_t>(maskWidth) + static_cast<size_t>(mx)];
             cell = std::min(1.0f, cell + pixels[col * 4 + 3] / 255.0f);
         }
     }
@@ -72,11 +73,14 @@ int HorizontalSlot(TextAnchor alignment) {
     switch (alignment) {
         case TextAnchor::UpperLeft:
         case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft: return 0;
+        case TextAnchor::LowerLeft:
+            return 0;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 2;
-        default: return 1;
+        case TextAnchor::LowerRight:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -117,7 +121,8 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
         tallest = std::max(tallest, TTF_FontAscent(font));
         deepest = std::max(deepest, -TTF_FontDescent(font));
     }
-    const int lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(chain.front()) * request.lineSpacing)));
+    const int lineHeight =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(chain.front()) * request.lineSpacing)));
     const int pad = std::max(request.outlinePixels, 0);
     const int top = tallest - ascent + pad;
 
@@ -138,7 +143,8 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
 
     const size_t cells = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     std::vector<float> letters(cells, 0.0f), outline(cells, 0.0f);
-    const std::vector<TTF_Font*>* outlineChain = pad > 0 ? &fonts_.OutlineChain(request.pixelSize, request.bold, pad) : nullptr;
+    const std::vector<TTF_Font*>* outlineChain =
+        pad > 0 ? &fonts_.OutlineChain(request.pixelSize, request.bold, pad) : nullptr;
     const int slot = HorizontalSlot(request.alignment);
     for (size_t l = 0; l < lineRuns.size(); ++l) {
         int x = pad + (slot == 0 ? 0 : slot == 1 ? (widest - widths[l]) / 2 : widest - widths[l]);
@@ -169,7 +175,9 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
         const float a = ta + oa;
         Color c = colors::kClear;
         if (a > 0.0f) c = Color((Vector3(fg) * ta + Vector3(bg) * oa) / a, a);
-        for (int k = 0; k < 4; ++k) rgba[i * 4 + static_cast<size_t>(k)] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+        for (int k = 0; k < 4; ++k)
+            rgba[i * 4 + static_cast<size_t>(k)] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
     }
     texture->SetPixels(std::move(rgba));
     image.texture = std::move(texture);
@@ -187,7 +195,8 @@ const TextImage& TextRasterizer::Get(const TextRequest& request) {
 void TextRasterizer::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    std::erase_if(cache_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
+    std::erase_if(cache_,
+                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
 }
 
 }  // namespace engine::sdl

@@ -38,7 +38,8 @@ std::string SaveScreenshot(const std::string& path, int width, int height) {
     image.rgba.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row, &image.rgba[static_cast<size_t>(y) * row]);
+        std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - y) * row], row,
+                    &image.rgba[static_cast<size_t>(y) * row]);
     // The picture is opaque, whatever alpha the blending left behind.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return PngFile::Write(path, image);
@@ -51,7 +52,8 @@ public:
 
     int Run() {
         SyncSize();
-        Screen::Of(world_).SetApplier([this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
+        Screen::Of(world_).SetApplier(
+            [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         SdlAudioDevice audio;
         auto last = Clock::now();
         while (running_) {
@@ -124,7 +126,9 @@ private:
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: running_ = false; return;
+            case SDL_QUIT:
+                running_ = false;
+                return;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
                     window_.SetFullScreen(!window_.fullScreen());
@@ -134,17 +138,27 @@ private:
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSize(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SyncSize();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        SetPaused(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: input_.CancelAll(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input_.CancelAll();
+                        break;
+                    default:
+                        break;
                 }
                 return;
-            default: break;
+            default:
+                break;
         }
         mapper_.Handle(event, input_);
     }
@@ -165,7 +179,8 @@ private:
 
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build) {
     SdlWindow window;
-    if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen, options.hidden);
+    if (const std::string problem =
+            window.Open("Vantrel", options.width, options.height, options.fullScreen, options.hidden);
         !problem.empty()) {
         Log::Line("vantrel: " + problem);
         return 1;

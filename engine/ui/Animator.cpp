@@ -79,7 +79,8 @@ void Animator::Update() {
     for (Track& track : tracks_) {
         const float target = track.value ? 1.0f : 0.0f;
         if (track.weight == target) continue;
-        track.weight = target > track.weight ? std::min(track.weight + step, 1.0f) : std::max(track.weight - step, 0.0f);
+        track.weight =
+            target > track.weight ? std::min(track.weight + step, 1.0f) : std::max(track.weight - step, 0.0f);
         if (track.weight == target) finished.push_back(track.parameter);
     }
     Apply();
@@ -95,7 +96,8 @@ void Animator::Apply() {
         combined.alpha *= 1.0f + (track.pose.alpha - 1.0f) * w;
         combined.scale *= 1.0f + (track.pose.scale - 1.0f) * w;
     }
-    if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->anchoredPosition = resting_ + combined.offset;
+    if (auto* rect = gameObject().GetComponent<RectTransform>())
+        rect->anchoredPosition = resting_ + combined.offset;
     if (combined.alpha != 1.0f || gameObject().GetComponent<CanvasGroup>() != nullptr) {
         auto* group = gameObject().GetComponent<CanvasGroup>();
         if (group == nullptr) group = &gameObject().AddComponent<CanvasGroup>();

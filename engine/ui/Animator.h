@@ -23,7 +23,7 @@ struct UiPose {
 // parameters combine: offsets add, alphas and scales multiply.
 class Animator : public Behaviour {
 public:
-    float duration = 0.25f;      // seconds of one transition
+    float duration = 0.25f;  // seconds of one transition
     bool useUnscaledTime = false;
     Event<const std::string&> OnTransitionFinished;  // the parameter whose transition ended
 

@@ -21,7 +21,8 @@ RectTransform::Placement Canvas::RootPlacement() const {
     const Screen& screen = Screen::Of(world());
     const float scale = scaleFactor();
     RectTransform::Placement root;
-    root.rect = {0.0f, 0.0f, static_cast<float>(screen.width()) / scale, static_cast<float>(screen.height()) / scale};
+    root.rect = {0.0f, 0.0f, static_cast<float>(screen.width()) / scale,
+                 static_cast<float>(screen.height()) / scale};
     root.toScreen.scale = Vector2(scale);
     return root;
 }

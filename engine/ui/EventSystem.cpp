@@ -84,7 +84,8 @@ void EventSystem::Process() {
         }
         if (pointer == nullptr) continue;
         ForgetDead(*pointer);
-        if (touch.phase == TouchPhase::Moved) Move(*pointer, touch.position);
+        if (touch.phase == TouchPhase::Moved)
+            Move(*pointer, touch.position);
         else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
             Release(*pointer, touch.position, touch.phase == TouchPhase::Canceled);
     }
@@ -104,7 +105,8 @@ void EventSystem::Press(Pointer& pointer, Vector2 position) {
     }
     pointer.dragHandler = FindUp<DragHandler>(pointer.pressed);
     pointer.dragObject = OwnerOf(pointer.dragHandler);
-    if (pointer.dragHandler != nullptr && pointer.dragHandler->DragsFromPress() && pointer.dragHandler->AcceptsDrag()) {
+    if (pointer.dragHandler != nullptr && pointer.dragHandler->DragsFromPress() &&
+        pointer.dragHandler->AcceptsDrag()) {
         pointer.dragging = true;
         pointer.dragHandler->HandleBeginDrag(position);
     }

@@ -36,7 +36,8 @@ struct UiTransform {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     Vector2 Inverse(Vector2 p) const {
-        return {scale.x != 0.0f ? (p.x - offset.x) / scale.x : 0.0f, scale.y != 0.0f ? (p.y - offset.y) / scale.y : 0.0f};
+        return {scale.x != 0.0f ? (p.x - offset.x) / scale.x : 0.0f,
+                scale.y != 0.0f ? (p.y - offset.y) / scale.y : 0.0f};
     }
     // This transform after scaling by `by` about the point `about` (in this transform's units).
     UiTransform ScaledAbout(Vector2 about, Vector2 by) const {

@@ -66,8 +66,8 @@ Rect RectTransform::screenRect() const {
 const RectTransform::Parts& RectTransform::parts() const {
     const GameObject& object = gameObject();
     if (partsFor_ != object.components().size()) {
-        parts_ = Parts{object.GetComponent<Graphic>(), object.GetComponent<CanvasGroup>(), object.GetComponent<RectMask>(),
-                       object.GetComponent<Canvas>()};
+        parts_ = Parts{object.GetComponent<Graphic>(), object.GetComponent<CanvasGroup>(),
+                       object.GetComponent<RectMask>(), object.GetComponent<Canvas>()};
         partsFor_ = object.components().size();
     }
     return parts_;

@@ -70,12 +70,16 @@ Vector2 ScrollView::CalculateOffset(Vector2 delta) const {
     if (!Bounds(view, bounds)) return offset;
     const Vector2 low = bounds.min() + delta, high = bounds.max() + delta;
     if (horizontal) {
-        if (low.x > view.xMin()) offset.x = view.xMin() - low.x;
-        else if (high.x < view.xMax()) offset.x = view.xMax() - high.x;
+        if (low.x > view.xMin())
+            offset.x = view.xMin() - low.x;
+        else if (high.x < view.xMax())
+            offset.x = view.xMax() - high.x;
     }
     if (vertical) {
-        if (high.y < view.yMax()) offset.y = view.yMax() - high.y;
-        else if (low.y > view.yMin()) offset.y = view.yMin() - low.y;
+        if (high.y < view.yMax())
+            offset.y = view.yMax() - high.y;
+        else if (low.y > view.yMin())
+            offset.y = view.yMin() - low.y;
     }
     return offset;
 }
@@ -136,7 +140,8 @@ void ScrollView::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 velocity[axis] = speed;
             } else if (inertia) {
@@ -147,7 +152,8 @@ void ScrollView::LateUpdate() {
                 velocity[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - content->anchoredPosition);
         SetContentPosition(position);
     }
     if (dragging_ && inertia && hasPrevious_) {
@@ -165,8 +171,10 @@ Vector2 ScrollView::normalizedPosition() const {
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = bounds.size()[axis] - view.size()[axis];
         const float fromLow = view.min()[axis] - bounds.min()[axis];
-        if (std::fabs(hidden) < 0.001f) result[axis] = fromLow > 0.001f ? 1.0f : 0.0f;
-        else result[axis] = fromLow / hidden;
+        if (std::fabs(hidden) < 0.001f)
+            result[axis] = fromLow > 0.001f ? 1.0f : 0.0f;
+        else
+            result[axis] = fromLow / hidden;
     }
     return result;
 }

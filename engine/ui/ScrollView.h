@@ -24,10 +24,10 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds to spring back past an edge (roughly)
+    float elasticity = 0.1f;  // seconds to spring back past an edge (roughly)
     bool inertia = true;
-    float decelerationRate = 0.135f; // velocity left after one second of gliding
-    Vector2 velocity{0.0f};          // viewport units a second
+    float decelerationRate = 0.135f;  // velocity left after one second of gliding
+    Vector2 velocity{0.0f};           // viewport units a second
 
     Event<Vector2> OnBeginDrag;  // screen position
     Event<Vector2> OnDrag;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Graphic* Selectable::Target() const { return targetGraphic ? targetGraphic : gameObject().GetComponent<Graphic>(); }
+Graphic* Selectable::Target() const {
+    return targetGraphic ? targetGraphic : gameObject().GetComponent<Graphic>();
+}
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
@@ -14,7 +16,9 @@ void Selectable::SetInteractable(bool interactable) {
     RefreshTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && UiLayout::GroupsAllowInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && UiLayout::GroupsAllowInteraction(gameObject());
+}
 
 void Selectable::SetPressed(bool pressed) {
     pressed_ = pressed && interactable_;

@@ -15,7 +15,8 @@
 namespace engine {
 
 Canvas& UiFactory::CreateCanvas(World& world, const std::string& name, float matchWidthOrHeight) {
-    if (Instance<EventSystem>() == nullptr) world.scene().CreateObject("EventSystem").AddComponent<EventSystem>();
+    if (Instance<EventSystem>() == nullptr)
+        world.scene().CreateObject("EventSystem").AddComponent<EventSystem>();
     GameObject& object = world.scene().CreateObject(name);
     object.AddComponent<RectTransform>().Stretch();
     Canvas& canvas = object.AddComponent<Canvas>();
@@ -30,8 +31,8 @@ Image& UiFactory::CreateImage(RectTransform& parent, const std::string& name, Co
     return image;
 }
 
-Text& UiFactory::CreateText(RectTransform& parent, const std::string& name, const std::string& text, float fontSize,
-                            Color color) {
+Text& UiFactory::CreateText(RectTransform& parent, const std::string& name, const std::string& text,
+                            float fontSize, Color color) {
     RectTransform& rect = RectTransform::Create(parent.gameObject().scene(), name, &parent);
     Text& label = rect.gameObject().AddComponent<Text>();
     label.text = text;
@@ -40,7 +41,8 @@ Text& UiFactory::CreateText(RectTransform& parent, const std::string& name, cons
     return label;
 }
 
-Button& UiFactory::CreateButton(RectTransform& parent, const std::string& name, const std::string& label, Color color) {
+Button& UiFactory::CreateButton(RectTransform& parent, const std::string& name, const std::string& label,
+                                Color color) {
     Image& image = CreateImage(parent, name, color);
     Button& button = image.gameObject().AddComponent<Button>();
     button.targetGraphic = &image;
@@ -67,7 +69,8 @@ Toggle& UiFactory::CreateToggle(RectTransform& parent, const std::string& name, 
     return toggle;
 }
 
-Slider& UiFactory::CreateSlider(RectTransform& parent, const std::string& name, float minValue, float maxValue, float value) {
+Slider& UiFactory::CreateSlider(RectTransform& parent, const std::string& name, float minValue,
+                                float maxValue, float value) {
     Image& track = CreateImage(parent, name, ColorFromHex(0x4F4F4F));
     Slider& slider = track.gameObject().AddComponent<Slider>();
     slider.targetGraphic = &track;
@@ -84,7 +87,8 @@ Slider& UiFactory::CreateSlider(RectTransform& parent, const std::string& name, 
     return slider;
 }
 
-ScrollView& UiFactory::CreateScrollView(RectTransform& parent, const std::string& name, Vector2 contentSize, bool vertical) {
+ScrollView& UiFactory::CreateScrollView(RectTransform& parent, const std::string& name, Vector2 contentSize,
+                                        bool vertical) {
     Image& frame = CreateImage(parent, name, Color(0.0f, 0.0f, 0.0f, 0.25f));
     GameObject& object = frame.gameObject();
     ScrollView& scroll = object.AddComponent<ScrollView>();

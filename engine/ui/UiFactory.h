@@ -24,16 +24,18 @@ public:
     // yet, the event system that feeds it touches.
     static Canvas& CreateCanvas(World& world, const std::string& name, float matchWidthOrHeight = 0.0f);
     static Image& CreateImage(RectTransform& parent, const std::string& name, Color color);
-    static Text& CreateText(RectTransform& parent, const std::string& name, const std::string& text, float fontSize = 40.0f,
-                            Color color = colors::kWhite);
+    static Text& CreateText(RectTransform& parent, const std::string& name, const std::string& text,
+                            float fontSize = 40.0f, Color color = colors::kWhite);
     // An image that is a button, with a label filling it (the label lets touches through).
     static Button& CreateButton(RectTransform& parent, const std::string& name, const std::string& label,
                                 Color color = ColorFromHex(0x2F80ED));
     static Toggle& CreateToggle(RectTransform& parent, const std::string& name, bool isOn);
-    static Slider& CreateSlider(RectTransform& parent, const std::string& name, float minValue, float maxValue, float value);
+    static Slider& CreateSlider(RectTransform& parent, const std::string& name, float minValue,
+                                float maxValue, float value);
     // A scroll view with a masked viewport filling it and a content rectangle of `contentSize`
     // anchored at the top (vertical) or the left (horizontal).
-    static ScrollView& CreateScrollView(RectTransform& parent, const std::string& name, Vector2 contentSize, bool vertical = true);
+    static ScrollView& CreateScrollView(RectTransform& parent, const std::string& name, Vector2 contentSize,
+                                        bool vertical = true);
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
 }
 
-void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited, std::vector<UiNode>& out) {
+void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited,
+           std::vector<UiNode>& out) {
     GameObject& object = rect.gameObject();
     const RectTransform::Parts& parts = rect.parts();
     UiNode node = inherited;
@@ -103,7 +104,8 @@ GameObject* UiLayout::Raycast(World& world, Vector2 screenPoint) {
 
 bool UiLayout::GroupsAllowInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
-        if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable)
+        if (const CanvasGroup* group = t->gameObject().GetComponent<CanvasGroup>();
+            group && !group->interactable)
             return false;
     return true;
 }

@@ -18,12 +18,12 @@ struct UiNode {
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;  // the object's first graphic, if any
     RectTransform::Placement placement;
-    Rect screen;                 // placement.ScreenRect()
-    float alpha = 1.0f;          // product of the canvas groups above
-    bool interactable = true;    // no canvas group above forbids it
+    Rect screen;               // placement.ScreenRect()
+    float alpha = 1.0f;        // product of the canvas groups above
+    bool interactable = true;  // no canvas group above forbids it
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;                   // in screen pixels, when clipped
+    Rect clip;  // in screen pixels, when clipped
 };
 
 class UiLayout {

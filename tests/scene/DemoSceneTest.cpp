@@ -23,8 +23,10 @@ struct Demo {
         auto& input = engine::Input::Of(world);
         for (bool down : {true, false}) {
             input.BeginFrame();
-            if (down) input.FingerDown(0, at);
-            else input.FingerUp(0, at);
+            if (down)
+                input.FingerDown(0, at);
+            else
+                input.FingerUp(0, at);
             world.Frame(1.0f / 60.0f);
         }
     }

@@ -40,7 +40,8 @@ TEST(Resources, LoadsByPathAndTypeOrGivesNothing) {
     engine::Resources::Of(world).Add("Materials/Red", material);
     EXPECT_EQ(engine::Resources::Load<engine::Material>("Materials/Red"), material);
     EXPECT_EQ(engine::Resources::Load<engine::Material>("Materials/Blue"), nullptr);
-    EXPECT_EQ(engine::Resources::Load<engine::Texture>("Materials/Red"), nullptr) << "another type under the same path";
+    EXPECT_EQ(engine::Resources::Load<engine::Texture>("Materials/Red"), nullptr)
+        << "another type under the same path";
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ TEST(MeshBuilder, ShapesHaveTheirSizeAndFaceOutwards) {
 
     const auto plane = MeshBuilder::Plane(4.0f, 2.0f);
     EXPECT_EQ(plane->triangleCount(), 2u);
-    EXPECT_GT(glm::cross(plane->vertices[plane->indices[1]].position - plane->vertices[plane->indices[0]].position,
-                         plane->vertices[plane->indices[2]].position - plane->vertices[plane->indices[0]].position)
-                  .y,
-              0.0f)
+    EXPECT_GT(
+        glm::cross(plane->vertices[plane->indices[1]].position - plane->vertices[plane->indices[0]].position,
+                   plane->vertices[plane->indices[2]].position - plane->vertices[plane->indices[0]].position)
+            .y,
+        0.0f)
         << "the plane faces up";
 }
 

@@ -33,7 +33,8 @@ Box LayoutBox(const char* path) {
     engine::GameObject* object = world.scene().Find(path);
     if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) return {0, 0, 0, 0};
     const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
-    return {static_cast<int>(r.xMin()), 960 - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()), 960 - static_cast<int>(r.yMin())};
+    return {static_cast<int>(r.xMin()), 960 - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()),
+            960 - static_cast<int>(r.yMin())};
 }
 
 template <class Predicate>
@@ -60,11 +61,14 @@ protected:
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     }
     void TearDown() override {
-        if (savedOptions_) setenv("ASAN_OPTIONS", savedOptions_->c_str(), 1);
-        else unsetenv("ASAN_OPTIONS");
+        if (savedOptions_)
+            setenv("ASAN_OPTIONS", savedOptions_->c_str(), 1);
+        else
+            unsetenv("ASAN_OPTIONS");
     }
     int Run(const std::string& arguments) {
-        const auto result = testsupport::RunVantrel("--data-dir '" + (folder.path() / "data").string() + "' " + arguments);
+        const auto result =
+            testsupport::RunVantrel("--data-dir '" + (folder.path() / "data").string() + "' " + arguments);
         if (result.exitCode != 0) std::cerr << result.output;
         return result.exitCode;
     }
@@ -112,7 +116,8 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
 }
 
 TEST_F(Screenshot, APictureThatCannotBeWrittenFailsTheRun) {
-    EXPECT_EQ(Run("--screenshot '" + (folder.path() / "no" / "such" / "dir.png").string() + "' --after 0.1"), 1);
+    EXPECT_EQ(Run("--screenshot '" + (folder.path() / "no" / "such" / "dir.png").string() + "' --after 0.1"),
+              1);
 }
 
 }  // namespace

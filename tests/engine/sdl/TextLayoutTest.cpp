@@ -39,7 +39,9 @@ TEST(TextLayout, Utf8RoundTripsAndBrokenBytesBecomeReplacements) {
     const std::string mixed = "Добро 안녕 你好 €";
     EXPECT_EQ(TextLayout::EncodeUtf8(TextLayout::DecodeUtf8(mixed)), mixed);
     EXPECT_EQ(TextLayout::DecodeUtf8("a\xE2\x82"), std::u32string(U"a\uFFFD\uFFFD"));
-    EXPECT_EQ(TextLayout::DecodeUtf8("\xFF" "b"), std::u32string(U"\uFFFDb"));
+    EXPECT_EQ(TextLayout::DecodeUtf8("\xFF"
+                                     "b"),
+              std::u32string(U"\uFFFDb"));
 }
 
 }  // namespace

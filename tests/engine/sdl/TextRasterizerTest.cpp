@@ -38,12 +38,14 @@ TEST_F(TextRasterizerTest, KoreanAndChineseHaveRealGlyphs) {
             if (c == U' ') continue;
             TTF_Font* font = fonts.FontFor(static_cast<Uint32>(c), chain);
             ASSERT_NE(font, nullptr);
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) << sample << " U+" << std::hex << static_cast<unsigned>(c);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)))
+                << sample << " U+" << std::hex << static_cast<unsigned>(c);
         }
     }
     // Drawn, they differ from the boxes that characters no font has turn into.
     TextRequest korean{.text = "안녕하세요", .pixelSize = 32};
-    TextRequest boxes{.text = TextLayout::EncodeUtf8(U"\U000F0001\U000F0002\U000F0003\U000F0004\U000F0005"), .pixelSize = 32};
+    TextRequest boxes{.text = TextLayout::EncodeUtf8(U"\U000F0001\U000F0002\U000F0003\U000F0004\U000F0005"),
+                      .pixelSize = 32};
     const auto good = text.Render(korean), missing = text.Render(boxes);
     ASSERT_TRUE(good.texture);
     EXPECT_GT(Ink(*good.texture), 200);
@@ -73,8 +75,10 @@ TEST_F(TextRasterizerTest, WrapsAlignsAndOutlines) {
     const auto& px = outlined.texture->pixels();
     for (size_t i = 0; i < px.size(); i += 4) {
         if (px[i + 3] < 200) continue;
-        if (px[i] < 60) ++dark;
-        else if (px[i] > 200) ++light;
+        if (px[i] < 60)
+            ++dark;
+        else if (px[i] > 200)
+            ++light;
     }
     EXPECT_GT(dark, 50);
     EXPECT_GT(light, 50);

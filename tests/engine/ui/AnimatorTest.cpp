@@ -17,13 +17,16 @@ struct Panel : uitest::UiTestWorld {
     std::vector<std::string> finished;
 
     Panel() {
-        rect = engine::UiFactory::CreateImage(*root, "Panel", engine::colors::kWhite).gameObject().GetComponent<engine::RectTransform>();
+        rect = engine::UiFactory::CreateImage(*root, "Panel", engine::colors::kWhite)
+                   .gameObject()
+                   .GetComponent<engine::RectTransform>();
         rect->Place({0.5f, 0.5f}, {0.0f, 100.0f}, {400.0f, 400.0f});
         animator = &rect->gameObject().AddComponent<engine::Animator>();
         animator->duration = 0.25f;
         animator->Map("isHidden", engine::UiPose{{0.0f, -1200.0f}, 1.0f, 1.0f});
         animator->Map("Hide", engine::UiPose{{0.0f, 0.0f}, 0.0f, 1.0f});
-        animator->Listen(animator->OnTransitionFinished, [this](const std::string& p) { finished.push_back(p); });
+        animator->Listen(animator->OnTransitionFinished,
+                         [this](const std::string& p) { finished.push_back(p); });
         Frame();
     }
 };
@@ -58,7 +61,8 @@ TEST(Animator, FlagsCombineAndFinishJumpsToTheEnd) {
     ui.animator->SetBool("isHidden", false);
     ui.Frames(20);
     EXPECT_FLOAT_EQ(ui.rect->anchoredPosition.y, 100.0f);
-    EXPECT_FLOAT_EQ(ui.rect->gameObject().GetComponent<engine::CanvasGroup>()->alpha, 0.0f) << "still faded by Hide";
+    EXPECT_FLOAT_EQ(ui.rect->gameObject().GetComponent<engine::CanvasGroup>()->alpha, 0.0f)
+        << "still faded by Hide";
 
     // A parameter nobody mapped is remembered all the same.
     ui.animator->SetBool("timeFlow", true);

@@ -29,28 +29,47 @@ TEST_P(CanvasScaler, FitsTheReferenceResolution) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaler,
                          testing::Values(ScalerCase{540, 960, 0.0f, 0.5f}, ScalerCase{540, 960, 1.0f, 0.5f},
-                                         ScalerCase{1080, 2400, 0.0f, 1.0f}, ScalerCase{1080, 2400, 1.0f, 1.25f},
+                                         ScalerCase{1080, 2400, 0.0f, 1.0f},
+                                         ScalerCase{1080, 2400, 1.0f, 1.25f},
                                          // Halfway on a log scale: the geometric mean of 1 and 1.25.
                                          ScalerCase{1080, 2400, 0.5f, 1.1180340f}));
 
 struct AnchorCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
-    Rect at540x960;    // screen pixels, match width
+    Rect at540x960;  // screen pixels, match width
     Rect at1080x2400;
 };
 
 TEST(RectTransform, AnchorsFollowTheScreen) {
     const AnchorCase cases[] = {
         // A fixed 200x100 button 50 units above the bottom centre.
-        {"bottom centre", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 100.0f},
-         {220.0f, 25.0f, 100.0f, 50.0f}, {440.0f, 50.0f, 200.0f, 100.0f}},
+        {"bottom centre",
+         {0.5f, 0.0f},
+         {0.5f, 0.0f},
+         {0.5f, 0.0f},
+         {0.0f, 50.0f},
+         {200.0f, 100.0f},
+         {220.0f, 25.0f, 100.0f, 50.0f},
+         {440.0f, 50.0f, 200.0f, 100.0f}},
         // A top bar as wide as the screen, 150 units high.
-        {"top stretch", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 150.0f},
-         {0.0f, 885.0f, 540.0f, 75.0f}, {0.0f, 2250.0f, 1080.0f, 150.0f}},
+        {"top stretch",
+         {0.0f, 1.0f},
+         {1.0f, 1.0f},
+         {0.5f, 1.0f},
+         {0.0f, 0.0f},
+         {0.0f, 150.0f},
+         {0.0f, 885.0f, 540.0f, 75.0f},
+         {0.0f, 2250.0f, 1080.0f, 150.0f}},
         // Full screen less a 40-unit margin all round.
-        {"margins", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-80.0f, -80.0f},
-         {20.0f, 20.0f, 500.0f, 920.0f}, {40.0f, 40.0f, 1000.0f, 2320.0f}},
+        {"margins",
+         {0.0f, 0.0f},
+         {1.0f, 1.0f},
+         {0.5f, 0.5f},
+         {0.0f, 0.0f},
+         {-80.0f, -80.0f},
+         {20.0f, 20.0f, 500.0f, 920.0f},
+         {40.0f, 40.0f, 1000.0f, 2320.0f}},
     };
     for (const AnchorCase& c : cases) {
         for (const bool tall : {false, true}) {

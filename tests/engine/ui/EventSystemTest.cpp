@@ -21,14 +21,16 @@ struct Overlap : uitest::UiTestWorld {
 
     Overlap() {
         back = &engine::UiFactory::CreateButton(*root, "Back", "Back");
-        back->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 200.0f});
+        back->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                        {400.0f, 200.0f});
         front = &engine::UiFactory::CreateButton(*root, "Front", "Front");
-        front->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {200.0f, 0.0f}, {400.0f, 200.0f});
+        front->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {200.0f, 0.0f},
+                                                                         {400.0f, 200.0f});
         back->onClick.AddListener([this] { ++backClicks; });
         front->onClick.AddListener([this] { ++frontClicks; });
     }
-    static constexpr Vector2 kBackOnly{200.0f, 480.0f};   // left part of Back
-    static constexpr Vector2 kBoth{300.0f, 480.0f};       // where they overlap
+    static constexpr Vector2 kBackOnly{200.0f, 480.0f};  // left part of Back
+    static constexpr Vector2 kBoth{300.0f, 480.0f};      // where they overlap
     static constexpr Vector2 kNothing{270.0f, 100.0f};
 };
 
@@ -46,7 +48,10 @@ TEST(EventSystem, HiddenParentsAndOpenGroupsLetTouchesThrough) {
     // A full-screen blocker over both buttons, inside a parent.
     engine::RectTransform& holder = engine::RectTransform::Create(ui.world.scene(), "Holder", ui.root);
     holder.Stretch();
-    engine::UiFactory::CreateImage(holder, "Blocker", engine::colors::kClear).gameObject().GetComponent<engine::RectTransform>()->Stretch();
+    engine::UiFactory::CreateImage(holder, "Blocker", engine::colors::kClear)
+        .gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->Stretch();
     ui.Tap(Overlap::kBoth);
     EXPECT_EQ(ui.frontClicks, 0) << "the blocker is on top";
 

@@ -20,7 +20,8 @@ struct List : uitest::UiTestWorld {
 
     List() {
         scroll = &engine::UiFactory::CreateScrollView(*root, "List", {0.0f, 1000.0f});
-        scroll->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 600.0f});
+        scroll->gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                          {400.0f, 600.0f});
         content = scroll->content;
         scroll->inertia = false;
         scroll->Listen(scroll->OnBeginDrag, [this](Vector2) { log.push_back("begin"); });
@@ -29,7 +30,8 @@ struct List : uitest::UiTestWorld {
     }
     void Drag(Vector2 from, Vector2 to, int steps = 5) {
         Press(from);
-        for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         Release(to);
     }
 };
@@ -67,7 +69,8 @@ TEST(ScrollView, SpringsBackAfterAPullPastTheEdge) {
 TEST(ScrollView, ADragOverAButtonScrollsInsteadOfClicking) {
     List ui;
     engine::Button& entry = engine::UiFactory::CreateButton(*ui.content, "Entry", "Entry");
-    entry.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -100.0f}, {300.0f, 150.0f});
+    entry.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -100.0f},
+                                                                    {300.0f, 150.0f});
     int clicks = 0;
     entry.onClick.AddListener([&] { ++clicks; });
     const Vector2 onEntry{270.0f, 550.0f};  // the entry spans 505 to 580 px

@@ -10,7 +10,8 @@ TEST(Slider, FollowsTheFingerFromPressToRelease) {
     uitest::UiTestWorld ui;
     // 800 units wide at the centre: pixels 70 to 470.
     engine::Slider& slider = engine::UiFactory::CreateSlider(*ui.root, "Volume", 0.0f, 10.0f, 5.0f);
-    slider.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 60.0f});
+    slider.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                     {800.0f, 60.0f});
     slider.wholeNumbers = true;
     float told = -1.0f;
     slider.onValueChanged.AddListener([&](float v) { told = v; });

@@ -12,7 +12,8 @@ namespace {
 TEST(Toggle, AClickFlipsItAndTellsTheListeners) {
     uitest::UiTestWorld ui;
     engine::Toggle& toggle = engine::UiFactory::CreateToggle(*ui.root, "Sound", true);
-    toggle.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+    toggle.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                     {100.0f, 100.0f});
     std::vector<bool> told;
     toggle.onValueChanged.AddListener([&](bool on) { told.push_back(on); });
     ui.Tap({270.0f, 480.0f});

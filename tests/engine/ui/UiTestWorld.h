@@ -33,9 +33,15 @@ struct UiTestWorld {
         if (feed) feed(input());
         world.Frame(1.0f / 60.0f);
     }
-    void Press(engine::Vector2 at, int finger = 0) { Frame([&](engine::Input& in) { in.FingerDown(finger, at); }); }
-    void Move(engine::Vector2 at, int finger = 0) { Frame([&](engine::Input& in) { in.FingerMove(finger, at); }); }
-    void Release(engine::Vector2 at, int finger = 0) { Frame([&](engine::Input& in) { in.FingerUp(finger, at); }); }
+    void Press(engine::Vector2 at, int finger = 0) {
+        Frame([&](engine::Input& in) { in.FingerDown(finger, at); });
+    }
+    void Move(engine::Vector2 at, int finger = 0) {
+        Frame([&](engine::Input& in) { in.FingerMove(finger, at); });
+    }
+    void Release(engine::Vector2 at, int finger = 0) {
+        Frame([&](engine::Input& in) { in.FingerUp(finger, at); });
+    }
     void Tap(engine::Vector2 at) {
         Press(at);
         Release(at);
