@@ -31,11 +31,11 @@ const char* const kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    // Plain rectangles skip the texture: sampling is the dearest part of a software renderer.
-    fragColor = uTextured == 1 ? texture(uTexture, vUv) * vColor : vColor;
+    // Plain rectangles (u below 0) skip the texture: sampling is the dearest part of a software
+    // renderer, and they can share a batch with any texture.
+    fragColor = vUv.x < 0.0 ? vColor : texture(uTexture, vUv) * vColor;
 }
 )";
 
@@ -72,8 +72,7 @@ bool GlUiRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
-    white_ = std::make_shared<Texture>(1, 1, colors::kWhite);
-    white_->smooth = false;
+    atlas_.Init();
     return true;
 }
 
@@ -106,10 +105,13 @@ void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
     }
 }
 
+void GlUiRenderer::BindSolid(const UiNode& node) {
+    Bind(boundTexture_ != 0 ? boundTexture_ : atlas_.id(), node);
+}
+
 void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
-    shader_.Set("uTextured", boundTexture_ == whiteId_ ? 0 : 1);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -134,12 +136,22 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     request.lineSpacing = text.lineSpacing;
     const TextImage& image = text_.Get(request);
     if (!image.texture) return;
-    const GLuint id = GlAssets::TextureId(*image.texture);
-    Bind(id, node);
+    Vector4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    if (atlas_.Full(*image.texture)) {
+        // Draw what uses the old places before they are given to new texts.
+        Flush();
+        atlas_.Clear();
+    }
+    if (const auto place = atlas_.Find(image.serial, *image.texture)) {
+        uv = *place;
+        Bind(atlas_.id(), node);
+    } else {
+        Bind(GlAssets::TextureId(*image.texture), node);  // larger than the whole atlas
+    }
     const Vector2 size(static_cast<float>(image.width), static_cast<float>(image.height));
     const Vector2 corner = AlignedCorner(node.screen, size, text.alignment);
     const Color tint(text.tint.r, text.tint.g, text.tint.b, text.tint.a * node.alpha);
-    Quad(Rect{corner.x, corner.y, size.x, size.y}, Vector4(0.0f, 0.0f, 1.0f, 1.0f), tint);
+    Quad(Rect{corner.x, corner.y, size.x, size.y}, uv, tint);
 }
 
 int GlUiRenderer::Render(World& world, int width, int height) {
@@ -157,7 +169,6 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    whiteId_ = GlAssets::TextureId(*white_);
     boundTexture_ = 0;
     clipped_ = false;
     glDisable(GL_SCISSOR_TEST);
@@ -173,12 +184,11 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         Color color = image->DrawColor();
         color.a *= node.alpha;
         if (color.a <= 0.0f) continue;
-        const Texture* texture =
-            image->sprite && image->sprite->texture ? image->sprite->texture.get() : white_.get();
-        Vector4 uv =
-            image->sprite && image->sprite->texture ? image->sprite->uvRect : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
+        const Texture* texture = image->sprite && image->sprite->texture ? image->sprite->texture.get() : nullptr;
+        // A missing sprite or texture draws the plain colour (u below 0 tells the shader).
+        Vector4 uv = texture ? image->sprite->uvRect : Vector4(-1.0f, -1.0f, 0.0f, 0.0f);
         Rect area = node.screen;
-        if (image->preserveAspect && image->sprite && image->sprite->texture) {
+        if (image->preserveAspect && texture != nullptr) {
             const float aspect = (uv.z * static_cast<float>(texture->width())) /
                                  std::max(uv.w * static_cast<float>(texture->height()), 1e-6f);
             const float w = std::min(area.width, area.height * aspect), h = w / aspect;
@@ -188,7 +198,8 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         if (fill <= 0.0f) continue;
         area.width *= fill;
         uv.z *= fill;
-        Bind(GlAssets::TextureId(*texture), node);
+        if (texture != nullptr) Bind(GlAssets::TextureId(*texture), node);
+        else BindSolid(node);
         Quad(area, uv, color);
     }
     Flush();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/sdl/GlTextAtlas.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/ui/UiLayout.h"
 
@@ -39,17 +40,18 @@ private:
     };
     void Quad(const Rect& r, Vector4 uv, Color color);
     void Bind(GLuint texture, const UiNode& node);
+    // Plain rectangles need no texture and join whatever batch is open.
+    void BindSolid(const UiNode& node);
     void Flush();
     void DrawText(const UiNode& node);
 
     TextRasterizer& text_;
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
-    std::shared_ptr<Texture> white_;
     std::vector<UiVertex> vertices_;
     std::vector<UiNode> nodes_;
+    GlTextAtlas atlas_;
     GLuint boundTexture_ = 0;
-    GLuint whiteId_ = 0;
     bool clipped_ = false;
     Rect clip_;
     int draws_ = 0;

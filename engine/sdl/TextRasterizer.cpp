@@ -187,7 +187,11 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
 const TextImage& TextRasterizer::Get(const TextRequest& request) {
     const std::string key = request.Key();
     auto it = cache_.find(key);
-    if (it == cache_.end()) it = cache_.emplace(key, Entry{Render(request), frame_}).first;
+    if (it == cache_.end()) {
+        TextImage image = Render(request);
+        image.serial = ++nextSerial_;
+        it = cache_.emplace(key, Entry{std::move(image), frame_}).first;
+    }
     it->second.lastUsed = frame_;
     return it->second.image;
 }

@@ -30,6 +30,7 @@ struct TextRequest {
 
 struct TextImage {
     std::shared_ptr<Texture> texture;  // nullptr for an empty text
+    std::uint64_t serial = 0;          // unique for the life of the rasterizer: a cache key for the GPU side
     int width = 0;
     int height = 0;
     int lineCount = 0;
@@ -56,6 +57,7 @@ private:
     FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::uint64_t frame_ = 0;
+    std::uint64_t nextSerial_ = 0;
 };
 
 }  // namespace engine::sdl
