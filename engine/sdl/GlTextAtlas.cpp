@@ -51,8 +51,8 @@ std::optional<Vector4> GlTextAtlas::Find(std::uint64_t key, const Texture& image
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x_, y_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     const float size = static_cast<float>(kSize);
-    const Vector4 place(static_cast<float>(x_) / size, static_cast<float>(y_) / size, static_cast<float>(w) / size,
-                        static_cast<float>(h) / size);
+    const Vector4 place(static_cast<float>(x_) / size, static_cast<float>(y_) / size,
+                        static_cast<float>(w) / size, static_cast<float>(h) / size);
     places_.emplace(key, place);
     x_ += w + kGap;
     shelfHeight_ = std::max(shelfHeight_, h);

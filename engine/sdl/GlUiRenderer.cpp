@@ -184,7 +184,8 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         Color color = image->DrawColor();
         color.a *= node.alpha;
         if (color.a <= 0.0f) continue;
-        const Texture* texture = image->sprite && image->sprite->texture ? image->sprite->texture.get() : nullptr;
+        const Texture* texture =
+            image->sprite && image->sprite->texture ? image->sprite->texture.get() : nullptr;
         // A missing sprite or texture draws the plain colour (u below 0 tells the shader).
         Vector4 uv = texture ? image->sprite->uvRect : Vector4(-1.0f, -1.0f, 0.0f, 0.0f);
         Rect area = node.screen;
@@ -198,8 +199,10 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         if (fill <= 0.0f) continue;
         area.width *= fill;
         uv.z *= fill;
-        if (texture != nullptr) Bind(GlAssets::TextureId(*texture), node);
-        else BindSolid(node);
+        if (texture != nullptr)
+            Bind(GlAssets::TextureId(*texture), node);
+        else
+            BindSolid(node);
         Quad(area, uv, color);
     }
     Flush();

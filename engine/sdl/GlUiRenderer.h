@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/sdl/GlTextAtlas.h"
 #include "engine/sdl/GlShader.h"
+#include "engine/sdl/GlTextAtlas.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {

@@ -11,10 +11,14 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden) {
+std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden,
+                            bool invisibleWillDo) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("no display: ") + SDL_GetError();
     videoStarted_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!invisibleWillDo && (driver == "offscreen" || driver == "dummy"))
+        return "no display to open a window on (run with --headless to play without one)";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

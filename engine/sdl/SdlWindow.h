@@ -17,7 +17,10 @@ public:
     ~SdlWindow();
 
     // Opens the window and makes its context current. On failure returns one line saying why.
-    std::string Open(const std::string& title, int width, int height, bool fullScreen, bool hidden = false);
+    // Without a real display SDL may offer a window nobody sees; that is only taken when
+    // `invisibleWillDo` (a screenshot run).
+    std::string Open(const std::string& title, int width, int height, bool fullScreen, bool hidden = false,
+                     bool invisibleWillDo = false);
 
     SDL_Window* handle() const { return window_; }
     void Size(int& width, int& height) const;       // in window units

@@ -1,0 +1,74 @@
+// The window's failures at start-up: one line, and an exit code that says the game did not run.
+#include "engine/sdl/WindowRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Sets an environment variable for the programs a test starts, and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+size_t VantrelLines(const std::string& output) {
+    size_t count = 0;
+    for (size_t at = output.find("vantrel:"); at != std::string::npos; at = output.find("vantrel:", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(WindowRunner, WithoutADisplayItSaysSoAndFails) {
+    testsupport::TempFolder folder;
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
+    // Without X, SDL may fall back to a window nobody sees, where the game would run unseen.
+    for (const char* driver : {"x11", "offscreen"}) {
+        ScopedEnv only("SDL_VIDEODRIVER", driver);
+        const auto result = testsupport::RunVantrel("--data-dir '" + folder.path().string() + "'");
+        EXPECT_EQ(result.exitCode, 1) << driver;
+        EXPECT_NE(result.output.find("no display"), std::string::npos) << result.output;
+        EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+    }
+}
+
+TEST(WindowRunner, WithoutOpenGl33ItSaysSoAndFails) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    testsupport::TempFolder folder;
+    // Mesa's software renderer offering no more than OpenGL 3.0.
+    ScopedEnv version("MESA_GL_VERSION_OVERRIDE", "3.0");
+    ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
+    const auto result = testsupport::RunVantrel("--data-dir '" + folder.path().string() +
+                                                "' --screenshot /dev/null --after 2");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("OpenGL 3.3"), std::string::npos) << result.output;
+    EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+}
+
+}  // namespace
