@@ -45,6 +45,7 @@ void Input::FingerDown(int fingerId, Vector2 position) {
     // A finger id that is still down (a lost release) starts over rather than being doubled.
     std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
     std::erase_if(deferred_, [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (!multiTouchEnabled && !touches_.empty()) return;
     touches_.push_back(Touch{fingerId, position, Vector2(0.0f), TouchPhase::Began});
 }
 

@@ -29,6 +29,7 @@ public:
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
     // nullptr when that finger is not on the screen this frame.
     const Touch* FindTouch(int fingerId) const;
+    // Off: only the first finger down counts; others are ignored until it lifts.
     bool multiTouchEnabled = true;
 
     Vector2 mousePosition() const { return mousePosition_; }

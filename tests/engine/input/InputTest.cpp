@@ -52,6 +52,23 @@ TEST(Input, AQuickTapBetweenTwoFramesIsNotLost) {
     EXPECT_EQ(input.GetTouch(0).position, Vector2(4.0f, 5.0f));
 }
 
+TEST(Input, WithoutMultiTouchOnlyTheFirstFingerCounts) {
+    Input input;
+    input.multiTouchEnabled = false;
+    input.BeginFrame();
+    input.FingerDown(1, {1.0f, 1.0f});
+    input.FingerDown(2, {5.0f, 5.0f});
+    input.FingerMove(2, {6.0f, 6.0f});
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 1);
+    input.BeginFrame();
+    input.FingerUp(1, {1.0f, 1.0f});
+    input.BeginFrame();
+    input.FingerDown(2, {6.0f, 6.0f});
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 2) << "once the first is up, the next finger counts";
+}
+
 TEST(Input, MouseButtonBackKeyAndCancel) {
     Input input;
     input.BeginFrame();
