@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
@@ -74,44 +75,59 @@ void BuildScene(engine::World& world, engine::Text*& counterA, engine::Text*& co
     }
 }
 
-void BM_RenderFrame540x960(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') {
-        state.SkipWithError("no X display (run under xvfb-run)");
-        return;
-    }
+// The window, fonts and renderer, made once for every run of the benchmark: opening and closing
+// windows between repetitions is not what is measured, and SDL does not like it done often.
+struct Drawing {
     engine::sdl::SdlWindow window;
-    if (const std::string problem = window.Open("Vantrel benchmark", 540, 960, false); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    engine::sdl::FontLibrary fonts;
-    engine::sdl::TextRasterizer text(fonts);
-    engine::sdl::GlRenderer renderer(text);
-    if (std::string problem; !renderer.Init(problem)) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    {
-        engine::World world;
-        engine::Text* counterA = nullptr;
-        engine::Text* counterB = nullptr;
-        BuildScene(world, counterA, counterB);
-        world.Frame(1.0f / 60.0f);
-        renderer.Render(world, 540, 960);  // uploads and text caches
-        glFinish();
-        long frame = 0;
-        for (auto _ : state) {
-            counterA->text = std::to_string(++frame) + " RP";
-            counterB->text = std::to_string(frame * 3) + " $";
-            renderer.Render(world, 540, 960);
-            glFinish();  // the frame is done only when the software renderer has drawn it
+    std::unique_ptr<engine::sdl::FontLibrary> fonts;
+    std::unique_ptr<engine::sdl::TextRasterizer> text;
+    std::unique_ptr<engine::sdl::GlRenderer> renderer;
+    std::string problem;
+
+    Drawing() {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0') {
+            problem = "no X display (run under xvfb-run)";
+            return;
         }
-        state.counters["triangles"] = renderer.stats().triangles;
-        state.counters["draws"] = renderer.stats().drawCalls;
-        state.counters["shadows"] = renderer.stats().shadows ? 1 : 0;
-        state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        problem = window.Open("Vantrel benchmark", 540, 960, false);
+        if (!problem.empty()) return;
+        fonts = std::make_unique<engine::sdl::FontLibrary>();
+        text = std::make_unique<engine::sdl::TextRasterizer>(*fonts);
+        renderer = std::make_unique<engine::sdl::GlRenderer>(*text);
+        if (!renderer->Init(problem)) renderer.reset();
     }
+    static Drawing& Get() {
+        static Drawing drawing;
+        return drawing;
+    }
+};
+
+void BM_RenderFrame540x960(benchmark::State& state) {
+    Drawing& drawing = Drawing::Get();
+    if (!drawing.renderer) {
+        state.SkipWithError(drawing.problem.c_str());
+        return;
+    }
+    engine::sdl::GlRenderer& renderer = *drawing.renderer;
+    engine::World world;
+    engine::Text* counterA = nullptr;
+    engine::Text* counterB = nullptr;
+    BuildScene(world, counterA, counterB);
+    world.Frame(1.0f / 60.0f);
+    renderer.Render(world, 540, 960);  // uploads and text caches
+    glFinish();
+    long frame = 0;
+    for (auto _ : state) {
+        counterA->text = std::to_string(++frame) + " RP";
+        counterB->text = std::to_string(frame * 3) + " $";
+        renderer.Render(world, 540, 960);
+        glFinish();  // the frame is done only when the software renderer has drawn it
+    }
+    state.counters["triangles"] = renderer.stats().triangles;
+    state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["shadows"] = renderer.stats().shadows ? 1 : 0;
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(BM_RenderFrame540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
