@@ -1,0 +1,117 @@
+// Draws small scenes with the real renderer in a window (Xvfb in CI) and reads pixels back.
+#include "engine/sdl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextRasterizer.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 200;
+
+class GlRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+        const std::string problem = window_.Open("test", kWidth, kHeight, false);
+        ASSERT_EQ(problem, "");
+        fonts_ = std::make_unique<engine::sdl::FontLibrary>();
+        text_ = std::make_unique<engine::sdl::TextRasterizer>(*fonts_);
+        renderer_ = std::make_unique<engine::sdl::GlRenderer>(*text_);
+        std::string error;
+        ASSERT_TRUE(renderer_->Init(error)) << error;
+        world_ = std::make_unique<engine::World>();
+        engine::Screen::Of(*world_).SetSize(kWidth, kHeight);
+    }
+    void TearDown() override {
+        world_.reset();  // its meshes free their GL buffers while the context lives
+        renderer_.reset();
+    }
+
+    engine::Camera& AddCamera(Vector3 position, Vector3 euler) {
+        engine::GameObject& object = world_->scene().CreateObject("Camera");
+        object.transform().SetPosition(position);
+        object.transform().SetEulerAngles(euler);
+        return object.AddComponent<engine::Camera>();
+    }
+    engine::MeshRenderer& AddBox(Vector3 position, Vector3 size, unsigned rgb, bool unlit) {
+        engine::GameObject& object = world_->scene().CreateObject("Box");
+        object.transform().SetPosition(position);
+        auto material = std::make_shared<engine::Material>();
+        material->color = engine::ColorFromHex(rgb);
+        material->unlit = unlit;
+        return object.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(size), material);
+    }
+    // The colour drawn at a screen point (origin bottom left).
+    std::array<int, 3> Pixel(int x, int y) {
+        renderer_->Render(*world_, kWidth, kHeight);
+        std::array<unsigned char, 4> rgba{};
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    engine::sdl::SdlWindow window_;
+    std::unique_ptr<engine::sdl::FontLibrary> fonts_;
+    std::unique_ptr<engine::sdl::TextRasterizer> text_;
+    std::unique_ptr<engine::sdl::GlRenderer> renderer_;
+    std::unique_ptr<engine::World> world_;
+};
+
+void ExpectColour(std::array<int, 3> got, std::array<int, 3> expected) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(got[static_cast<size_t>(i)], expected[static_cast<size_t>(i)], 3) << "channel " << i;
+}
+
+TEST_F(GlRendererTest, MaterialsWithoutTexturesAndTransparentOnesInFront) {
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    AddBox({0.0f, 0.0f, 5.0f}, {30.0f, 30.0f, 1.0f}, 0xFF0000, true);  // a red wall, no texture
+    engine::MeshRenderer& glass = AddBox({-5.0f, 0.0f, 0.0f}, {10.0f, 30.0f, 1.0f}, 0x0000FF, true);
+    glass.material().SetFloat(engine::Material::kOpacity, 0.5f);
+    ExpectColour(Pixel(150, 100), {255, 0, 0});
+    ExpectColour(Pixel(50, 100), {128, 0, 128});  // half blue over the red behind it
+
+    glass.material().SetFloat(engine::Material::kOpacity, 0.0f);
+    ExpectColour(Pixel(50, 100), {255, 0, 0});  // faded out completely
+}
+
+TEST_F(GlRendererTest, ShadowsFallWhereTheSunPutsThemAndGoWithDistanceZero) {
+    engine::Camera& camera = AddCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});  // looking straight down
+    engine::GameObject& sun = world_->scene().CreateObject("Sun");
+    sun.transform().SetEulerAngles({60.0f, 0.0f, 0.0f});  // down and towards +Z
+    sun.AddComponent<engine::Light>().shadowStrength = 1.0f;
+    AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, 0xFFFFFF, false);  // the ground
+    AddBox({0.0f, 2.0f, 0.0f}, Vector3(1.0f), 0xFFFFFF, false);
+    // The box's shadow centre: 2 m up, the sun 60 degrees high.
+    const Vector3 shadow = camera.WorldToScreenPoint({0.0f, 0.0f, 2.0f / std::tan(glm::radians(60.0f))});
+    const Vector3 open = camera.WorldToScreenPoint({0.0f, 0.0f, -5.0f});
+    const int sx = static_cast<int>(shadow.x), sy = static_cast<int>(shadow.y);
+    const int ox = static_cast<int>(open.x), oy = static_cast<int>(open.y);
+
+    const auto shaded = Pixel(sx, sy), lit = Pixel(ox, oy);
+    EXPECT_LT(shaded[0] + 40, lit[0]) << "the ground under the box's shadow is darker";
+
+    engine::GraphicsSettings::Of(*world_).shadowDistance = 0.0f;
+    const auto unshaded = Pixel(sx, sy);
+    EXPECT_NEAR(unshaded[0], lit[0], 3) << "shadow distance 0 turns shadows off";
+}
+
+}  // namespace
