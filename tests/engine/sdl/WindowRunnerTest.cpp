@@ -1,7 +1,13 @@
 // The window's failures at start-up: one line, and an exit code that says the game did not run.
 #include "engine/sdl/WindowRunner.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,6 +75,57 @@ TEST(WindowRunner, WithoutOpenGl33ItSaysSoAndFails) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("OpenGL 3.3"), std::string::npos) << result.output;
     EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+}
+
+// Plays the window's part from inside the game: minimises and restores it, presses F11, then
+// closes it, and keeps what the game was told.
+class WindowScript : public engine::Behaviour {
+public:
+    std::vector<bool>* pauses = nullptr;
+    bool* sawFullScreen = nullptr;
+
+protected:
+    void Update() override {
+        const int frame = world().time().frameCount;
+        if (frame == 3) {
+            Push(SDL_WINDOWEVENT_MINIMIZED);
+            Push(SDL_WINDOWEVENT_RESTORED);
+        } else if (frame == 5) {
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&key);
+        } else if (frame == 8) {
+            *sawFullScreen = engine::Screen::Of(world()).fullScreen();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+    void OnApplicationPause(bool paused) override { pauses->push_back(paused); }
+
+private:
+    static void Push(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST(WindowRunner, MinimisingPausesAndClosingLeavesTheWayAPhoneDoes) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    std::vector<bool> pauses;
+    bool sawFullScreen = false;
+    const int code = engine::sdl::RunWindowed(engine::sdl::WindowOptions{}, [&](engine::World& world) {
+        auto& script = world.scene().CreateObject("Script").AddComponent<WindowScript>();
+        script.pauses = &pauses;
+        script.sawFullScreen = &sawFullScreen;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true})) << "paused, back, and paused again on closing";
+    EXPECT_TRUE(sawFullScreen) << "F11 switched to full screen";
 }
 
 }  // namespace
