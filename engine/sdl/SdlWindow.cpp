@@ -8,7 +8,11 @@ namespace engine::sdl {
 SdlWindow::~SdlWindow() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The last part of SDL to go takes SDL's own connections (the desktop bus) with it.
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
 }
 
 std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden,

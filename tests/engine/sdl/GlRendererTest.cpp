@@ -18,6 +18,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
+#include "tests/support/LibraryLeaks.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ protected:
         return {rgba[0], rgba[1], rgba[2]};
     }
 
+    testsupport::IgnoreLibraryLeaks libraryLeaks_;  // first: outlives the window
     engine::sdl::SdlWindow window_;
     std::unique_ptr<engine::sdl::FontLibrary> fonts_;
     std::unique_ptr<engine::sdl::TextRasterizer> text_;

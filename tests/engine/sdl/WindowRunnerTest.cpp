@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -116,6 +117,7 @@ private:
 TEST(WindowRunner, MinimisingPausesAndClosingLeavesTheWayAPhoneDoes) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    const testsupport::IgnoreLibraryLeaks libraryLeaks;
     std::vector<bool> pauses;
     bool sawFullScreen = false;
     const int code = engine::sdl::RunWindowed(engine::sdl::WindowOptions{}, [&](engine::World& world) {
