@@ -15,7 +15,7 @@ SdlWindow::~SdlWindow() {
     }
 }
 
-std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool hidden,
+std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
                             bool invisibleWillDo) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("no display: ") + SDL_GetError();
@@ -30,7 +30,6 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) return std::string("cannot open a window: ") + SDL_GetError();

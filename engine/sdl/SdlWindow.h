@@ -19,7 +19,7 @@ public:
     // Opens the window and makes its context current. On failure returns one line saying why.
     // Without a real display SDL may offer a window nobody sees; that is only taken when
     // `invisibleWillDo` (a screenshot run).
-    std::string Open(const std::string& title, int width, int height, bool fullScreen, bool hidden = false,
+    std::string Open(const std::string& title, int width, int height, bool fullScreen,
                      bool invisibleWillDo = false);
 
     SDL_Window* handle() const { return window_; }

@@ -180,7 +180,7 @@ private:
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build) {
     SdlWindow window;
     if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
-                                                options.hidden, options.screenshot.has_value());
+                                                options.screenshot.has_value());
         !problem.empty()) {
         Log::Line("vantrel: " + problem);
         return 1;

@@ -16,7 +16,6 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool fullScreen = false;
-    bool hidden = false;                    // benchmarks draw without showing anything
     std::optional<std::string> screenshot;  // PNG path: save the picture after `screenshotAfter` and exit
     double screenshotAfter = 1.0;           // seconds of the world's real time
 };

@@ -117,7 +117,7 @@ private:
 TEST(WindowRunner, MinimisingPausesAndClosingLeavesTheWayAPhoneDoes) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
-    const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     std::vector<bool> pauses;
     bool sawFullScreen = false;
     const int code = engine::sdl::RunWindowed(engine::sdl::WindowOptions{}, [&](engine::World& world) {
