@@ -10,9 +10,10 @@
 #include "app/BalanceCommand.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/DataFolderLock.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "scene/GameScene.h"
 
 namespace app {
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
     bool headless = false;
@@ -35,29 +35,18 @@ int UsageError(const std::string& message) {
 }
 
 int RunGame(const Options& options) {
-    const auto folder = ResolveDataFolder(options.dataDir);
-    if (!folder) {
-        engine::Log::Line("vantrel: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
-        return kExitFailure;
-    }
-    if (const std::string problem = PrepareDataFolder(*folder); !problem.empty()) {
-        engine::Log::Line("vantrel: " + problem);
-        return kExitFailure;
-    }
-    // Held for the whole run: two games writing one store would overwrite each other's saves.
-    const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
-    if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
-        engine::Log::Line("Vantrel is already running with this data folder");
-        return kExitAlreadyRunning;
-    }
-    if (!lock.held()) {
-        engine::Log::Line("vantrel: " + lock.problem());
-        return kExitFailure;
-    }
-    if (!options.headless) engine::Log::Line("vantrel: this build has no window yet; running headless");
-    engine::World world;
-    scene::BuildGameScene(world);
-    return RunHeadless(world, options.seconds);
+    return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
+        auto opened = engine::SqlitePreferenceStore::Open(folder);
+        if (!opened.store) {
+            engine::Log::Line("vantrel: " + opened.message);
+            return kExitFailure;
+        }
+        if (!options.headless) engine::Log::Line("vantrel: this build has no window yet; running headless");
+        engine::World world;
+        world.SetPreferenceStore(std::move(opened.store));
+        scene::BuildGameScene(world);
+        return RunHeadless(world, options.seconds);
+    });
 }
 
 }  // namespace
@@ -79,6 +68,7 @@ int RunCommandLine(int argc, char** argv) {
             "SECONDS"));
     cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)");
     const BalanceCommand balance(cli);
+    const SaveCommand save(cli, options.dataDir);
 
     try {
         cli.parse(argc, argv);
@@ -90,6 +80,7 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError(e.what());
     }
     if (balance.chosen()) return balance.Run(std::cout);
+    if (save.chosen()) return save.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     return RunGame(options);
 }

@@ -29,6 +29,10 @@ struct Extensions {
     // into hours when hours are not shown.
     static std::string ToTimeString(float amount, bool hours, bool minutes, bool seconds, bool miliseconds);
 
+    // Scrambles a stored key or value: each 16-bit code unit is combined with `key` by exclusive or.
+    // Keeps the length, and applied twice gives the text back.
+    static std::u16string EncryptDecrypt(std::u16string_view text, char16_t key);
+
     // Removes the element at `index` and returns it. An index outside the list changes nothing and
     // returns a default-constructed element.
     template <class T>

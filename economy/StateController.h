@@ -74,6 +74,12 @@ public:
     void CreateAllBuildigns();
     void CreateAllSponsors();
 
+    // The named fields by type or ID, whether or not the arrays are filled yet; nullptr for a value
+    // outside the game's tables or before the items exist.
+    Part* NamedPart(Parts type) const;
+    Person* NamedPerson(int id) const;
+    Sponsor* NamedSponsor(int id) const;
+
     // The registry field name of a specialist ("FTires1Guy"); "" for an unknown ID.
     static std::string_view PersonFieldName(int id);
 

@@ -1,5 +1,7 @@
 #include "flow/GameController.h"
 
+#include "flow/SaveController.h"
+
 #include <array>
 #include <memory>
 
@@ -34,6 +36,10 @@ float GameController::CurrentSingleResetBonus() const {
     }
     // All in float: with only the chassis, 1.1 − 1 is 0.10000002384185791.
     return (m - 1.0f) / static_cast<float>(noOfResetsInYear + 1) + 1.0f;
+}
+
+void GameController::LateStart() {
+    if (SaveController* save = SaveController::Instance()) save->Load();
 }
 
 }  // namespace vantrel

@@ -47,6 +47,13 @@ public:
     // parts owned, shrinking with every bonus reset already made this year.
     float CurrentSingleResetBonus() const;
 
+    // The load runs in this controller's LateStart, which must come before every other controller's
+    // LateStart: they read what the load restores.
+    int ExecutionOrder() const override { return -100; }
+
+protected:
+    void LateStart() override;
+
 private:
     bool _clickedYear = false;
 };
