@@ -4,6 +4,7 @@
 #include "economy/StateController.h"
 #include "engine/core/World.h"
 #include "flow/GameController.h"
+#include "services/LanguageController.h"
 
 namespace scene {
 
@@ -14,6 +15,11 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
+
+    auto& language =
+        objects.CreateObject("LanguageController", &root).AddComponent<vantrel::LanguageController>();
+    language.defaultLanguage = "en";
+    language.startWithDefaultLanguage = false;  // follow the player's system language
 }
 
 }  // namespace scene
