@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
+#include "services/LanguageController.h"
 
 namespace vantrel {
 
@@ -75,6 +76,8 @@ void SaveController::FillValues(bool newGame) {
     FillItems();
     FillGameController(newGame);
     LoadGhostLap();
+    if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
+        language->SetLanguage(sc.currCulture);
     if (sc.questData) {
         sc.questData->questCanceledTime = engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
                                               .value_or(engine::DateTime::MinValue());

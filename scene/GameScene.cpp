@@ -7,6 +7,7 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "scene/SceneValues.h"
+#include "services/LanguageController.h"
 
 namespace scene {
 
@@ -37,6 +38,12 @@ void BuildGameScene(engine::World& world) {
     const SaveSettings settings = SaveSettingsFrom(values);
     save.scrambleKey = settings.scrambleKey;
     save.defaultPaint = settings.defaultPaint;
+
+    auto& language =
+        objects.CreateObject("LanguageController", &root).AddComponent<vantrel::LanguageController>();
+    language.defaultLanguage = values.Get<std::string>("/language/defaultLanguage", "en");
+    // True ignores the player's system language.
+    language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 }
 
 }  // namespace scene

@@ -13,6 +13,7 @@
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
 #include "tests/support/GameWorld.h"
+#include "services/LanguageController.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -279,6 +280,20 @@ TEST_F(SaveControllerTest, ANewGameStartsFromTheNewGameValues) {
     EXPECT_TRUE(save().StartedWithVer25Up && save().StartedWithVer236Up);
     EXPECT_TRUE(save().record().StartedWithVer2017083Up && !save().record().StartedWithVer2811Up);
     EXPECT_TRUE(save().loadedEverything);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveControllerTest, TheChosenLanguageIsSavedAndRestored) {
+    SaveClass record = RecordAt("2026-12-23T09:00:00.000");
+    record.currCulture = "de";
+    Launch(At(2026, 12, 23, 10), {{u"sc", record}});
+    EXPECT_EQ(vantrel::LanguageController::Instance()->CurrentLanguageCode(), "de");
+    vantrel::LanguageController::Instance()->ChangeLanguage(true);  // de → nl
+    save().Save(false, false);
+    EXPECT_EQ(save().record().currCulture, "nl");
 }
 
 }  // namespace
