@@ -4,6 +4,7 @@
 #include "economy/StateController.h"
 #include "engine/core/World.h"
 #include "flow/GameController.h"
+#include "flow/StatsController.h"
 
 namespace scene {
 
@@ -14,6 +15,7 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
+    objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
 }
 
 }  // namespace scene
