@@ -8,6 +8,7 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/World.h"
+#include "flow/GameController.h"
 #include "flow/LoadedEverything.h"
 #include "flow/StatsController.h"
 
@@ -107,6 +108,10 @@ void MoneyController::LateStart() {
     RecalculateRPPT();
     RecalculateRPPS();
     RecalculateMPS();
+    // The load has just decided whether today is the day after the last save; the reward reads
+    // the RP per second computed above.
+    GameController* game = GameController::Instance();
+    if (game != nullptr && game->showEveryDayReward) game->SetEveryDayReward();
     Listen(Building::OnBuildingLevelChanged,
            [this](Buildings building) { OnBuildingLevelChanged1(building); });
 }
