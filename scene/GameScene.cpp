@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "flow/GameController.h"
 #include "flow/StatsController.h"
+#include "services/LanguageController.h"
 
 namespace scene {
 
@@ -16,6 +17,11 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
     objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+
+    auto& language =
+        objects.CreateObject("LanguageController", &root).AddComponent<vantrel::LanguageController>();
+    language.defaultLanguage = "en";
+    language.startWithDefaultLanguage = false;  // follow the player's system language
 }
 
 }  // namespace scene
