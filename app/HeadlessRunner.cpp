@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "scene/GameScene.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
         for (long long i = 0; i < steps; ++i) world.Frame(kStep);
+        scene::EndGame(world);
         return 0;
     }
     stopRequested = 0;
@@ -37,6 +39,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);
     }
+    scene::EndGame(world);
     return 0;
 }
 

@@ -33,9 +33,6 @@ public:
     StateController();
     ~StateController() override;
 
-    // Set by the load once every item and controller has its saved state. Until then specialists
-    // are not offered and the speed bonus is left to the load.
-    bool loadedEverything = false;
 
     int paintJobNumber = 0;       // the owned paint job, 0–9
     bool tempPaintJob = false;    // a paint job is being tried on

@@ -12,6 +12,7 @@
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "flow/StatsController.h"
 #include "services/LanguageController.h"
 
 namespace vantrel {
@@ -77,6 +78,7 @@ void SaveController::RefreshRecord() {
             sc.sponsorLevels[static_cast<size_t>(sponsor->ID)] = sponsor->Level();
         sc.PaintJobNumber = registry->paintJobNumber;
     }
+    if (const StatsController* statistics = StatsController::Instance()) sc.stats = statistics->Stats;
     if (const LanguageController* language = LanguageController::Instance())
         sc.currCulture = language->CurrentLanguageCode();
     sc.DateString = world().clock().Now().ToIso8601();

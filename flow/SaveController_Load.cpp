@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
+#include "flow/StatsController.h"
 #include "services/LanguageController.h"
 
 namespace vantrel {
@@ -32,6 +33,8 @@ constexpr int SECOND_YEAR = 2017;
 }  // namespace
 
 void SaveController::Load() {
+    // Once per run: a second load would rebuild every item under a game in play.
+    if (loadedEverything) return;
     if (loadFromPrefs) {
         if (const auto key = NewestRecordKey(world().prefs(), scrambleKey)) {
             sc = *ReadRecord(world().prefs(), *key, scrambleKey);
@@ -74,8 +77,11 @@ void SaveController::FillValues(bool newGame) {
     if (sc.StartedWithVer236Up) StartedWithVer236Up = true;
     if (sc.StartedWithVer25Up) StartedWithVer25Up = true;
     FillItems();
+    StatsController* statistics = StatsController::Instance();
+    if (statistics != nullptr) statistics->Stats = sc.stats;  // a new record's are all zero
     FillGameController(newGame);
     LoadGhostLap();
+    if (statistics != nullptr) ++statistics->Stats.noOfGameStarts;
     if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
         language->SetLanguage(sc.currCulture);
     if (sc.questData) {
@@ -87,7 +93,6 @@ void SaveController::FillValues(bool newGame) {
     FillTutorial(newGame);
 
     loadedEverything = true;
-    if (registry != nullptr) registry->loadedEverything = true;
     if (newGame) return;
 
     const engine::DateTime savedAt =
@@ -135,6 +140,9 @@ void SaveController::FillGameController(bool newGame) {
     game->yearMultiplier = newGame ? 1.0 : sc.yearMultiplier;
     if (game->yearMultiplier < 1.0) game->yearMultiplier = 1.0;
     game->ratedGame = sc.ratedGame;
+    game->SetClickedYear(sc.clickedYear);
+    const StateController* registry = StateController::Instance();
+    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0) game->Hand3D->SetActive(true);
 }
 
 void SaveController::LoadGhostLap() {
@@ -177,6 +185,7 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     // Until the welcome dialog exists to offer them, the earnings are credited at once.
     ledger->SetResearchPoints(ledger->researchPoints() + game->StartRPReward);
     ledger->SetMoney(ledger->money() + game->StartMoneyReward);
+    if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
 
 }  // namespace vantrel

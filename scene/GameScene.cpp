@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
+#include "flow/StatsController.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
 
@@ -26,6 +27,10 @@ SaveSettings SaveSettingsFrom(const SceneValues& values) {
 
 SaveSettings ReadSaveSettings() { return SaveSettingsFrom(LoadSceneValues()); }
 
+void EndGame(engine::World& world) {
+    if (auto* game = world.FindInstance<vantrel::GameController>()) game->DoEndStuff();
+}
+
 void BuildGameScene(engine::World& world) {
     const SceneValues values = LoadSceneValues();
     // The root every controller of the game hangs under; the subsystems add theirs as they land.
@@ -34,6 +39,8 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
+    objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+
     auto& save = objects.CreateObject("SaveController", &root).AddComponent<vantrel::SaveController>();
     const SaveSettings settings = SaveSettingsFrom(values);
     save.scrambleKey = settings.scrambleKey;

@@ -69,3 +69,17 @@ TEST_F(SaveCommandTest, ExportWithoutASavedGameSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveCommandTest, AHeadlessRunSavesWhenItEndsAndTheNextRunLoadsIt) {
+    ASSERT_EQ(RunVantrel("--headless --seconds 1" + dataDir()).exitCode, 0);
+    const auto first = RunVantrel("save export --key sc" + dataDir());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(nlohmann::json::parse(first.output)["Stats"]["noOfGameStarts"], 1);
+    ASSERT_EQ(RunVantrel("--headless --seconds 1" + dataDir()).exitCode, 0);
+    const auto second = RunVantrel("save export" + dataDir());
+    EXPECT_EQ(nlohmann::json::parse(second.output)["Stats"]["noOfGameStarts"], 2);
+}
+
+}  // namespace

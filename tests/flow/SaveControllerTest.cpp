@@ -12,6 +12,7 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
+#include "flow/StatsController.h"
 #include "tests/support/GameWorld.h"
 #include "services/LanguageController.h"
 #include "tests/support/LogCapture.h"
@@ -294,6 +295,27 @@ TEST_F(SaveControllerTest, TheChosenLanguageIsSavedAndRestored) {
     vantrel::LanguageController::Instance()->ChangeLanguage(true);  // de → nl
     save().Save(false, false);
     EXPECT_EQ(save().record().currCulture, "nl");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveControllerTest, RestoredBalancesAreNotCountedAsEarned) {
+    SaveClass record = RecordAt("2026-12-23T09:59:00.000", 5000);
+    record.Money = 700;
+    record.stats.totalRPEarned = 123;
+    record.stats.maxRPs = 6000;
+    record.stats.totalMoneyEarned = 45;
+    record.stats.noOfGameStarts = 4;
+    Launch(At(2026, 12, 23, 10), {{u"sc", record}});
+    const vantrel::Stats& stats = vantrel::StatsController::Instance()->Stats;
+    EXPECT_EQ(ledger().researchPoints(), 5000);
+    EXPECT_EQ(ledger().money(), 700);
+    EXPECT_EQ(stats.totalRPEarned, 123);
+    EXPECT_EQ(stats.maxRPs, 6000);
+    EXPECT_EQ(stats.totalMoneyEarned, 45);
+    EXPECT_EQ(stats.noOfGameStarts, 5);
 }
 
 }  // namespace
