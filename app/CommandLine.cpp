@@ -10,9 +10,10 @@
 #include "app/BalanceCommand.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/prefs/DataFolderLock.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
     bool headless = false;
@@ -61,36 +61,29 @@ int UsageError(const std::string& message) {
 }
 
 int RunGame(const Options& options) {
-    const auto folder = ResolveDataFolder(options.dataDir);
-    if (!folder) {
-        engine::Log::Line("vantrel: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
-        return kExitFailure;
-    }
-    if (const std::string problem = PrepareDataFolder(*folder); !problem.empty()) {
-        engine::Log::Line("vantrel: " + problem);
-        return kExitFailure;
-    }
-    // Held for the whole run: two games writing one store would overwrite each other's saves.
-    const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
-    if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
-        engine::Log::Line("Vantrel is already running with this data folder");
-        return kExitAlreadyRunning;
-    }
-    if (!lock.held()) {
-        engine::Log::Line("vantrel: " + lock.problem());
-        return kExitFailure;
-    }
-    if (!options.headless) {
-        engine::sdl::WindowOptions window;
-        if (options.window) ParseWindowSize(*options.window, window.width, window.height);
-        window.fullScreen = options.fullScreen;
-        window.screenshot = options.screenshot;
-        if (options.after) window.screenshotAfter = *options.after;
-        return engine::sdl::RunWindowed(window, scene::BuildGameScene);
-    }
-    engine::World world;
-    scene::BuildGameScene(world);
-    return RunHeadless(world, options.seconds);
+    return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
+        auto opened = engine::SqlitePreferenceStore::Open(folder);
+        if (!opened.store) {
+            engine::Log::Line("vantrel: " + opened.message);
+            return kExitFailure;
+        }
+        if (!options.headless) {
+            engine::sdl::WindowOptions window;
+            if (options.window) ParseWindowSize(*options.window, window.width, window.height);
+            window.fullScreen = options.fullScreen;
+            window.screenshot = options.screenshot;
+            if (options.after) window.screenshotAfter = *options.after;
+            const auto build = [&](engine::World& world) {
+                world.SetPreferenceStore(std::move(opened.store));
+                scene::BuildGameScene(world);
+            };
+            return engine::sdl::RunWindowed(window, build, scene::EndGame);
+        }
+        engine::World world;
+        world.SetPreferenceStore(std::move(opened.store));
+        scene::BuildGameScene(world);
+        return RunHeadless(world, options.seconds);
+    });
 }
 
 }  // namespace
@@ -117,6 +110,7 @@ int RunCommandLine(int argc, char** argv) {
                    "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
     const BalanceCommand balance(cli);
+    const SaveCommand save(cli, options.dataDir);
 
     try {
         cli.parse(argc, argv);
@@ -128,6 +122,7 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError(e.what());
     }
     if (balance.chosen()) return balance.Run(std::cout);
+    if (save.chosen()) return save.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
     if (options.headless && (options.screenshot || options.window || options.fullScreen))

@@ -1,5 +1,8 @@
 #include "app/DataFolder.h"
 
+#include "engine/core/Log.h"
+#include "engine/prefs/DataFolderLock.h"
+
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -31,6 +34,32 @@ std::string PrepareDataFolder(const fs::path& folder) {
     close(fd);
     unlink(probe.c_str());
     return {};
+}
+
+int RunInDataFolder(const std::optional<std::string>& fromCommandLine,
+                    const std::function<int(const fs::path&)>& body) {
+    constexpr int kExitFailure = 1;
+    constexpr int kExitAlreadyRunning = 3;
+    const auto folder = ResolveDataFolder(fromCommandLine);
+    if (!folder) {
+        engine::Log::Line("vantrel: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        return kExitFailure;
+    }
+    if (const std::string problem = PrepareDataFolder(*folder); !problem.empty()) {
+        engine::Log::Line("vantrel: " + problem);
+        return kExitFailure;
+    }
+    // Held throughout: two programs writing one store would overwrite each other's saves.
+    const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
+    if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
+        engine::Log::Line("Vantrel is already running with this data folder");
+        return kExitAlreadyRunning;
+    }
+    if (!lock.held()) {
+        engine::Log::Line("vantrel: " + lock.problem());
+        return kExitFailure;
+    }
+    return body(*folder);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
+#include "scene/GameScene.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
         for (long long i = 0; i < steps; ++i) Step(world);
+        scene::EndGame(world);
         return 0;
     }
     stopRequested = 0;
@@ -44,6 +46,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);
     }
+    scene::EndGame(world);
     return 0;
 }
 

@@ -145,6 +145,10 @@ std::string Extensions::BonusToPercentString(double amount, bool next, const Cul
     return FixedText(percent, 2, DOUBLE_DIGITS, culture);
 }
 
+std::string Extensions::ToFixedString(float amount, int decimals, const Culture& culture) {
+    return FixedText(amount, decimals, FLOAT_DIGITS, culture);
+}
+
 std::string Extensions::ToTimeString(float amount, bool hours, bool minutes, bool seconds, bool miliseconds) {
     // Single precision throughout, as the timers that feed it count.
     amount = ClockSeconds(amount);

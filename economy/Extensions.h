@@ -25,9 +25,16 @@ struct Extensions {
     // "2.00"); with `next` true it is already the fraction (0.02 gives "2.00").
     static std::string BonusToPercentString(double amount, bool next,
                                             const Culture& culture = Culture::Current());
+    // A single-precision value with `decimals` decimals, as a "0.00" format shows it: to the float's
+    // seven significant digits first, then half away from zero.
+    static std::string ToFixedString(float amount, int decimals, const Culture& culture = Culture::Current());
     // "1H 02:05", "01:23.250": the parts asked for, of `amount` seconds. Minutes are not wrapped
     // into hours when hours are not shown.
     static std::string ToTimeString(float amount, bool hours, bool minutes, bool seconds, bool miliseconds);
+
+    // Scrambles a stored key or value: each 16-bit code unit is combined with `key` by exclusive or.
+    // Keeps the length, and applied twice gives the text back.
+    static std::u16string EncryptDecrypt(std::u16string_view text, char16_t key);
 
     // Removes the element at `index` and returns it. An index outside the list changes nothing and
     // returns a default-constructed element.

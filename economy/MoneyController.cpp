@@ -8,16 +8,45 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/World.h"
+#include "flow/GameController.h"
+#include "flow/LoadedEverything.h"
+#include "flow/StatsController.h"
 
 namespace vantrel {
 
 namespace {
+
 constexpr double MAX_OFFLINE_SECONDS = 86400.0;  // income for time away stops after one day
+
+// The statistics see every change of a balance once the load is complete; restoring the saved
+// balance while loading is neither earning nor spending.
+void CountChange(double old, double value, double& earned, double& spent, double& highest) {
+    if (value > old)
+        earned += value - old;
+    else if (value < old)
+        spent += old - value;
+    if (value > highest) highest = value;
 }
 
-void MoneyController::SetResearchPoints(double value) { _researchPoints = value; }
+Stats* CountedStats() {
+    if (!LoadedEverything()) return nullptr;
+    StatsController* stats = StatsController::Instance();
+    return stats != nullptr ? &stats->Stats : nullptr;
+}
 
-void MoneyController::SetMoney(double value) { _money = value; }
+}  // namespace
+
+void MoneyController::SetResearchPoints(double value) {
+    if (Stats* stats = CountedStats())
+        CountChange(_researchPoints, value, stats->totalRPEarned, stats->totalRPSpent, stats->maxRPs);
+    _researchPoints = value;
+}
+
+void MoneyController::SetMoney(double value) {
+    if (Stats* stats = CountedStats())
+        CountChange(_money, value, stats->totalMoneyEarned, stats->totalMoneySpent, stats->maxMoney);
+    _money = value;
+}
 
 void MoneyController::AddTapPoints(double ammount, bool rp) {
     if (rp) {
@@ -79,6 +108,10 @@ void MoneyController::LateStart() {
     RecalculateRPPT();
     RecalculateRPPS();
     RecalculateMPS();
+    // The load has just decided whether today is the day after the last save; the reward reads
+    // the RP per second computed above.
+    GameController* game = GameController::Instance();
+    if (game != nullptr && game->showEveryDayReward) game->SetEveryDayReward();
     Listen(Building::OnBuildingLevelChanged,
            [this](Buildings building) { OnBuildingLevelChanged1(building); });
 }

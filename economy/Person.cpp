@@ -4,6 +4,7 @@
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
 #include "economy/StateController.h"
+#include "flow/LoadedEverything.h"
 #include "flow/GameController.h"
 
 namespace vantrel {
@@ -21,7 +22,7 @@ double Person::CurrentCost() const { return BaseCost * GameController::Instance(
 
 bool Person::IsVisible() const {
     const StateController& registry = *StateController::Instance();
-    if (!registry.loadedEverything || bought) return false;
+    if (!LoadedEverything() || bought) return false;
     const Part* part = FirstWith(registry.AllCarParts, &Part::Type, PartToUpgrade);
     return part != nullptr && part->Level() >= LvlThreshold;
 }

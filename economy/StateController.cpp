@@ -3,6 +3,7 @@
 #include "economy/DynoBuilding.h"
 #include "economy/GarageBuilding.h"
 #include "economy/ItemLookup.h"
+#include "flow/LoadedEverything.h"
 #include "economy/OfficeBuilding.h"
 #include "economy/PaintGarageBonusBuilding.h"
 #include "economy/Part.h"
@@ -23,7 +24,7 @@ void StateController::Awake() {
 
 void StateController::OnPartLevelChanged(Parts /*part*/) {
     // While loading, the load sets every level and computes the bonus once at the end.
-    if (loadedEverything) Part::RecalculateTotalSpeedBonus();
+    if (LoadedEverything()) Part::RecalculateTotalSpeedBonus();
 }
 
 // Each buys from the first item of its array that matches, as the UI's buttons ask.

@@ -33,9 +33,6 @@ public:
     StateController();
     ~StateController() override;
 
-    // Set by the load once every item and controller has its saved state. Until then specialists
-    // are not offered and the speed bonus is left to the load.
-    bool loadedEverything = false;
 
     int paintJobNumber = 0;       // the owned paint job, 0–9
     bool tempPaintJob = false;    // a paint job is being tried on
@@ -73,6 +70,12 @@ public:
     void CreateAllCarParts();
     void CreateAllBuildigns();
     void CreateAllSponsors();
+
+    // The named fields by type or ID, whether or not the arrays are filled yet; nullptr for a value
+    // outside the game's tables or before the items exist.
+    Part* NamedPart(Parts type) const;
+    Person* NamedPerson(int id) const;
+    Sponsor* NamedSponsor(int id) const;
 
     // The registry field name of a specialist ("FTires1Guy"); "" for an unknown ID.
     static std::string_view PersonFieldName(int id);

@@ -203,6 +203,21 @@ void StateController::CreateAllSponsors() {
                    S15.get(), S16.get(), S17.get(), S18.get(), S19.get(), S20.get()};
 }
 
+Part* StateController::NamedPart(Parts type) const {
+    const auto index = static_cast<size_t>(type);
+    return index < PART_ROWS.size() ? (this->*PART_ROWS[index].field).get() : nullptr;
+}
+
+Person* StateController::NamedPerson(int id) const {
+    if (id < 0 || id >= static_cast<int>(PERSON_ROWS.size())) return nullptr;
+    return (this->*PERSON_ROWS[static_cast<size_t>(id)].field).get();
+}
+
+Sponsor* StateController::NamedSponsor(int id) const {
+    if (id < 0 || id >= static_cast<int>(SPONSOR_ROWS.size())) return nullptr;
+    return (this->*SPONSOR_ROWS[static_cast<size_t>(id)].field).get();
+}
+
 std::string_view StateController::PersonFieldName(int id) {
     if (id < 0 || id >= static_cast<int>(PERSON_ROWS.size())) return {};
     return PERSON_ROWS[static_cast<size_t>(id)].fieldName;

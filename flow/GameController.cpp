@@ -1,12 +1,215 @@
 #include "flow/GameController.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 
+#include "economy/Building.h"
+#include "economy/MoneyController.h"
+#include "economy/OfficeBuilding.h"
 #include "economy/Part.h"
 #include "economy/StateController.h"
+#include "engine/core/GameObject.h"
+#include "flow/LoadedEverything.h"
+#include "flow/SaveController.h"
+#include "flow/StatsController.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr double MIN_DAILY_REWARD = 1000000.0;
+constexpr double RATE_OFFER_MIN_RP_EARNED = 10000000.0;  // total RP ever earned before the offer
+constexpr int FIRST_YEAR = 2016;
+constexpr int SECOND_YEAR = 2017;
+constexpr int BREAKDOWN_PAINT_JOB = 4;  // only this paint job's car breaks down
+constexpr float BREAKDOWN_CHANCE = 0.1f;
+constexpr double BREAKDOWN_WAIT = 70.0;
+constexpr double BREAKDOWN_AFTER_DIALOG_WAIT = 2.0;
+
+void SetObjectActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+void HideMarkers(std::initializer_list<engine::GameObject*> markers) {
+    for (engine::GameObject* marker : markers) SetObjectActive(marker, false);
+}
+
+void ShowMarker(engine::GameObject* shown, std::initializer_list<engine::GameObject*> hidden) {
+    HideMarkers(hidden);
+    SetObjectActive(shown, true);
+}
+
+}  // namespace
+
+void GameController::Start() {
+    Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
+}
+
+void GameController::LateStart() {
+    LoadGame();
+    StartRoutine(OfferRateGame());
+    const StateController* registry = StateController::Instance();
+    // Drawn only for the one paint job, so other cars leave the random sequence as it was.
+    if (registry != nullptr && registry->paintJobNumber == BREAKDOWN_PAINT_JOB &&
+        world().random().Value() < BREAKDOWN_CHANCE)
+        StartRoutine(BrakeOndaCar());
+}
+
+// The save controller's Load gives every controller its saved values and ends by setting
+// loadedEverything; a scene without one (some tests) plays a game that is never loaded or saved.
+void GameController::LoadGame() {
+    if (SaveController* save = SaveController::Instance()) save->Load();
+}
+void GameController::SaveGame() {
+    if (SaveController* save = SaveController::Instance()) save->Save(false, false);
+}
+
+void GameController::Update() {
+    if (_gameState != GameState::Race) return;
+    if (const MoneyController* ledger = MoneyController::Instance())
+        currentDriveScore += ledger->rpps * world().time().deltaTime;
+}
+
+void GameController::SetGameState(GameState value) {
+    if (value == _gameState) return;
+    // The entry actions of each state, in one place. Only the path markers so far: the camera, the
+    // panels, the car's path and the race routines join as their controllers land.
+    switch (value) {
+        case GameState::None:
+            HideMarkers({driveToPaintPath, driveFromPaintPath, driveToDynoPath, driveFromDynoPath,
+                         driveFromRacetrackPath});
+            break;
+        case GameState::DriveToRace:
+            SetObjectActive(driveToRacetrackPath, true);
+            break;
+        case GameState::Race:
+            SetObjectActive(racePath, true);
+            break;
+        case GameState::DriveToPaint:
+            ShowMarker(driveToPaintPath, {driveFromPaintPath, driveToDynoPath, driveFromDynoPath});
+            break;
+        case GameState::DriveFromPaint:
+            ShowMarker(driveFromPaintPath, {driveToPaintPath, driveToDynoPath, driveFromDynoPath});
+            break;
+        case GameState::DriveToDyno:
+            ShowMarker(driveToDynoPath, {driveFromDynoPath, driveToPaintPath, driveFromPaintPath});
+            break;
+        case GameState::DriveFromDyno:
+            ShowMarker(driveFromDynoPath, {driveToDynoPath, driveToPaintPath, driveFromPaintPath});
+            break;
+        case GameState::CountdownToRace:
+        case GameState::DriveFromRace:
+            break;
+    }
+    _gameState = value;
+}
+
+void GameController::SetClickedYear(bool value) {
+    const StateController* registry = StateController::Instance();
+    const bool gearboxNotBought =
+        registry != nullptr && registry->Gearbox != nullptr && registry->Gearbox->Level() == 0;
+    if ((value && gearboxNotBought) || year == SECOND_YEAR) SetObjectActive(Hand3D, false);
+    _clickedYear = value;
+}
+
+void GameController::OnPartLevelChanged(Parts part) {
+    if (part < Parts::Gearbox || year != FIRST_YEAR) return;
+    const StateController* registry = StateController::Instance();
+    if (registry != nullptr && registry->Gearbox != nullptr && registry->Gearbox->Level() >= 1)
+        SetObjectActive(Hand3D, true);
+}
+
+void GameController::OnTouch(engine::GameObject* /*touched*/, engine::Vector2 /*position*/) {
+    if (_gameState != GameState::Race) return;
+    const MoneyController* ledger = MoneyController::Instance();
+    if (ledger == nullptr) return;
+    // A quarter of a second's income when that beats a tap, so late-game taps still count; a tie
+    // takes the tap.
+    const double quarterSecond = ledger->rpps / 4.0;
+    const double increment = quarterSecond > ledger->rppt ? quarterSecond : ledger->rppt;
+    tapping = true;
+    currentDriveScore += increment;
+}
+
+void GameController::SpinRollers(float s) {
+    const float degrees = world().time().deltaTime * s * 0.25f * 180.0f;
+    for (engine::GameObject* roller : rollers)
+        if (roller != nullptr) roller->transform().Rotate({degrees, 0.0f, 0.0f});
+}
+
+void GameController::SetEveryDayReward() {
+    ++noOfDaysInARow;
+    const int r = world().random().Range(250, 299);
+    const MoneyController* ledger = MoneyController::Instance();
+    const double rpps = ledger != nullptr ? ledger->rpps : 0.0;
+    // The days are counted as a whole number first, then widened.
+    everyDayBonusReward = std::max(rpps * static_cast<double>(r * noOfDaysInARow), MIN_DAILY_REWARD);
+    SetObjectActive(everyDayBonus, true);
+}
+
+void GameController::CreditWelcomeEarnings() {
+    MoneyController* ledger = MoneyController::Instance();
+    if (ledger == nullptr) return;
+    ledger->SetResearchPoints(ledger->researchPoints() + StartRPReward);
+    ledger->SetMoney(ledger->money() + StartMoneyReward);
+}
+
+void GameController::DoEndStuff() {
+    // The doubling advert will not pay out any more: the single amounts are the player's.
+    if (AdFromStart) CreditWelcomeEarnings();
+    SaveGame();
+    prevDate = world().clock().Now();
+}
+
+void GameController::OnApplicationPause(bool pause) {
+    // Once the save and advert controllers are in the game, a scene without either skips the hook.
+    if (pause)
+        DoEndStuff();
+    else
+        OnResume();
+}
+
+void GameController::OnResume() {
+    // Not while a doubling advert is pending (nor, once adverts exist, while one is showing); not
+    // before a first pause in this run.
+    if (AdFromStart || prevDate.Year() < FIRST_YEAR) return;
+    const engine::DateTime now = world().clock().Now();
+    if (now <= prevDate || !LoadedEverything()) return;
+    const MoneyController* ledger = MoneyController::Instance();
+    const StateController* registry = StateController::Instance();
+    if (ledger == nullptr || registry == nullptr || registry->Office == nullptr) return;
+    const auto percent = static_cast<float>(registry->Office->CurrentBonus());
+    StartRPReward = ledger->CalculateIncome(prevDate, ledger->rpps, percent);
+    StartMoneyReward = ledger->CalculateIncome(prevDate, ledger->mps, percent);
+    // From a minute away the earnings dialog offers them with its doubling advert and credits them
+    // when closed; until the dialog exists they are credited at once, as a shorter absence is.
+    CreditWelcomeEarnings();
+    if (StatsController* stats = StatsController::Instance()) stats->AddIncomeWhileGone(prevDate);
+}
+
+engine::Routine GameController::OfferRateGame() {
+    if (ratedGame) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    co_await engine::WaitSeconds(world().random().Range(minRateOfferWait, maxRateOfferWait));
+    co_await engine::WaitWhile([this] {
+        const StatsController* stats = StatsController::Instance();
+        const double earned = stats != nullptr ? stats->Stats.totalRPEarned : 0.0;
+        return earned < RATE_OFFER_MIN_RP_EARNED || _gameState == GameState::Race ||
+               _gameState == GameState::DriveToRace || _gameState == GameState::DriveFromRace;
+    });
+    showingRateOffer = true;
+}
+
+// The message itself waits for the modal dialog: once it exists, the wait while it is open goes
+// between these two waits and the dialog (":(", INGAME_YOUR_ONDA_BROKE_DOWN_AGAIN) after them.
+engine::Routine GameController::BrakeOndaCar() {
+    co_await engine::WaitSeconds(BREAKDOWN_WAIT);
+    co_await engine::WaitSeconds(BREAKDOWN_AFTER_DIALOG_WAIT);
+}
 
 float GameController::CurrentSingleResetBonus() const {
     const StateController* registry = StateController::Instance();

@@ -1,13 +1,22 @@
-// The central game controller. So far it holds what the economy reads: the racing year, the
-// second year's price factor and the permanent earnings bonus built up by resets.
+// The central game controller: the game state machine that moves the car between the garage, the
+// race track, the paint garage and the dyno; the race score; the racing year and the reset bonus
+// that scale prices and earnings; the daily reward, the welcome-back earnings, the rating offer and
+// the rare breakdown message.
 #pragma once
 
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/World.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace vantrel {
 
@@ -15,21 +24,22 @@ namespace vantrel {
 // recording order (the lap ends at the last entry, so the order is kept).
 using GhostLap = std::vector<std::pair<float, float>>;
 
-// One behaviour in the game scene, reached through Instance().
+// One behaviour in the game scene, reached through Instance(); lives for the whole run. Its second
+// start-up phase loads the game, so it runs before every other controller's.
 class GameController final : public engine::Behaviour {
 public:
     static GameController* Instance() { return engine::Instance<GameController>(); }
 
-    int year = 2016;              // 2016 in the first year, 2017 after the year reset
-    double yearMultiplier = 1.0;  // price factor of the second year
-    double resetBonus = 1.0;      // earnings factor built up by bonus resets
-    int noOfResetsInYear = 0;     // bonus resets made in the current year
-    int noOfResets = 0;           // bonus resets ever made
-    int noOfDrives = 0;           // drives finished, successful or not
-    int noOfSuccessfulDrives = 0; // drives that met their goal since the last reset
-    int noOfDaysInARow = 1;       // daily-reward streak
-    bool ratedGame = false;       // the player accepted the rating offer
-    float trackRecord = 999.0f;   // best race time in seconds; 999 means no record yet
+    int year = 2016;                            // 2016 in the first year, 2017 after the year reset
+    double yearMultiplier = 1.0;                // price factor of the second year
+    double resetBonus = 1.0;                    // earnings factor built up by bonus resets
+    int noOfResetsInYear = 0;                   // bonus resets made in the current year
+    int noOfResets = 0;                         // bonus resets ever made
+    int noOfDrives = 0;                         // drives finished, successful or not
+    int noOfSuccessfulDrives = 0;               // drives that met their goal since the last reset
+    int noOfDaysInARow = 1;                     // daily-reward streak
+    bool ratedGame = false;                     // the player accepted the rating offer
+    float trackRecord = 999.0f;                 // best race time in seconds; 999 means no record yet
     std::optional<GhostLap> ghostCarPositions;  // the record race, replaced when a record is beaten
 
     bool showEveryDayReward = false;  // the last save was made on the previous calendar day
@@ -37,9 +47,31 @@ public:
     double StartRPReward = 0;         // RP earned while away, offered in the welcome dialog
     double StartMoneyReward = 0;      // money earned while away
     bool AdFromStart = false;         // a rewarded video is being watched to double the welcome earnings
+    bool showingRateOffer = false;    // the rate-the-game offer is slid out
+    double currentDriveScore = 0;     // score of the drive in progress, compared with its goal
+
+    float minRateOfferWait = 180.0f;  // seconds before the rating offer, drawn between these
+    float maxRateOfferWait = 360.0f;
+
+    // Scene objects, set by the scene; any of them may be absent.
+    engine::GameObject* Hand3D = nullptr;         // the hand over the year sign, inviting the year reset
+    engine::GameObject* everyDayBonus = nullptr;  // the tappable daily reward
+    std::vector<engine::GameObject*> rollers;     // the dyno's rollers
+    // Markers of the seven car paths; the state shows the one in use.
+    engine::GameObject *racePath = nullptr, *driveToRacetrackPath = nullptr,
+                       *driveFromRacetrackPath = nullptr, *driveToPaintPath = nullptr,
+                       *driveFromPaintPath = nullptr, *driveToDynoPath = nullptr,
+                       *driveFromDynoPath = nullptr;
+
+    GameState gameState() const { return _gameState; }
+    // Performs the new state's entry actions, then switches; setting the current state does nothing.
+    void SetGameState(GameState value);
 
     // The player has tapped the year sign.
     bool ClickedYear() const { return _clickedYear; }
+    // Hides the hand once it has no purpose: the year sign tapped before the gearbox is bought, or
+    // the second year reached.
+    void SetClickedYear(bool value);
 
     // What every price is multiplied by: 1 in the first year whatever yearMultiplier holds.
     double YearMultiplier() const { return year == 2016 ? 1.0 : yearMultiplier; }
@@ -47,8 +79,46 @@ public:
     // parts owned, shrinking with every bonus reset already made this year.
     float CurrentSingleResetBonus() const;
 
+    // Grows the streak and sets today's reward (at least 1,000,000 RP), then shows the object
+    // the player taps to take it.
+    void SetEveryDayReward();
+    // Before the game is left: pays welcome earnings whose doubling advert is still pending, saves,
+    // and remembers when the player left.
+    void DoEndStuff();
+    // Turns the dyno's rollers; `s` is the car's speed on them. Called every frame.
+    void SpinRollers(float s);
+
+    // A completed tap anywhere on the screen: during a race it adds to the score.
+    void OnTouch(engine::GameObject* touched, engine::Vector2 position);
+    // Shows the hand over the year sign once the gearbox is bought in the first year.
+    void OnPartLevelChanged(Parts part);
+
+    // Slides the rating offer out after a random wait, once the player has earned enough and no
+    // drive is under way. Never while the game is rated.
+    engine::Routine OfferRateGame();
+    // A rare message that the car broke down, some time after start-up.
+    engine::Routine BrakeOndaCar();
+
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
+
+protected:
+    void Start() override;
+    void LateStart() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+
 private:
+    static constexpr int EXECUTION_ORDER = -100;  // before every controller that reads the loaded game
+
+    void LoadGame();
+    void SaveGame();
+    void OnResume();
+    void CreditWelcomeEarnings();
+
+    engine::DateTime prevDate;  // when the game was last paused or left; MinValue before that
+    bool tapping = false;       // the player tapped during the race since the last tap check
     bool _clickedYear = false;
+    GameState _gameState = GameState::None;
 };
 
 }  // namespace vantrel

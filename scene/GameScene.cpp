@@ -2,19 +2,57 @@
 
 #include "economy/MoneyController.h"
 #include "economy/StateController.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/World.h"
 #include "flow/GameController.h"
+#include "flow/SaveController.h"
+#include "flow/StatsController.h"
 #include "scene/DemoScene.h"
+#include "scene/SceneValues.h"
+#include "services/LanguageController.h"
 
 namespace scene {
 
+namespace {
+
+SceneValues LoadSceneValues() { return SceneValues::Load(engine::AssetsFolder() / "scene.json"); }
+
+SaveSettings SaveSettingsFrom(const SceneValues& values) {
+    SaveSettings settings;
+    settings.scrambleKey = static_cast<char16_t>(values.Get<int>("/save/scrambleKey", 0));
+    settings.defaultPaint = values.Get<int>("/save/defaultPaint", 0);
+    return settings;
+}
+
+}  // namespace
+
+SaveSettings ReadSaveSettings() { return SaveSettingsFrom(LoadSceneValues()); }
+
+void EndGame(engine::World& world) {
+    if (auto* game = world.FindInstance<vantrel::GameController>()) game->DoEndStuff();
+}
+
 void BuildGameScene(engine::World& world) {
+    const SceneValues values = LoadSceneValues();
     // The root every controller of the game hangs under; the subsystems add theirs as they land.
     engine::Scene& objects = world.scene();
     engine::Transform& root = objects.CreateObject("Game").transform();
     objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
+    objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+
+    auto& save = objects.CreateObject("SaveController", &root).AddComponent<vantrel::SaveController>();
+    const SaveSettings settings = SaveSettingsFrom(values);
+    save.scrambleKey = settings.scrambleKey;
+    save.defaultPaint = settings.defaultPaint;
+
+    auto& language =
+        objects.CreateObject("LanguageController", &root).AddComponent<vantrel::LanguageController>();
+    language.defaultLanguage = values.Get<std::string>("/language/defaultLanguage", "en");
+    // True ignores the player's system language.
+    language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
+
     // Shows the engine at work until the game's own objects take its place.
     BuildDemoScene(world);
 }

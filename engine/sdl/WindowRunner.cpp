@@ -50,7 +50,8 @@ public:
     Session(const WindowOptions& options, SdlWindow& window, GlRenderer& renderer, World& world)
         : options_(options), window_(window), renderer_(renderer), world_(world), input_(Input::Of(world)) {}
 
-    int Run() {
+    int Run(const std::function<void(World&)>& leave) {
+        leave_ = leave;
         SyncSize();
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
@@ -87,8 +88,8 @@ public:
             window_.Swap();
             Pace(frameStart);
         }
-        // Leaving the game by closing the window is leaving it like on a phone: it saves.
-        if (!paused_) world_.ApplicationPause(true);
+        // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
+        if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
         return exitCode_;
     }
@@ -173,11 +174,13 @@ private:
     bool paused_ = false;
     bool vsync_ = false;
     int exitCode_ = 0;
+    std::function<void(World&)> leave_;
 };
 
 }  // namespace
 
-int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build) {
+int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,
+                const std::function<void(World&)>& leave) {
     SdlWindow window;
     if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                                                 options.screenshot.has_value());
@@ -199,7 +202,7 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     Screen::Of(world).SetSize(pw, ph);
     build(world);
     Session session(options, window, renderer, world);
-    return session.Run();
+    return session.Run(leave);
 }
 
 }  // namespace engine::sdl

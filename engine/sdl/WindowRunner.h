@@ -21,9 +21,10 @@ struct WindowOptions {
 };
 
 // Opens the window, makes a world and hands it to `build`, then runs it until the window is
-// closed (or the screenshot is saved). Closing runs the game's leave path: OnApplicationPause(true)
-// unless the game is already paused. Returns 0, or 1 when there is no window, no OpenGL 3.3, or
-// the screenshot could not be written (each said in one line).
-int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build);
+// closed (or the screenshot is saved), and hands the world to `leave`: the game's quit path.
+// Returns 0, or 1 when there is no window, no OpenGL 3.3, or the screenshot could not be written
+// (each said in one line).
+int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,
+                const std::function<void(World&)>& leave = {});
 
 }  // namespace engine::sdl

@@ -16,6 +16,7 @@
 #include "economy/WindTunnelBonusBuilding.h"
 #include "engine/core/World.h"
 #include "flow/GameController.h"
+#include "flow/SaveController.h"
 
 namespace vantrel::testing {
 
@@ -31,6 +32,15 @@ protected:
 
     // The first frame: wake-up and start-up hooks run, as they do right after the load.
     void StartUp() { world.Frame(0.0f); }
+
+    // What the load does last: from here on the game counts as loaded (false: still loading). The
+    // save controller joins the scene only now, already loaded, so no load runs over the items the
+    // test has set up.
+    void FinishLoading(bool loaded = true) {
+        if (save == nullptr) save = &world.scene().CreateObject("Save").AddComponent<SaveController>();
+        save->loadedEverything = loaded;
+    }
+    SaveController* save = nullptr;
 
     engine::World world;
     engine::GameObject& object = world.scene().CreateObject("Economy");

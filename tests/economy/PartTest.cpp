@@ -180,7 +180,7 @@ TEST_F(PartTest, TheRegistryRecalculatesTheSpeedBonusOnlyAfterLoading) {
     Part::RecalculateTotalSpeedBonus();
     registry.FTires->SetLevel(2);
     EXPECT_EQ(Part::totalSpeedBonus, 1.0f);  // still loading: the load computes it at the end
-    registry.loadedEverything = true;
+    FinishLoading();
     registry.FTires->SetLevel(2);
     EXPECT_GT(Part::totalSpeedBonus, 1.0f);
 }

@@ -20,12 +20,12 @@ TEST_F(PersonTest, CostIsBaseTimesYearMultiplierUnrounded) {
 TEST_F(PersonTest, NotVisibleBeforeLoadingCompletes) {
     for (Part* part : registry.AllCarParts) part->SetLevel(500);
     for (const Person* person : registry.AllPeople) EXPECT_FALSE(person->IsVisible()) << person->ID;
-    registry.loadedEverything = true;
+    FinishLoading();
     for (const Person* person : registry.AllPeople) EXPECT_TRUE(person->IsVisible()) << person->ID;
 }
 
 TEST_F(PersonTest, VisibleFromThePartsThresholdUntilHired) {
-    registry.loadedEverything = true;
+    FinishLoading();
     Person& second = *registry.FTires2Guy;  // offered from front tyres level 10
     registry.FTires->SetLevel(9);
     EXPECT_FALSE(second.IsVisible());

@@ -114,19 +114,27 @@ private:
     }
 };
 
-TEST(WindowRunner, MinimisingPausesAndClosingLeavesTheWayAPhoneDoes) {
+TEST(WindowRunner, MinimisingPausesAndClosingRunsTheQuitPath) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     std::vector<bool> pauses;
     bool sawFullScreen = false;
-    const int code = engine::sdl::RunWindowed(engine::sdl::WindowOptions{}, [&](engine::World& world) {
-        auto& script = world.scene().CreateObject("Script").AddComponent<WindowScript>();
-        script.pauses = &pauses;
-        script.sawFullScreen = &sawFullScreen;
-    });
+    int left = 0;
+    const int code = engine::sdl::RunWindowed(
+        engine::sdl::WindowOptions{},
+        [&](engine::World& world) {
+            auto& script = world.scene().CreateObject("Script").AddComponent<WindowScript>();
+            script.pauses = &pauses;
+            script.sawFullScreen = &sawFullScreen;
+        },
+        [&](engine::World& world) {
+            left += 1;
+            EXPECT_GE(world.time().frameCount, 8) << "left after the frame that closed the window";
+        });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true})) << "paused, back, and paused again on closing";
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false})) << "paused when minimised, back when restored";
+    EXPECT_EQ(left, 1) << "closing the window runs the quit path once";
     EXPECT_TRUE(sawFullScreen) << "F11 switched to full screen";
 }
 

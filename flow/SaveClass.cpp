@@ -1,0 +1,26 @@
+#include "flow/SaveClass.h"
+
+#include "flow/RecordJson.h"
+
+namespace vantrel {
+
+static_assert(SaveClass::PERSON_PART_NAMES.size() * 2 == Constants::PEOPLE_COUNT,
+              "two specialists per part (except the diffuser): keep the name table in step");
+
+std::string SaveClass::ToJson() const {
+    // Invalid UTF-8 in a text (a quest description, say) is replaced rather than failing the save.
+    return record::Write(*this).dump(-1, ' ', false, record::Json::error_handler_t::replace);
+}
+
+std::optional<SaveClass> SaveClass::FromJson(std::string_view text) {
+    const record::Json json = record::Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    SaveClass loaded;
+    record::Read(json, loaded);
+    // Text always gives the nested records, as an empty record when a member is missing.
+    if (!loaded.questData) loaded.questData.emplace();
+    if (!loaded.tutorialData) loaded.tutorialData.emplace();
+    return loaded;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,137 @@
+// Saving: refreshing the live record from the controllers and writing it, scrambled, to the store.
+#include "flow/SaveController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "economy/Building.h"
+#include "economy/Extensions.h"
+#include "economy/MoneyController.h"
+#include "economy/Part.h"
+#include "economy/Person.h"
+#include "economy/Sponsor.h"
+#include "economy/StateController.h"
+#include "engine/core/Utf16.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "flow/StatsController.h"
+#include "services/LanguageController.h"
+
+namespace vantrel {
+
+namespace {
+
+std::u16string Scrambled(std::u16string_view text, char16_t key) { return Extensions::EncryptDecrypt(text, key); }
+
+}  // namespace
+
+void SaveController::Start() { StartRoutine(AutoSave()); }
+
+engine::Routine SaveController::AutoSave() {
+    // The two automatic keys take turns, so a crash in the middle of writing one leaves the other.
+    for (;;) {
+        co_await engine::WaitSeconds(autoSaveTime);
+        Save(true, true);
+        co_await engine::WaitSeconds(autoSaveTime);
+        Save(true, false);
+    }
+}
+
+void SaveController::Save(bool isAuto, bool first) {
+    if (!loadedEverything) return;
+    RefreshRecord();
+    engine::PreferenceStore& store = world().prefs();
+    const std::u16string_view key = !isAuto ? KEY_MANUAL : first ? KEY_AUTO_FIRST : KEY_AUTO_SECOND;
+    WriteRecord(store, key, sc, scrambleKey);
+    const GameController* game = GameController::Instance();
+    if (game != nullptr && game->ghostCarPositions && !game->ghostCarPositions->empty())
+        store.SetString(Scrambled(KEY_GHOST, scrambleKey),
+                        Scrambled(engine::Utf8ToUtf16(GhostLapToJson(*game->ghostCarPositions)), scrambleKey));
+    store.Save();
+}
+
+// Takes every field that has a source from its controller; the others stay as they were loaded.
+void SaveController::RefreshRecord() {
+    if (const MoneyController* ledger = MoneyController::Instance()) {
+        sc.RP = ledger->researchPoints();
+        sc.Money = ledger->money();
+        sc.RPps = ledger->rpps;
+        sc.Moneyps = ledger->mps;
+    }
+    if (const GameController* game = GameController::Instance()) {
+        sc.noOfDrives = game->noOfDrives;
+        sc.noOfSuccessfulDrives = game->noOfSuccessfulDrives;
+        sc.noOfResets = game->noOfResets;
+        sc.noOfResetsInYear = game->noOfResetsInYear;
+        sc.resetBonus = game->resetBonus;
+        sc.yearMultiplier = game->yearMultiplier;
+        sc.year = game->year;
+        sc.clickedYear = game->ClickedYear();
+        sc.noOfDaysInARow = game->noOfDaysInARow;
+        sc.trackRecord = game->trackRecord;
+        sc.ratedGame = game->ratedGame;
+    }
+    if (const StateController* registry = StateController::Instance()) {
+        for (const Part* part : registry->AllCarParts) sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();
+        for (const Building* building : registry->AllBuildings)
+            sc.buildingLevels[static_cast<size_t>(building->Type)] = building->Level();
+        for (const Person* person : registry->AllPeople) sc.peopleBought[static_cast<size_t>(person->ID)] = person->bought;
+        for (const Sponsor* sponsor : registry->AllSponsors)
+            sc.sponsorLevels[static_cast<size_t>(sponsor->ID)] = sponsor->Level();
+        sc.PaintJobNumber = registry->paintJobNumber;
+    }
+    if (const StatsController* statistics = StatsController::Instance()) sc.stats = statistics->Stats;
+    if (const LanguageController* language = LanguageController::Instance())
+        sc.currCulture = language->CurrentLanguageCode();
+    sc.DateString = world().clock().Now().ToIso8601();
+}
+
+std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
+                                                    char16_t scrambleKey) {
+    const std::u16string storedKey = Scrambled(key, scrambleKey);
+    if (!store.HasKey(storedKey)) return std::nullopt;
+    return SaveClass::FromJson(engine::Utf16ToUtf8(Scrambled(store.GetString(storedKey), scrambleKey)));
+}
+
+void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
+                                 char16_t scrambleKey) {
+    store.SetString(Scrambled(key, scrambleKey), Scrambled(engine::Utf8ToUtf16(record.ToJson()), scrambleKey));
+}
+
+std::optional<std::u16string_view> SaveController::NewestRecordKey(const engine::PreferenceStore& store,
+                                                                   char16_t scrambleKey) {
+    std::optional<std::u16string_view> newest;
+    engine::DateTime newestDate;
+    for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND}) {
+        const std::optional<SaveClass> record = ReadRecord(store, key, scrambleKey);
+        if (!record) continue;
+        // A date that does not read counts as the earliest: such a record only wins alone.
+        const engine::DateTime date =
+            engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue());
+        if (!newest || date > newestDate) {
+            newest = key;
+            newestDate = date;
+        }
+    }
+    return newest;
+}
+
+// An array of [time, distance] pairs: it keeps the recording order, which an object keyed by time
+// would not promise.
+std::string SaveController::GhostLapToJson(const GhostLap& lap) {
+    nlohmann::json json = nlohmann::json::array();
+    for (const auto& [time, distance] : lap) json.push_back({time, distance});
+    return json.dump();
+}
+
+std::optional<GhostLap> SaveController::GhostLapFromJson(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_array()) return std::nullopt;
+    GhostLap lap;
+    for (const nlohmann::json& entry : json) {
+        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() || !entry[1].is_number())
+            return std::nullopt;
+        lap.emplace_back(entry[0].get<float>(), entry[1].get<float>());
+    }
+    return lap;
+}
+
+}  // namespace vantrel

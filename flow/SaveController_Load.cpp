@@ -1,0 +1,191 @@
+// Loading: choosing the stored record, building the game from it (or a new one) in a fixed order,
+// migrating old records, and the streak and income that follow from the time away.
+#include <algorithm>
+#include <string>
+
+#include "economy/Building.h"
+#include "economy/DynoBuilding.h"
+#include "economy/Extensions.h"
+#include "economy/GarageBuilding.h"
+#include "economy/MoneyController.h"
+#include "economy/OfficeBuilding.h"
+#include "economy/PaintGarageBonusBuilding.h"
+#include "economy/Part.h"
+#include "economy/Person.h"
+#include "economy/Sponsor.h"
+#include "economy/StateController.h"
+#include "economy/WindTunnelBonusBuilding.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf16.h"
+#include "flow/SaveController.h"
+#include "flow/StatsController.h"
+#include "services/LanguageController.h"
+
+namespace vantrel {
+
+namespace {
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+constexpr int FIRST_YEAR = 2016;
+constexpr int SECOND_YEAR = 2017;
+
+}  // namespace
+
+void SaveController::Load() {
+    // Once per run: a second load would rebuild every item under a game in play.
+    if (loadedEverything) return;
+    if (loadFromPrefs) {
+        if (const auto key = NewestRecordKey(world().prefs(), scrambleKey)) {
+            sc = *ReadRecord(world().prefs(), *key, scrambleKey);
+            FillValues(false);
+            return;
+        }
+        // Records that are present but unreadable are left in the store untouched; the new game's
+        // saves go under the same keys only when the player plays on.
+        for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND})
+            if (world().prefs().HasKey(Extensions::EncryptDecrypt(key, scrambleKey)))
+                engine::Log::Line("SAVE CONTROLLER - unreadable record under " + engine::Utf16ToUtf8(key) + " ignored");
+    }
+    FillValues(true);
+    ShowGDPRConsent();
+}
+
+void SaveController::ShowGDPRConsent() {
+    if (gdprPanel != nullptr) gdprPanel->SetActive(true);
+}
+
+void SaveController::FillValues(bool newGame) {
+    if (newGame) sc = SaveClass();
+    StateController* registry = StateController::Instance();
+    if (registry != nullptr) registry->paintJobNumber = newGame ? defaultPaint : sc.PaintJobNumber;
+    // The balances go in before loading completes, so the statistics do not count them as earned.
+    if (MoneyController* ledger = MoneyController::Instance()) {
+        ledger->SetResearchPoints(sc.RP);
+        ledger->SetMoney(sc.Money);
+    }
+    GameController* game = GameController::Instance();
+    if (game != nullptr) {
+        game->year = (sc.year == FIRST_YEAR || sc.year == SECOND_YEAR) ? sc.year : FIRST_YEAR;
+        game->noOfDrives = sc.noOfDrives;
+        game->noOfSuccessfulDrives = sc.noOfSuccessfulDrives;
+    }
+    if (newGame) {
+        sc.StartedWithVer2017083Up = sc.StartedWithVer20Up = sc.StartedWithVer235Up = true;
+        sc.StartedWithVer236Up = sc.StartedWithVer25Up = true;
+    }
+    if (sc.StartedWithVer236Up) StartedWithVer236Up = true;
+    if (sc.StartedWithVer25Up) StartedWithVer25Up = true;
+    FillItems();
+    StatsController* statistics = StatsController::Instance();
+    if (statistics != nullptr) statistics->Stats = sc.stats;  // a new record's are all zero
+    FillGameController(newGame);
+    LoadGhostLap();
+    if (statistics != nullptr) ++statistics->Stats.noOfGameStarts;
+    if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
+        language->SetLanguage(sc.currCulture);
+    if (sc.questData) {
+        sc.questData->questCanceledTime = engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
+                                              .value_or(engine::DateTime::MinValue());
+    }
+    engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
+    engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
+    FillTutorial(newGame);
+
+    loadedEverything = true;
+    if (newGame) return;
+
+    const engine::DateTime savedAt =
+        engine::DateTime::ParseIso8601(sc.DateString).value_or(engine::DateTime::MinValue());
+    DailyStreak(savedAt);
+    IncomeWhileAway(savedAt);
+}
+
+// Every item with its base values, then the saved levels: buildings first (their multipliers feed
+// the parts' and sponsors' yields), parts, sponsors; the arrays are filled once all levels are in.
+void SaveController::FillItems() {
+    StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    registry->CreateItems();
+    for (int id = 0; id < Constants::PEOPLE_COUNT; ++id)
+        registry->NamedPerson(id)->bought = sc.peopleBought[static_cast<size_t>(id)];
+    registry->CreateAllPeople();
+    // A level below 0 can only come from a damaged record; it loads as not bought.
+    const auto level = [&](Buildings building) { return std::max(0, sc.buildingLevels[static_cast<size_t>(building)]); };
+    registry->PaintGarage->SetLevel(level(Buildings::Paint));
+    registry->WindTunnel->SetLevel(level(Buildings::Aero));
+    registry->Dyno->SetLevel(level(Buildings::Dyno));
+    registry->Office->SetLevel(level(Buildings::Office));
+    registry->Garage->SetLevel(level(Buildings::Garage));
+    for (int type = 0; type < Constants::PARTS_COUNT; ++type)
+        registry->NamedPart(static_cast<Parts>(type))->SetLevel(std::max(0, sc.partLevels[static_cast<size_t>(type)]));
+    for (int id = 0; id < Constants::SPONSORS_COUNT; ++id)
+        registry->NamedSponsor(id)->SetLevel(std::max(0, sc.sponsorLevels[static_cast<size_t>(id)]));
+    registry->CreateAllSponsors();
+    registry->CreateAllCarParts();
+    Part::RecalculateTotalSpeedBonus();
+    registry->CreateAllBuildigns();
+}
+
+void SaveController::FillGameController(bool newGame) {
+    GameController* game = GameController::Instance();
+    if (game == nullptr) return;
+    game->trackRecord = newGame ? 999.0f : sc.trackRecord;
+    game->noOfDaysInARow = newGame ? 1 : sc.noOfDaysInARow;
+    game->noOfResets = sc.noOfResets;
+    game->noOfResetsInYear = sc.noOfResetsInYear;
+    // Records from before resets existed carry 0 here; 1 is no bonus.
+    if (sc.resetBonus == 0) sc.resetBonus = 1;
+    game->resetBonus = newGame ? 1.0 : sc.resetBonus;
+    game->yearMultiplier = newGame ? 1.0 : sc.yearMultiplier;
+    if (game->yearMultiplier < 1.0) game->yearMultiplier = 1.0;
+    game->ratedGame = sc.ratedGame;
+    game->SetClickedYear(sc.clickedYear);
+    const StateController* registry = StateController::Instance();
+    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0) game->Hand3D->SetActive(true);
+}
+
+void SaveController::LoadGhostLap() {
+    GameController* game = GameController::Instance();
+    const engine::PreferenceStore& store = world().prefs();
+    const std::u16string key = Extensions::EncryptDecrypt(KEY_GHOST, scrambleKey);
+    if (game == nullptr || !store.HasKey(key)) return;
+    auto lap = GhostLapFromJson(engine::Utf16ToUtf8(Extensions::EncryptDecrypt(store.GetString(key), scrambleKey)));
+    if (lap && !lap->empty()) game->ghostCarPositions = std::move(lap);
+}
+
+void SaveController::FillTutorial(bool newGame) {
+    // The tutorial's progress lives in the record until the guided tutorial takes it over.
+    if (newGame || !sc.tutorialData) sc.tutorialData.emplace();
+    if (!newGame) engine::Log::Line("SAVE CONTROLLER - tutorialSaveData = TutorialData");
+    if (!StartedWithVer25Up) {
+        sc.tutorialData->currentTutorialStep = NewTutorialSteps::TutorialEnded;
+        engine::Log::Line("SAVE CONTROLLER - currentTutorialStep = NewTutorialSteps.TutorialEnded");
+    }
+}
+
+void SaveController::DailyStreak(engine::DateTime savedAt) {
+    GameController* game = GameController::Instance();
+    const engine::DateTime now = world().clock().Now();
+    if (game == nullptr || savedAt.SameDay(now)) return;
+    if (savedAt.AddDays(1).SameDay(now))
+        game->showEveryDayReward = true;
+    else
+        game->noOfDaysInARow = 1;
+}
+
+void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
+    GameController* game = GameController::Instance();
+    MoneyController* ledger = MoneyController::Instance();
+    StateController* registry = StateController::Instance();
+    if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now())) return;
+    const auto percent = static_cast<float>(registry->Office->CurrentBonus());
+    game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
+    game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);
+    // Until the welcome dialog exists to offer them, the earnings are credited at once.
+    ledger->SetResearchPoints(ledger->researchPoints() + game->StartRPReward);
+    ledger->SetMoney(ledger->money() + game->StartMoneyReward);
+    if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
+}
+
+}  // namespace vantrel

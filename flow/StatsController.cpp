@@ -1,0 +1,172 @@
+#include "flow/StatsController.h"
+
+#include <utility>
+
+#include "economy/Building.h"
+#include "economy/Extensions.h"
+#include "economy/OfficeBuilding.h"
+#include "economy/Part.h"
+#include "economy/Sponsor.h"
+#include "economy/StateController.h"
+#include "engine/core/GameObject.h"
+#include "flow/GameController.h"
+#include "flow/LoadedEverything.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double PHASE_SECONDS = 0.3;  // the accrual's four phases are this far apart
+constexpr float NO_TRACK_RECORD = 999.0f;
+
+void SetRowActive(engine::GameObject* row, bool active) {
+    if (row != nullptr) row->SetActive(active);
+}
+
+}  // namespace
+
+void StatsController::Awake() { StartRoutine(GatherStats()); }
+
+void StatsController::Start() {
+    Listen(Building::OnBuildingLevelChanged,
+           [this](Buildings building) { OnBuildingLevelChanged(building); });
+}
+
+void StatsController::OnTouchStart(engine::GameObject* g, engine::Vector2 /*position*/) {
+    Touched();
+    if (g != nullptr && g == carRight) ++Stats.tapsOnCar;
+}
+
+void StatsController::Touched() { ++Stats.taps; }
+
+// The work is spread over four phases so that no frame pays for all thirty-nine items. Each phase
+// measures its own interval on the clock, so every total covers all the time played whatever the
+// frame rate, and time played grows in the first phase only, by a whole cycle.
+engine::Routine StatsController::GatherStats() {
+    std::array<engine::DateTime, 4> stamps;
+    stamps.fill(world().clock().Now());
+    for (;;) {
+        while (!LoadedEverything()) co_await engine::NextFrame();
+        co_await engine::WaitSeconds(PHASE_SECONDS);
+
+        const float cycle = SecondsSince(stamps[0]);
+        Stats.timeSpentInGame += cycle;
+        AccrueParts(Parts::FrontTires, Parts::Cooling, cycle);
+        co_await engine::WaitSeconds(PHASE_SECONDS);
+
+        AccrueParts(Parts::Chasis, Parts::Diffuser, SecondsSince(stamps[1]));
+        co_await engine::WaitSeconds(PHASE_SECONDS);
+
+        AccrueSponsors(0, 9, SecondsSince(stamps[2]));
+        co_await engine::WaitSeconds(PHASE_SECONDS);
+
+        AccrueSponsors(10, 19, SecondsSince(stamps[3]));
+    }
+}
+
+float StatsController::SecondsSince(engine::DateTime& stamp) {
+    const engine::DateTime now = world().clock().Now();
+    const auto seconds = static_cast<float>((now - stamp).TotalSeconds());
+    stamp = now;
+    return seconds;
+}
+
+void StatsController::AccrueParts(Parts first, Parts last, float seconds) {
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    for (const Part* part : registry->AllCarParts)
+        if (part->Type >= first && part->Type <= last)
+            Stats.PartTotal(part->Type) += part->CurrentRPPS() * seconds;
+}
+
+void StatsController::AccrueSponsors(int firstID, int lastID, float seconds) {
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    for (const Sponsor* sponsor : registry->AllSponsors)
+        if (sponsor->ID >= firstID && sponsor->ID <= lastID)
+            Stats.sponsorTotalMoney[static_cast<size_t>(sponsor->ID)] += sponsor->CurrentMPS() * seconds;
+}
+
+void StatsController::AddIncomeWhileGone(engine::DateTime old) {
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr || registry->Office == nullptr) return;  // nothing loaded: nothing earned
+    double s = (world().clock().Now() - old).TotalSeconds();
+    // The share is a float: 5 % takes part as 0.05000000074505806.
+    s *= static_cast<float>(registry->Office->CurrentBonus()) / 100.0f;
+    for (const Part* part : registry->AllCarParts) Stats.PartTotal(part->Type) += s * part->CurrentRPPS();
+    for (const Sponsor* sponsor : registry->AllSponsors)
+        Stats.sponsorTotalMoney[static_cast<size_t>(sponsor->ID)] += s * sponsor->CurrentMPS();
+}
+
+void StatsController::SetUIElementsActive() {
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    SetRowActive(TrackRecord, registry->HaveTwoCars());
+    const std::pair<const Part*, engine::GameObject*> rows[] = {
+        {registry->FSuspension.get(), RPFromFSus},
+        {registry->Steering.get(), RPFromSteering},
+        {registry->Exhaust.get(), RPFromExhaust},
+        {registry->RSuspension.get(), RPFromRSus},
+        {registry->Electronics.get(), RPFromElectronics},
+        {registry->RTires.get(), RPFromRTires},
+        {registry->Cooling.get(), RPFromCooling},
+        {registry->Chasis.get(), RPFromChasis},
+        {registry->FWing.get(), RPFromFWing},
+        {registry->Fluids.get(), RPFromFluids},
+        {registry->Brakes.get(), RPFromBrakes},
+        {registry->Gearbox.get(), RPFromGearbox},
+        {registry->RWing.get(), RPFromRearWing},
+        {registry->ERS.get(), RPFromERS},
+        {registry->Aerodynamics.get(), RPFromAerodynamics},
+        {registry->Engine.get(), RPFromEngine},
+        {registry->Turbo.get(), RPFromTurbo},
+        {registry->Diffuser.get(), RPFromDiffuser}};
+    for (const auto& [part, row] : rows)
+        if (part != nullptr) SetRowActive(row, part->IsVisible());
+}
+
+void StatsController::SetSponsorUIActive() {
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    const auto& sponsors = registry->AllSponsors;
+    for (size_t i = 0; i < RPFromSponsors.size() && i < sponsors.size(); ++i)
+        SetRowActive(RPFromSponsors[i], sponsors[i]->IsVisible());
+}
+
+void StatsController::OnBuildingLevelChanged(Buildings /*building*/) { SetUIElementsActive(); }
+
+StatsController::ScreenTexts StatsController::Texts() const {
+    const GameController* game = GameController::Instance();
+    const float trackRecord = game != nullptr ? game->trackRecord : NO_TRACK_RECORD;
+    const auto good = [](double amount) { return Extensions::ToGoodString(amount); };
+
+    ScreenTexts t;
+    // In float, as the bonus itself: every part at level 0 or 1 gives "0.00%".
+    t.CarBonusText = Extensions::ToFixedString((Part::totalSpeedBonus - 1.0f) * 100.0f, 2) + "%";
+    t.TrackRecordText = trackRecord == NO_TRACK_RECORD
+                            ? "99:99.999"
+                            : Extensions::ToTimeString(trackRecord, false, true, true, true);
+    t.TotalTapsText = std::to_string(Stats.taps);
+    t.TotalTapsOnCarText = std::to_string(Stats.tapsOnCar);
+    t.NoOfGameStartsText = std::to_string(Stats.noOfGameStarts);
+    t.TotalTimeSpentInGameText = Extensions::ToTimeString(Stats.timeSpentInGame, true, true, true, false);
+    t.TotalRPEarnedText = good(Stats.totalRPEarned);
+    t.TotalRPSpentText = good(Stats.totalRPSpent);
+    t.MaxRPText = good(Stats.maxRPs);
+    t.TotalMoneyEarnedText = good(Stats.totalMoneyEarned);
+    t.TotalMoneySpentText = good(Stats.totalMoneySpent);
+    t.MaxMoneyText = good(Stats.maxMoney);
+    t.RPEarnedFromTappingText = good(Stats.RPEarnedFromTapping);
+    t.RPEarnedFromAdsText = good(Stats.RPEarnedFromAds);
+    t.RPEarnedFromDrivingText = good(Stats.RPEarnedFromDriving);
+    t.MoneySpentOnDrivingText = good(Stats.moneySpentOnDriving);
+    for (size_t i = 0; i < t.RPFromPartsText.size(); ++i) t.RPFromPartsText[i] = good(Stats.partTotalRP[i]);
+    for (size_t i = 0; i < t.RPFromSponsorsText.size(); ++i)
+        t.RPFromSponsorsText[i] = good(Stats.sponsorTotalMoney[i]);
+    t.NoOfResetsText = std::to_string(game != nullptr ? game->noOfResets : 0);
+    t.TotalResetBonusText =
+        Extensions::BonusToPercentString(game != nullptr ? game->resetBonus : 1.0, true) + "%";
+    return t;
+}
+
+}  // namespace vantrel
