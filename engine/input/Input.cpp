@@ -10,6 +10,12 @@ Input& Input::Of(World& world) { return world.System<Input>(); }
 
 Input& Input::Current() { return Of(*World::Current()); }
 
+const Touch& Input::GetTouch(int index) const {
+    static const Touch none{-1, Vector2(0.0f), Vector2(0.0f), TouchPhase::Canceled};
+    if (index < 0 || index >= touchCount()) return none;
+    return touches_[static_cast<size_t>(index)];
+}
+
 const Touch* Input::FindTouch(int fingerId) const {
     for (const Touch& touch : touches_)
         if (touch.fingerId == fingerId) return &touch;

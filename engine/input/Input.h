@@ -26,7 +26,8 @@ public:
     // --- read by the game ---
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // An index past the touches gives a canceled touch rather than stopping the game.
+    const Touch& GetTouch(int index) const;
     // nullptr when that finger is not on the screen this frame.
     const Touch* FindTouch(int fingerId) const;
     // Off: only the first finger down counts; others are ignored until it lifts.

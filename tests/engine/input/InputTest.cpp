@@ -35,6 +35,7 @@ TEST(Input, ATouchGoesThroughItsPhasesOneFrameEach) {
     EXPECT_EQ(Phases(input), std::vector<TouchPhase>{TouchPhase::Ended});
     input.BeginFrame();
     EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled) << "no touch there: nothing to act on";
 }
 
 TEST(Input, AQuickTapBetweenTwoFramesIsNotLost) {
