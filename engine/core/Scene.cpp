@@ -44,6 +44,11 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+bool Scene::Contains(const GameObject* object) const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [&](const auto& owned) { return owned.get() == object && !owned->destroyed_; });
+}
+
 void Scene::FlushDestroyed() {
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;

@@ -28,6 +28,9 @@ public:
     // walks down from an object without a parent. nullptr when there is none.
     GameObject* Find(std::string_view nameOrPath) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Whether the object still lives in this scene (and is not marked for destruction): for code
+    // that keeps an object across frames, which may have been destroyed meanwhile.
+    bool Contains(const GameObject* object) const;
     World& world() const { return *world_; }
 
     // Removes what Destroy marked; the World calls this at the end of every frame.
