@@ -7,7 +7,8 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
-#include "scene/DemoScene.h"
+#include "scene/Compound.h"
+#include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
 
@@ -37,7 +38,7 @@ void BuildGameScene(engine::World& world) {
     // The root every controller of the game hangs under; the subsystems add theirs as they land.
     engine::Scene& objects = world.scene();
     engine::Transform& root = objects.CreateObject("Game").transform();
-    objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
+    auto& game = objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
     objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
@@ -53,8 +54,11 @@ void BuildGameScene(engine::World& world) {
     // True ignores the player's system language.
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 
-    // Shows the engine at work until the game's own objects take its place.
-    BuildDemoScene(world);
+    BuildCompound(world, values);
+    // The game controller shows the daily reward and the year hand, and turns the dyno's rollers.
+    game.everyDayBonus = objects.Find(names::kDailyReward);
+    game.Hand3D = objects.Find(names::kYearHand);
+    for (const char* roller : names::kDynoRollers) game.rollers.push_back(objects.Find(roller));
 }
 
 }  // namespace scene

@@ -1,9 +1,12 @@
 // The tunable values of the game's scene, read from assets/scene.json.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "engine/math/Math.h"
 
 namespace scene {
 
@@ -15,22 +18,34 @@ public:
     explicit SceneValues(nlohmann::json root) : root_(std::move(root)) {}
 
     // The value at a JSON pointer such as "/save/defaultPaint", or `fallback` when it is absent or
-    // of another type.
+    // of another type; a fallback is told in one log line, so a mistyped key shows.
     template <class T>
     T Get(std::string_view pointer, T fallback) const {
-        const nlohmann::json::json_pointer at{std::string(pointer)};
-        if (!root_.contains(at)) return fallback;
-        const nlohmann::json& value = root_.at(at);
-        if constexpr (std::is_same_v<T, bool>) {
-            return value.is_boolean() ? value.get<bool>() : fallback;
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            return value.is_number() ? value.get<T>() : fallback;
-        } else {
-            return value.is_string() ? value.get<T>() : fallback;
+        const nlohmann::json* value = Find(pointer);
+        if (value != nullptr) {
+            if constexpr (std::is_same_v<T, bool>) {
+                if (value->is_boolean()) return value->get<bool>();
+            } else if constexpr (std::is_arithmetic_v<T>) {
+                if (value->is_number()) return value->get<T>();
+            } else {
+                if (value->is_string()) return value->get<T>();
+            }
         }
+        LogFallback(pointer);
+        return fallback;
     }
 
+    // [x, y, z]: positions and Euler angles.
+    engine::Vector3 GetVector3(std::string_view pointer, engine::Vector3 fallback) const;
+    // [minimum, maximum]: a range such as camera bounds; a reversed pair counts as broken.
+    std::array<float, 2> GetRange(std::string_view pointer, std::array<float, 2> fallback) const;
+
 private:
+    const nlohmann::json* Find(std::string_view pointer) const;
+    // Fills `out` from an array of that many numbers; false when the value is anything else.
+    bool Numbers(std::string_view pointer, float* out, size_t count) const;
+    static void LogFallback(std::string_view pointer);
+
     nlohmann::json root_;
 };
 

@@ -9,11 +9,16 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/sdl/WindowRunner.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/DemoScene.h"
 #include "scene/GameScene.h"
+#include "scene/SceneNames.h"
+#include "tests/support/DemoScene.h"
+#include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -29,7 +34,7 @@ struct Box {
 Box LayoutBox(const char* path) {
     engine::World world;
     engine::Screen::Of(world).SetSize(540, 960);
-    scene::BuildGameScene(world);
+    testsupport::BuildDemoScene(world);
     engine::GameObject* object = world.scene().Find(path);
     if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) return {0, 0, 0, 0};
     const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
@@ -78,7 +83,13 @@ protected:
 
 TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
     const fs::path png = folder.path() / "demo.png";
-    ASSERT_EQ(Run("--screenshot '" + png.string() + "' --after 0.5"), 0);
+    {
+        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+        engine::sdl::WindowOptions window;
+        window.screenshot = png.string();
+        window.screenshotAfter = 0.5;
+        ASSERT_EQ(engine::sdl::RunWindowed(window, testsupport::BuildDemoScene), 0);
+    }
     PngImage image;
     ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
     ASSERT_EQ(image.width, 540);
@@ -112,6 +123,49 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
     for (const char* path : {scene::kDemoKorean, scene::kDemoChinese}) {
         const Box box = LayoutBox(path);
         EXPECT_GT(Count(image, box, Light), 300) << path << " shows its glyphs";
+    }
+}
+
+// The colour the game draws at a world point of its scene, seen by the start camera at 540x960.
+const std::uint8_t* PixelAt(const PngImage& image, const char* object) {
+    engine::World world;
+    engine::Screen::Of(world).SetSize(540, 960);
+    scene::BuildGameScene(world);
+    engine::GameObject* found = world.scene().Find(object);
+    const auto* collider = found ? found->GetComponent<engine::BoxCollider>() : nullptr;
+    if (collider == nullptr) return nullptr;
+    // The top of the collider's box: the roof seen from above.
+    const engine::OrientedBox box = collider->WorldBox();
+    const engine::Vector3 top = box.center + engine::Vector3(0.0f, box.halfExtents.y * 0.9f, 0.0f);
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(top);
+    return image.At(static_cast<int>(at.x), 959 - static_cast<int>(at.y));
+}
+
+TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
+    const fs::path png = folder.path() / "overview.png";
+    ASSERT_EQ(Run("--screenshot '" + png.string() + "' --after 0.5"), 0);
+    PngImage image;
+    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    // The sky shows above the far edge of the grounds, the grass below it.
+    const std::uint8_t* sky = image.At(270, 4);
+    EXPECT_GT(sky[2], 200) << "a light blue sky at the top";
+    EXPECT_GT(sky[2], sky[0]);
+    // Each building's roof where the camera sees it, in its own colour: red, orange, blue, teal,
+    // yellow. Lit surfaces come out darker or lighter than the paint, so only the leading channel is
+    // checked.
+    struct Roof {
+        const char* building;
+        int leading;  // 0 red, 1 green, 2 blue
+    };
+    for (const Roof roof : {Roof{scene::names::kGarage, 0}, Roof{scene::names::kPaintGarage, 0},
+                            Roof{scene::names::kDyno, 2}, Roof{scene::names::kWindTunnel, 1},
+                            Roof{scene::names::kOffice, 0}}) {
+        const std::uint8_t* p = PixelAt(image, roof.building);
+        ASSERT_NE(p, nullptr) << roof.building;
+        for (int channel = 0; channel < 3; ++channel)
+            if (channel != roof.leading) EXPECT_GE(p[roof.leading], p[channel]) << roof.building << " channel " << channel;
     }
 }
 

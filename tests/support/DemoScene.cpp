@@ -1,4 +1,4 @@
-#include "scene/DemoScene.h"
+#include "tests/support/DemoScene.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
-namespace scene {
+namespace testsupport {
 
 namespace {
 
@@ -128,4 +128,4 @@ void BuildDemoScene(engine::World& world) {
     BuildUi(world);
 }
 
-}  // namespace scene
+}  // namespace testsupport

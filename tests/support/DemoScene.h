@@ -1,13 +1,13 @@
-// A small scene that shows the engine's pieces at work (ground, boxes under a sun with shadows, an
-// outlined label, a button that counts clicks, texts in Korean and Chinese) until the game's own
-// scene takes its place.
+// A small scene of the engine's pieces (ground, boxes under a sun with shadows, an outlined label, a
+// button that counts clicks, texts in Korean and Chinese), for the tests of the UI and the window
+// that the game's scene does not exercise yet.
 #pragma once
 
 namespace engine {
 class World;
 }
 
-namespace scene {
+namespace testsupport {
 
 // Names of the objects tests look for.
 inline constexpr const char* kDemoTitle = "Demo/Title";
@@ -17,4 +17,4 @@ inline constexpr const char* kDemoChinese = "Demo/Greetings/Chinese";
 
 void BuildDemoScene(engine::World& world);
 
-}  // namespace scene
+}  // namespace testsupport

@@ -1,0 +1,55 @@
+#include "scene/Art.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace scene::art {
+
+std::shared_ptr<engine::Material> Paint(unsigned rgb) {
+    auto material = std::make_shared<engine::Material>();
+    material->color = engine::ColorFromHex(rgb);
+    return material;
+}
+
+std::shared_ptr<engine::Material> FadingPaint(unsigned rgb) {
+    auto material = Paint(rgb);
+    material->SetFloat(engine::Material::kOpacity, 1.0f);
+    return material;
+}
+
+engine::MeshBuilder::Part At(std::shared_ptr<const engine::Mesh> mesh, engine::Vector3 position,
+                             engine::Vector3 euler) {
+    engine::MeshBuilder::Part part;
+    part.mesh = std::move(mesh);
+    part.transform = glm::translate(engine::Matrix4(1.0f), position) * glm::mat4_cast(engine::Euler(euler));
+    return part;
+}
+
+engine::GameObject& Group(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                          engine::Vector3 position, engine::Vector3 euler) {
+    engine::GameObject& object = scene.CreateObject(name, parent);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalEulerAngles(euler);
+    return object;
+}
+
+engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                          std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
+                          engine::Vector3 position, engine::Vector3 euler) {
+    engine::GameObject& object = Group(scene, parent, name, position, euler);
+    object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return object;
+}
+
+void FitCollider(engine::GameObject& object) {
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    if (renderer == nullptr || !renderer->mesh) return;
+    collider.center = (renderer->mesh->boundsMin() + renderer->mesh->boundsMax()) * 0.5f;
+    collider.size = renderer->mesh->boundsMax() - renderer->mesh->boundsMin();
+}
+
+}  // namespace scene::art

@@ -1,0 +1,41 @@
+// The compound's low-poly art kit: flat-coloured materials and shapes placed under a parent, and
+// placed parts for merging static pieces into one mesh.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace scene::art {
+
+std::shared_ptr<engine::Material> Paint(unsigned rgb);
+// A shell material: carries "_Opacity" at 1 so a fade can take it down to see-through and back.
+std::shared_ptr<engine::Material> FadingPaint(unsigned rgb);
+
+// A part for MeshBuilder::Merge: `mesh` moved to `position`, turned by `euler` degrees.
+engine::MeshBuilder::Part At(std::shared_ptr<const engine::Mesh> mesh, engine::Vector3 position,
+                             engine::Vector3 euler = engine::Vector3(0.0f));
+
+// A drawn object under `parent` (the scene's root when none) at a local position and rotation.
+engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                          std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
+                          engine::Vector3 position, engine::Vector3 euler = engine::Vector3(0.0f));
+
+// An empty object: a group or a marker such as a viewpoint.
+engine::GameObject& Group(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                          engine::Vector3 position = engine::Vector3(0.0f),
+                          engine::Vector3 euler = engine::Vector3(0.0f));
+
+// A box collider fitted to the mesh the object draws (the object's own space).
+void FitCollider(engine::GameObject& object);
+
+}  // namespace scene::art

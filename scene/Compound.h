@@ -1,0 +1,65 @@
+// The racing compound seen from above: the buildings with the cars, the grounds, the tappable
+// scene objects, the camera and the sun, with their tunable values from assets/scene.json.
+//
+// Keys of assets/scene.json read here (positions and angles are [x, y, z] in world units and
+// degrees; a key that is missing or of the wrong type falls back to the built-in value with one
+// log line):
+//   /camera/fieldOfView            vertical field of view of the main camera
+//   /camera/skyColor               "#RRGGBB" drawn where no ground is: the sky
+//   /camera/startPosition          where the overview camera starts (its startPosition)
+//   /camera/startRotation          its Euler angles; the overview positions keep this rotation
+//   /camera/swipeSpeed             pan distance per unit of the touch recogniser's swipe delta
+//   /camera/cameraLookSmoothing    drive camera: rate of turning towards the car
+//   /camera/cameraFollowSmoothing  drive camera: rate of following the car
+//   /camera/boundsX, /boundsY, /boundsZ   [minimum, maximum] of the camera's world position
+//   /camera/overview/garage, office, aero, paint, dyno, middle, year
+//                                  the seven overview positions (above each building, above the
+//                                  middle of the compound, above the year sign)
+//   /buildings/<key>/position      where the building stands; <key> is garage, paint, dyno, aero,
+//                                  office (and garageLeft, the second car's section)
+//   /buildings/<key>/cameraPosition, /cameraRotation
+//                                  the camera viewpoint inside the building: its "<Name> Viewpoint"
+//                                  object stands there
+//   /sun/rotation                  Euler angles of the sun's light
+//   /graphics/shadowDistance       how far from the camera shadows fall (the overview needs ~1000)
+#pragma once
+
+#include <array>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class World;
+}
+
+namespace scene {
+
+class SceneValues;
+
+// What the camera controller takes from the scene.
+struct CameraValues {
+    float swipeSpeed = 1.0f;
+    float cameraLookSmoothing = 2.0f;
+    float cameraFollowSmoothing = 3.0f;
+    std::array<float, 2> boundsX{-130.0f, 130.0f};
+    std::array<float, 2> boundsY{200.0f, 520.0f};
+    std::array<float, 2> boundsZ{-360.0f, 40.0f};
+    engine::Vector3 startPosition{0.0f, 460.0f, -265.0f};
+    engine::Vector3 startRotation{60.0f, 0.0f, 0.0f};
+    engine::Vector3 garageCameraPosition{0.0f, 320.0f, -185.0f};
+    engine::Vector3 officeCameraPosition{100.0f, 320.0f, -320.0f};
+    engine::Vector3 aeroCameraPosition{-95.0f, 320.0f, -320.0f};
+    engine::Vector3 paintCameraPosition{-95.0f, 320.0f, -45.0f};
+    engine::Vector3 dynoCameraPosition{95.0f, 320.0f, -45.0f};
+    engine::Vector3 middlePosition{0.0f, 460.0f, -265.0f};
+    engine::Vector3 yearPosition{0.0f, 320.0f, -75.0f};
+};
+CameraValues ReadCameraValues(const SceneValues& values);
+
+// Fills the world with the compound: the main camera at its start placement, the sun, the grounds
+// (with the touch ground on layer 8), the five buildings, the cars, the daily reward, the
+// collectible, the steam, the help spots and the year sign, and registers the first car models
+// under their resource paths. Object names are in scene/SceneNames.h.
+void BuildCompound(engine::World& world, const SceneValues& values);
+
+}  // namespace scene
