@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BalanceCommand.h"
+#include "app/Bot.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommand.h"
@@ -32,6 +33,8 @@ struct Options {
     bool fullScreen = false;
     std::optional<std::string> screenshot;
     std::optional<double> after;
+    bool bot = false;
+    std::optional<std::uint32_t> seed;
 };
 
 CLI::Validator PositiveSeconds() {
@@ -82,7 +85,9 @@ int RunGame(const Options& options) {
         engine::World world;
         world.SetPreferenceStore(std::move(opened.store));
         scene::BuildGameScene(world);
-        return RunHeadless(world, options.seconds);
+        if (!options.bot) return RunHeadless(world, options.seconds);
+        Bot bot(options.seed.value_or(1));
+        return RunHeadless(world, options.seconds, &bot);
     });
 }
 
@@ -109,6 +114,8 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--after", options.after,
                    "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
+    cli.add_flag("--bot", options.bot, "With --headless: the autoplayer plays and prints a summary line");
+    cli.add_option("--seed", options.seed, "With --bot: its random seed, a whole number (default 1)");
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
 
@@ -125,6 +132,8 @@ int RunCommandLine(int argc, char** argv) {
     if (save.chosen()) return save.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
+    if (options.bot && !options.headless) return UsageError("--bot needs --headless");
+    if (options.seed && !options.bot) return UsageError("--seed needs --bot");
     if (options.headless && (options.screenshot || options.window || options.fullScreen))
         return UsageError("--screenshot, --window and --fullscreen need the window, not --headless");
     return RunGame(options);

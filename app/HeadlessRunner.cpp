@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
+#include "app/Bot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "scene/GameScene.h"
 
 namespace app {
@@ -21,20 +24,30 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-// One frame, and the silent sound device: sources play on and end as they would with sound.
-void Step(engine::World& world) {
+// One frame, and the silent sound device: sources play on and end as they would with sound. The
+// bot's fingers go in as the window's events would, between frames.
+void Step(engine::World& world, Bot* bot) {
+    if (bot != nullptr) {
+        engine::Input::Of(world).BeginFrame();
+        bot->Drive(world, kStep);
+    }
     world.Frame(kStep);
     engine::AudioMixer::Of(world).Advance(kStep);
 }
 
+void Finish(engine::World& world, const Bot* bot) {
+    scene::EndGame(world);
+    if (bot != nullptr) std::cout << bot->Summary(world) << std::endl;
+}
+
 }  // namespace
 
-int RunHeadless(engine::World& world, std::optional<double> seconds) {
+int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
-        for (long long i = 0; i < steps; ++i) Step(world);
-        scene::EndGame(world);
+        for (long long i = 0; i < steps; ++i) Step(world, bot);
+        Finish(world, bot);
         return 0;
     }
     stopRequested = 0;
@@ -42,11 +55,11 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     std::signal(SIGTERM, RequestStop);
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested) {
-        Step(world);
+        Step(world, bot);
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);
     }
-    scene::EndGame(world);
+    Finish(world, bot);
     return 0;
 }
 

@@ -9,8 +9,11 @@ class World;
 
 namespace app {
 
+class Bot;
+
 // With `seconds`, runs that many game seconds as fast as the machine allows; without, runs in real
-// time until SIGINT or SIGTERM. Returns the process exit code.
-int RunHeadless(engine::World& world, std::optional<double> seconds);
+// time until SIGINT or SIGTERM. A bot, when given, plays every frame and prints its summary line
+// after the game has saved. Returns the process exit code.
+int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot = nullptr);
 
 }  // namespace app

@@ -41,7 +41,7 @@ void BuildGameScene(engine::World& world) {
     auto& game = objects.CreateObject("GameController", &root).AddComponent<vantrel::GameController>();
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
-    objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+    auto& stats = objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
 
     auto& save = objects.CreateObject("SaveController", &root).AddComponent<vantrel::SaveController>();
     const SaveSettings settings = SaveSettingsFrom(values);
@@ -59,6 +59,7 @@ void BuildGameScene(engine::World& world) {
     game.everyDayBonus = objects.Find(names::kDailyReward);
     game.Hand3D = objects.Find(names::kYearHand);
     for (const char* roller : names::kDynoRollers) game.rollers.push_back(objects.Find(roller));
+    stats.carRight = objects.Find(names::kCarTap);
 }
 
 }  // namespace scene

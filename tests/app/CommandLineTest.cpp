@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineBadArguments,
                                            BadArguments{"--headless --seconds inf", "positive"},
                                            BadArguments{"--headless --seconds nan", "positive"},
                                            BadArguments{"--headless --seconds", "--seconds"},
-                                           BadArguments{"--seconds 5", "--headless"}));
+                                           BadArguments{"--seconds 5", "--headless"},
+                                           BadArguments{"--bot", "--bot needs --headless"},
+                                           BadArguments{"--headless --seconds 1 --seed 4", "--seed needs --bot"},
+                                           BadArguments{"--headless --seconds 1 --bot --seed abc", "--seed"},
+                                           BadArguments{"--headless --seconds 1 --bot --seed -3", "--seed"},
+                                           BadArguments{"--headless --seconds 1 --bot --seed 99999999999", "--seed"}));
 
 TEST_F(CommandLineTest, HeadlessRunCreatesTheDataFolderAndNothingElse) {
     const fs::path data = root / "saves" / "vantrel";

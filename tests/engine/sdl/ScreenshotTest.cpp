@@ -103,7 +103,7 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
         }
     EXPECT_GT(colours.size(), 100u) << "a blank or flat picture";
 
-    const Box title = LayoutBox(scene::kDemoTitle);
+    const Box title = LayoutBox(testsupport::kDemoTitle);
     ASSERT_GT(title.x1, title.x0);
     const int inside = Count(image, title, TitleYellow);
     const int everywhere = Count(image, Box{0, 0, image.width, image.height}, TitleYellow);
@@ -120,7 +120,7 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
     EXPECT_NEAR(static_cast<double>(sumX) / inside, (title.x0 + title.x1) / 2.0, 12.0);
     EXPECT_NEAR(static_cast<double>(sumY) / inside, (title.y0 + title.y1) / 2.0, 12.0);
 
-    for (const char* path : {scene::kDemoKorean, scene::kDemoChinese}) {
+    for (const char* path : {testsupport::kDemoKorean, testsupport::kDemoChinese}) {
         const Box box = LayoutBox(path);
         EXPECT_GT(Count(image, box, Light), 300) << path << " shows its glyphs";
     }
@@ -164,8 +164,10 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
                             Roof{scene::names::kOffice, 0}}) {
         const std::uint8_t* p = PixelAt(image, roof.building);
         ASSERT_NE(p, nullptr) << roof.building;
-        for (int channel = 0; channel < 3; ++channel)
-            if (channel != roof.leading) EXPECT_GE(p[roof.leading], p[channel]) << roof.building << " channel " << channel;
+        for (int channel = 0; channel < 3; ++channel) {
+            if (channel == roof.leading) continue;
+            EXPECT_GE(p[roof.leading], p[channel]) << roof.building << " channel " << channel;
+        }
     }
 }
 
