@@ -167,7 +167,9 @@ void GameController::DoEndStuff() {
 }
 
 void GameController::OnApplicationPause(bool pause) {
-    // Once the save and advert controllers are in the game, a scene without either skips the hook.
+    // A scene without a save controller (nor, once adverts exist, an advert controller) has nothing
+    // to keep or pay out.
+    if (SaveController::Instance() == nullptr) return;
     if (pause)
         DoEndStuff();
     else
