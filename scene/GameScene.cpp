@@ -7,6 +7,7 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "interaction/TouchControl.h"
 #include "scene/Compound.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -42,6 +43,7 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
     auto& stats = objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+    objects.CreateObject("TouchControl", &root).AddComponent<vantrel::TouchControl>();
 
     auto& save = objects.CreateObject("SaveController", &root).AddComponent<vantrel::SaveController>();
     const SaveSettings settings = SaveSettingsFrom(values);
