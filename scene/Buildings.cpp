@@ -204,7 +204,7 @@ void WindTunnelInterior(engine::Scene& scene, engine::Transform& model) {
 
 void OfficeInterior(engine::Scene& scene, engine::Transform& model) {
     std::vector<MeshBuilder::Part> desks;
-    for (float x : {-14.0f, 14.0f})
+    for (float x : {-10.0f, 10.0f})
         for (float z : {-6.0f, 10.0f}) desks.push_back(art::At(MeshBuilder::Box(Vector3(12.0f, 3.5f, 6.0f)), Vector3(x, 2.35f, z)));
     art::Shape(scene, &model, "Office Desks", MeshBuilder::Merge(desks), art::Paint(0xA0703F), Vector3(0.0f));
     art::Shape(scene, &model, "Office Trophy Shelf", MeshBuilder::Box(Vector3(20.0f, 8.0f, 2.0f)), art::Paint(0x6B4A2B),

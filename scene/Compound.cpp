@@ -97,7 +97,7 @@ void BuildGrounds(engine::Scene& scene) {
         art::At(MeshBuilder::Box(Vector3(110.0f, 0.2f, 60.0f)), Vector3(0.0f, 0.1f, -60.0f)),
         Strip(Vector3(-150.0f, 0, 70.0f), Vector3(150.0f, 0, 70.0f), 28.0f),
         Strip(Vector3(-150.0f, 0, -195.0f), Vector3(150.0f, 0, -195.0f), 24.0f),
-        Strip(Vector3(0.0f, 0, -195.0f), Vector3(0.0f, 0, 70.0f), 26.0f),
+        Strip(Vector3(0.0f, 0, -260.0f), Vector3(0.0f, 0, 70.0f), 26.0f),
         Strip(Vector3(-95.0f, 0, 70.0f), Vector3(-95.0f, 0, 105.0f), 30.0f),
         Strip(Vector3(95.0f, 0, 70.0f), Vector3(95.0f, 0, 105.0f), 30.0f),
         Strip(Vector3(-95.0f, 0, -195.0f), Vector3(-95.0f, 0, -165.0f), 30.0f),
@@ -157,6 +157,23 @@ void BuildScenery(engine::Scene& scene) {
     }
     art::Shape(scene, nullptr, "Tree Trunks", MeshBuilder::Merge(trunks), art::Paint(0x8B5A2B), Vector3(0.0f));
     art::Shape(scene, nullptr, "Tree Crowns", MeshBuilder::Merge(crowns), art::Paint(0x2F8F3A), Vector3(0.0f));
+
+    // The compound's fence along the front, open for the avenue under the entrance arch.
+    std::vector<MeshBuilder::Part> fence;
+    for (const float side : {-1.0f, 1.0f}) {
+        fence.push_back(art::At(MeshBuilder::Box(Vector3(184.0f, 1.0f, 1.0f)), Vector3(side * 108.0f, 5.0f, -228.0f)));
+        fence.push_back(art::At(MeshBuilder::Box(Vector3(184.0f, 1.0f, 1.0f)), Vector3(side * 108.0f, 2.5f, -228.0f)));
+        for (int post = 0; post <= 23; ++post)
+            fence.push_back(art::At(MeshBuilder::Box(Vector3(1.2f, 6.5f, 1.2f)),
+                                    Vector3(side * (16.0f + static_cast<float>(post) * 8.0f), 3.25f, -228.0f)));
+    }
+    art::Shape(scene, nullptr, "Fence", MeshBuilder::Merge(fence), art::Paint(0xF4F4F0), Vector3(0.0f));
+    art::Shape(scene, nullptr, "Entrance Arch",
+               MeshBuilder::Merge({art::At(MeshBuilder::Box(Vector3(3.0f, 22.0f, 3.0f)), Vector3(-16.0f, 11.0f, -228.0f)),
+                                   art::At(MeshBuilder::Box(Vector3(3.0f, 22.0f, 3.0f)), Vector3(16.0f, 11.0f, -228.0f)),
+                                   art::At(MeshBuilder::Box(Vector3(38.0f, 5.0f, 3.4f), engine::ColorFromHex(0xF4F4F0)),
+                                           Vector3(0.0f, 22.0f, -228.0f))}),
+               art::Paint(0xD63A2F), Vector3(0.0f));
 
     art::Shape(scene, nullptr, "Grandstand",
                MeshBuilder::Merge({art::At(MeshBuilder::Wedge(Vector3(120.0f, 16.0f, 24.0f)), Vector3(0.0f, 8.0f, 440.0f),
