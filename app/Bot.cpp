@@ -42,7 +42,8 @@ bool Bot::Aim(const engine::Camera& camera, const engine::GameObject* object, bo
     const auto* collider = object ? object->GetComponent<engine::BoxCollider>() : nullptr;
     if (collider == nullptr) return false;
     const engine::OrientedBox box = collider->WorldBox();
-    const engine::Vector3 point = box.center + engine::Vector3(0.0f, top ? box.halfExtents.y * 0.9f : 0.0f, 0.0f);
+    const engine::Vector3 point =
+        box.center + engine::Vector3(0.0f, top ? box.halfExtents.y * 0.9f : 0.0f, 0.0f);
     const engine::Vector3 screen = camera.WorldToScreenPoint(point);
     if (screen.z <= 0.0f) return false;
     at = engine::Vector2(screen.x + random_.Range(-kFingerJitter, kFingerJitter),
@@ -148,8 +149,9 @@ std::string Bot::Summary(engine::World& world) const {
     const auto* money = world.FindInstance<vantrel::MoneyController>();
     const auto* stats = world.FindInstance<vantrel::StatsController>();
     char line[200];
-    std::snprintf(line, sizeof line, "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it)",
-                  time_, money ? money->researchPoints() : 0.0,
+    std::snprintf(line, sizeof line,
+                  "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it)", time_,
+                  money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
     return line;
 }

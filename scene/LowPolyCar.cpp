@@ -14,8 +14,8 @@ namespace scene {
 
 namespace {
 
-using engine::Vector3;
 using engine::MeshBuilder;
+using engine::Vector3;
 
 // The paint jobs' body colours, by paint job number; the wings take a darker shade of the same.
 constexpr std::array<unsigned, 10> kPaintColours = {0xD7263D, 0x1B64D1, 0x1E9E50, 0xF28C28, 0xF2C12E,
@@ -48,12 +48,13 @@ constexpr float kRearTyreRadius = 2.2f;
 
 std::shared_ptr<engine::Mesh> BodyMesh() {
     return MeshBuilder::Merge({
-        art::At(MeshBuilder::Box(Vector3(3.0f, 1.8f, 11.0f)), Vector3(0.0f, 1.9f, 0.5f)),  // monocoque
+        art::At(MeshBuilder::Box(Vector3(3.0f, 1.8f, 11.0f)), Vector3(0.0f, 1.9f, 0.5f)),    // monocoque
         art::At(MeshBuilder::Wedge(Vector3(2.2f, 1.5f, 6.0f)), Vector3(0.0f, 1.65f, 8.5f)),  // nose
-        art::At(MeshBuilder::Box(Vector3(1.8f, 1.4f, 5.5f)), Vector3(2.3f, 1.7f, -1.0f)),   // side pods
+        art::At(MeshBuilder::Box(Vector3(1.8f, 1.4f, 5.5f)), Vector3(2.3f, 1.7f, -1.0f)),    // side pods
         art::At(MeshBuilder::Box(Vector3(1.8f, 1.4f, 5.5f)), Vector3(-2.3f, 1.7f, -1.0f)),
         // The engine cover falls from the air box behind the driver to the gearbox.
-        art::At(MeshBuilder::Wedge(Vector3(2.0f, 1.9f, 7.0f)), Vector3(0.0f, 3.7f, -3.6f), Vector3(0, 180, 0)),
+        art::At(MeshBuilder::Wedge(Vector3(2.0f, 1.9f, 7.0f)), Vector3(0.0f, 3.7f, -3.6f),
+                Vector3(0, 180, 0)),
         art::At(MeshBuilder::Box(Vector3(2.2f, 1.2f, 3.0f)), Vector3(0.0f, 1.8f, -7.5f)),  // gearbox
     });
 }
@@ -80,16 +81,19 @@ std::shared_ptr<engine::Mesh> RearWingMesh() {
 // Two wishbones and a push rod from the chassis to the wheel, running along +X.
 std::shared_ptr<engine::Mesh> SuspensionMesh(float reach) {
     return MeshBuilder::Merge({
-        art::At(MeshBuilder::Box(Vector3(reach, 0.25f, 0.35f)), Vector3(reach * 0.5f, 0.5f, 0.0f), Vector3(0, 0, -6)),
+        art::At(MeshBuilder::Box(Vector3(reach, 0.25f, 0.35f)), Vector3(reach * 0.5f, 0.5f, 0.0f),
+                Vector3(0, 0, -6)),
         art::At(MeshBuilder::Box(Vector3(reach, 0.25f, 0.35f)), Vector3(reach * 0.5f, -0.5f, 0.0f)),
-        art::At(MeshBuilder::Box(Vector3(reach, 0.2f, 0.2f)), Vector3(reach * 0.5f, 0.1f, 0.3f), Vector3(0, 0, 20)),
+        art::At(MeshBuilder::Box(Vector3(reach, 0.2f, 0.2f)), Vector3(reach * 0.5f, 0.1f, 0.3f),
+                Vector3(0, 0, 20)),
     });
 }
 
 // A tyre with its axle along X, so that widening it is scaling its X.
 std::shared_ptr<engine::Mesh> TyreMesh(float radius, float width) {
     return MeshBuilder::Merge({
-        art::At(MeshBuilder::Cylinder(radius, width, 12, engine::ColorFromHex(kRubber)), Vector3(0.0f), Vector3(0, 0, 90)),
+        art::At(MeshBuilder::Cylinder(radius, width, 12, engine::ColorFromHex(kRubber)), Vector3(0.0f),
+                Vector3(0, 0, 90)),
         art::At(MeshBuilder::Cylinder(radius * 0.5f, width + 0.1f, 8, engine::ColorFromHex(0xB8BCC4)),
                 Vector3(0.0f), Vector3(0, 0, 90)),
     });
@@ -98,9 +102,12 @@ std::shared_ptr<engine::Mesh> TyreMesh(float radius, float width) {
 // The driver in the cockpit; not a part, it stays with the body.
 std::shared_ptr<engine::Mesh> DriverMesh() {
     return MeshBuilder::Merge({
-        art::At(MeshBuilder::Box(Vector3(1.3f, 1.3f, 1.4f), engine::ColorFromHex(0xF7D02C)), Vector3(0.0f, 3.3f, 0.4f)),
-        art::At(MeshBuilder::Box(Vector3(1.35f, 0.45f, 0.6f), engine::ColorFromHex(0x1C1C22)), Vector3(0.0f, 3.45f, 1.0f)),
-        art::At(MeshBuilder::Box(Vector3(2.2f, 0.3f, 3.0f), engine::ColorFromHex(0x1C1C22)), Vector3(0.0f, 2.85f, 0.9f)),
+        art::At(MeshBuilder::Box(Vector3(1.3f, 1.3f, 1.4f), engine::ColorFromHex(0xF7D02C)),
+                Vector3(0.0f, 3.3f, 0.4f)),
+        art::At(MeshBuilder::Box(Vector3(1.35f, 0.45f, 0.6f), engine::ColorFromHex(0x1C1C22)),
+                Vector3(0.0f, 3.45f, 1.0f)),
+        art::At(MeshBuilder::Box(Vector3(2.2f, 0.3f, 3.0f), engine::ColorFromHex(0x1C1C22)),
+                Vector3(0.0f, 2.85f, 0.9f)),
     });
 }
 
@@ -134,9 +141,9 @@ void RegisterCarModels(engine::Resources& resources) {
 }
 
 engine::GameObject& BuildCar(engine::Scene& scene, const engine::Resources& resources,
-                             engine::Transform& parent, char suffix) {
+                             engine::Transform* parent, char suffix) {
     const std::string s(1, suffix);
-    engine::GameObject& car = art::Group(scene, &parent, std::string("Car ") + s);
+    engine::GameObject& car = art::Group(scene, parent, std::string("Car ") + s);
     engine::Transform* at = &car.transform();
 
     // Taps on the car land on a box around it, on its own object, so that the movement's object
@@ -171,13 +178,15 @@ engine::GameObject& BuildCar(engine::Scene& scene, const engine::Resources& reso
                                 Corner{"RearRight", 1.0f, false}, Corner{"RearLeft", -1.0f, false}}) {
         const float z = corner.front ? kFrontAxle : kRearAxle;
         const float radius = corner.front ? kFrontTyreRadius : kRearTyreRadius;
-        art::Shape(scene, at, std::string(corner.name) + "TiresModel" + s, corner.front ? frontTyre : rearTyre,
-                   tyreMaterial, Vector3(corner.side * (kTrack + (corner.front ? 0.0f : 0.3f)), radius, z));
+        art::Shape(scene, at, std::string(corner.name) + "TiresModel" + s,
+                   corner.front ? frontTyre : rearTyre, tyreMaterial,
+                   Vector3(corner.side * (kTrack + (corner.front ? 0.0f : 0.3f)), radius, z));
         const std::string suspension = kZorva + (corner.front ? "Front" : "Rear") + " Suspension Model 1";
         // The units point outwards: the left ones are the right ones turned round.
         art::Shape(scene, at, std::string(corner.name) + "SuspensionModel" + s,
                    resources.Get<engine::Mesh>(suspension), suspensionMaterial,
-                   Vector3(corner.side * 1.4f, radius, z), Vector3(0.0f, corner.side > 0 ? 0.0f : 180.0f, 0.0f));
+                   Vector3(corner.side * 1.4f, radius, z),
+                   Vector3(0.0f, corner.side > 0 ? 0.0f : 180.0f, 0.0f));
     }
     return car;
 }

@@ -20,11 +20,11 @@ namespace scene {
 // Objects are registered as their mesh: the controller takes the mesh of the loaded object.
 void RegisterCarModels(engine::Resources& resources);
 
-// One car under `parent`, its part objects suffixed `suffix` ('R' or 'L'), nose towards its local
-// +Z, in the looks of the first year and paint job 0. The returned object is the one the car's
-// movement goes on; its child "Car R Tap" (or "Car L Tap") takes the taps.
+// One car under `parent` (the scene's root when none), its part objects suffixed `suffix` ('R' or 'L'), nose
+// towards its local +Z, in the looks of the first year and paint job 0. The returned object is the one the
+// car's movement goes on; its child "Car R Tap" (or "Car L Tap") takes the taps.
 engine::GameObject& BuildCar(engine::Scene& scene, const engine::Resources& resources,
-                             engine::Transform& parent, char suffix);
+                             engine::Transform* parent, char suffix);
 
 // The garage's model 1 and model 6 front wings on display, suffixed `suffix`.
 void BuildDisplayWings(engine::Scene& scene, const engine::Resources& resources, engine::Transform& wall,

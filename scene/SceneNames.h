@@ -22,15 +22,19 @@ inline constexpr std::array<const char*, 5> kBuildings = {kGarage, kPaintGarage,
 
 // A building's children are named after it: "Garage Viewpoint", "Garage Model 1", "Garage Roof".
 inline constexpr const char* kViewpointSuffix = " Viewpoint";
+// The shell of each building's first model (its objectsToFade): "Garage Roof", "Garage Front Wall",
+// "Garage Sign"; the office adds its windows.
+inline constexpr std::array<const char*, 3> kShellSuffixes = {" Roof", " Front Wall", " Sign"};
+inline constexpr const char* kOfficeWindows = "Office Windows";
 // The first model of each building, in the order above (index = model number - 1 of the model arrays).
-inline constexpr std::array<const char*, 5> kFirstModels = {"Garage Model 1", "Paint Garage Model 1",
-                                                            "Dyno Garage Model 1", "Wind Tunnel Model 1",
-                                                            "Office Model 1"};
+inline constexpr std::array<const char*, 5> kFirstModels = {
+    "Garage Model 1", "Paint Garage Model 1", "Dyno Garage Model 1", "Wind Tunnel Model 1", "Office Model 1"};
 // The extra garage section for the second car, shown from garage model 2 on.
 inline constexpr const char* kGarageLeft = "Garage Left";
 
-// The cars: R is the car in play from the start, L the second one in the garage's left section.
-// "Car R" carries the car's movement; "Car R Tap" (a child) alone takes taps on the car.
+// The cars: R is the car in play from the start (at the scene's root, standing in the garage), L the
+// second one in the garage's left section. "Car R" carries the car's movement; "Car R Tap" (a
+// child) alone takes taps on the car.
 inline constexpr const char* kCarR = "Car R";
 inline constexpr const char* kCarL = "Car L";
 inline constexpr const char* kCarTap = "Car R Tap";
@@ -53,7 +57,8 @@ inline constexpr std::array<const char*, 13> kCarParts = {
     "FWing1",
     "FWing6",
 };
-// Garage pieces painted in the current paint job (the car model controller's GarageParts).
+// Garage pieces painted in the current paint job (the car model controller's GarageParts). They and
+// the display wings hang under "Garage" itself, so they stay when its model changes.
 inline constexpr std::array<const char*, 2> kGarageParts = {"Garage Stripe", "Garage Tool Wall"};
 
 // The dyno's rollers, which spin under the car.

@@ -14,7 +14,8 @@ SceneValues SceneValues::Load(const std::filesystem::path& file) {
     }
     nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Line("Scene values: " + file.string() + " is not a JSON object; using built-in defaults");
+        engine::Log::Line("Scene values: " + file.string() +
+                          " is not a JSON object; using built-in defaults");
         return SceneValues(nlohmann::json::object());
     }
     return SceneValues(std::move(root));

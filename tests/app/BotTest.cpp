@@ -34,13 +34,15 @@ struct BotGame {
     std::vector<Touch> touches;
     int backPresses = 0;
     double time = 0.0;
-    explicit BotGame(std::uint32_t seed, bool cameraFlies) : bot(seed), cameraFlies(cameraFlies) { game.StartUp(); }
+    explicit BotGame(std::uint32_t seed, bool cameraFlies) : bot(seed), cameraFlies(cameraFlies) {
+        game.StartUp();
+    }
 
     engine::GameObject* At(engine::Vector2 screen) {
         const engine::Camera* camera = engine::Camera::Main();
-        const auto hit = engine::Physics::Of(game.world).Raycast(camera->ScreenPointToRay(screen),
-                                                                 vantrel::TouchControl::RAY_LENGTH,
-                                                                 vantrel::TouchControl::TAP_LAYER_MASK);
+        const auto hit = engine::Physics::Of(game.world)
+                             .Raycast(camera->ScreenPointToRay(screen), vantrel::TouchControl::RAY_LENGTH,
+                                      vantrel::TouchControl::TAP_LAYER_MASK);
         return hit ? hit->gameObject : nullptr;
     }
     void Fly(const char* viewpoint) {

@@ -39,7 +39,8 @@ engine::GameObject& Require(engine::World& world, const std::string& name) {
 
 bool Contains(const engine::OrientedBox& box, Vector3 point) {
     for (int i = 0; i < 3; ++i)
-        if (std::abs(glm::dot(point - box.center, box.axes[static_cast<size_t>(i)])) > box.halfExtents[i]) return false;
+        if (std::abs(glm::dot(point - box.center, box.axes[static_cast<size_t>(i)])) > box.halfExtents[i])
+            return false;
     return true;
 }
 
@@ -74,7 +75,7 @@ TEST(Compound, EveryBuildingHasItsColliderModelShellAndViewpoint) {
         EXPECT_TRUE(viewpoint.transform().IsChildOf(object.transform()));
         EXPECT_TRUE(Contains(collider->WorldBox(), viewpoint.transform().position()));
         // The shell fades: each piece has its own "_Opacity" at 1.
-        for (const char* shell : {" Roof", " Front Wall", " Sign"}) {
+        for (const char* shell : names::kShellSuffixes) {
             const auto* renderer = Require(game.world, building + shell).GetComponent<engine::MeshRenderer>();
             ASSERT_NE(renderer, nullptr) << shell;
             EXPECT_TRUE(renderer->sharedMaterial->HasProperty(engine::Material::kOpacity)) << shell;
@@ -84,6 +85,14 @@ TEST(Compound, EveryBuildingHasItsColliderModelShellAndViewpoint) {
         const engine::OrientedBox box = collider->WorldBox();
         EXPECT_EQ(TappedAt(game.world, box.center + Vector3(0.0f, box.halfExtents.y * 0.9f, 0.0f)), &object);
     }
+}
+
+TEST(Compound, TheOfficeWindowsFadeWithItsShell) {
+    testsupport::GameWorld game;
+    const auto* windows = Require(game.world, names::kOfficeWindows).GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->sharedMaterial->HasProperty(engine::Material::kOpacity));
+    EXPECT_TRUE(windows->gameObject().transform().IsChildOf(Require(game.world, names::kOffice).transform()));
 }
 
 TEST(Compound, TheCarsHaveEveryPartAndTheTapObjectIsNotTheMovementObject) {
@@ -101,9 +110,17 @@ TEST(Compound, TheCarsHaveEveryPartAndTheTapObjectIsNotTheMovementObject) {
     EXPECT_TRUE(tap.transform().IsChildOf(car.transform())) << "the tap box goes where the car goes";
     EXPECT_EQ(car.GetComponent<engine::BoxCollider>(), nullptr);
     ASSERT_NE(tap.GetComponent<engine::BoxCollider>(), nullptr);
-    EXPECT_TRUE(Contains(tap.GetComponent<engine::BoxCollider>()->WorldBox(), 
-        Require(game.world, "BodyModelR").transform().position()));
-    // The car stands in the garage; the second one waits, hidden, in the left section.
+    EXPECT_TRUE(Contains(tap.GetComponent<engine::BoxCollider>()->WorldBox(),
+                         Require(game.world, "BodyModelR").transform().position()));
+    // The car stands in the garage but outside its models, which come and go with its level.
+    for (const char* model : names::kFirstModels)
+        EXPECT_FALSE(car.transform().IsChildOf(Require(game.world, model).transform())) << model;
+    for (const std::string kept : {"FWing1R", "FWing6R", names::kGarageParts[0], names::kGarageParts[1]})
+        EXPECT_FALSE(Require(game.world, kept)
+                         .transform()
+                         .IsChildOf(Require(game.world, names::kFirstModels[0]).transform()))
+            << kept;
+    // The second one waits, hidden, in the left section.
     EXPECT_TRUE(Contains(ColliderOf(game.world, names::kGarage)->WorldBox(), car.transform().position()));
     EXPECT_TRUE(car.activeInHierarchy());
     EXPECT_FALSE(Require(game.world, names::kCarL).activeInHierarchy());
@@ -114,12 +131,14 @@ TEST(Compound, InsideTheGarageATapOnTheCarFindsTheTapObject) {
     testsupport::GameWorld game;
     // As the building tap does: the camera at the garage's viewpoint, the garage's collider off.
     engine::Camera* camera = engine::Camera::Main();
-    const engine::Transform& viewpoint = Require(game.world, std::string(names::kGarage) + names::kViewpointSuffix).transform();
+    const engine::Transform& viewpoint =
+        Require(game.world, std::string(names::kGarage) + names::kViewpointSuffix).transform();
     camera->transform().SetPosition(viewpoint.position());
     camera->transform().SetRotation(viewpoint.rotation());
     Require(game.world, names::kGarage).GetComponent<engine::BoxCollider>()->SetEnabled(false);
-    EXPECT_EQ(TappedAt(game.world, Require(game.world, "BodyModelR").transform().position() + Vector3(0, 2, 0)),
-              &Require(game.world, names::kCarTap));
+    EXPECT_EQ(
+        TappedAt(game.world, Require(game.world, "BodyModelR").transform().position() + Vector3(0, 2, 0)),
+        &Require(game.world, names::kCarTap));
     // The car's whole length is in view from there.
     for (const char* end : {"FrontWingModelR", "RearWingModelR"}) {
         const Vector3 screen = camera->WorldToScreenPoint(Require(game.world, end).transform().position());
@@ -131,7 +150,8 @@ TEST(Compound, InsideTheGarageATapOnTheCarFindsTheTapObject) {
 
 TEST(Compound, TappableObjectsHaveCollidersAndTheTouchGroundIsOutOfTheTaps) {
     testsupport::GameWorld game;
-    std::vector<std::string> tappable = {names::kCollectible, names::kSteam, names::kDailyReward, names::kYearSign};
+    std::vector<std::string> tappable = {names::kCollectible, names::kSteam, names::kDailyReward,
+                                         names::kYearSign};
     tappable.insert(tappable.end(), names::kHelpSpots.begin(), names::kHelpSpots.end());
     for (const std::string& name : tappable) {
         const auto* collider = ColliderOf(game.world, name);
@@ -164,14 +184,16 @@ TEST(Compound, TheFirstModelsAreUnderThePathsTheModelsAreLoadedBy) {
     const auto& resources = engine::Resources::Of(game.world);
     for (const char* year : {"2016", "2017"}) {
         for (const char* name : {"Body Model 1", "Front Wing Model 1", "Rear Wing Model 1"}) {
-            EXPECT_NE(resources.Get<engine::Mesh>(std::string("Models/Zorva/") + year + "/" + name), nullptr) << name;
+            EXPECT_NE(resources.Get<engine::Mesh>(std::string("Models/Zorva/") + year + "/" + name), nullptr)
+                << name;
             for (int paint : {0, 9})
                 EXPECT_NE(resources.Get<engine::Material>(std::string("Models/Zorva/") + year + "/" +
                                                           std::to_string(paint) + "/Materials/" + name),
                           nullptr)
                     << name << " paint " << paint;
         }
-        EXPECT_NE(resources.Get<engine::Material>(std::string("Models/Zorva/") + year + "/3/Materials/Front Wing Model 6"),
+        EXPECT_NE(resources.Get<engine::Material>(std::string("Models/Zorva/") + year +
+                                                  "/3/Materials/Front Wing Model 6"),
                   nullptr);
     }
     EXPECT_NE(resources.Get<engine::Mesh>("Models/Zorva/Front Suspension Model 1"), nullptr);
@@ -186,9 +208,9 @@ TEST(Compound, TheFirstModelsAreUnderThePathsTheModelsAreLoadedBy) {
 TEST(Compound, TheSceneValuesLoadAndTheCameraStartsInsideItsBounds) {
     testsupport::LogCapture log;
     testsupport::GameWorld game;
-    EXPECT_TRUE(std::none_of(log.lines.begin(), log.lines.end(),
-                             [](const std::string& line) { return line.rfind("Scene values", 0) == 0; }))
-        << "every key is in assets/scene.json";
+    EXPECT_TRUE(std::none_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+        return line.rfind("Scene values", 0) == 0;
+    })) << "every key is in assets/scene.json";
     const scene::CameraValues camera =
         scene::ReadCameraValues(scene::SceneValues::Load(engine::AssetsFolder() / "scene.json"));
     const Vector3 start = engine::Camera::Main()->transform().position();

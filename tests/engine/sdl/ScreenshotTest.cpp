@@ -159,9 +159,9 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
         const char* building;
         int leading;  // 0 red, 1 green, 2 blue
     };
-    for (const Roof roof : {Roof{scene::names::kGarage, 0}, Roof{scene::names::kPaintGarage, 0},
-                            Roof{scene::names::kDyno, 2}, Roof{scene::names::kWindTunnel, 1},
-                            Roof{scene::names::kOffice, 0}}) {
+    for (const Roof roof :
+         {Roof{scene::names::kGarage, 0}, Roof{scene::names::kPaintGarage, 0}, Roof{scene::names::kDyno, 2},
+          Roof{scene::names::kWindTunnel, 1}, Roof{scene::names::kOffice, 0}}) {
         const std::uint8_t* p = PixelAt(image, roof.building);
         ASSERT_NE(p, nullptr) << roof.building;
         for (int channel = 0; channel < 3; ++channel) {
