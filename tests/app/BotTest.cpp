@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "flow/StatsController.h"
 #include "interaction/TouchControl.h"
 #include "scene/SceneNames.h"
 #include "tests/support/GameWorld.h"
@@ -22,28 +22,35 @@ namespace names = scene::names;
 
 struct Touch {
     double time;
-    std::string object;  // what a ray from the touch finds, as the touch recogniser casts
+    std::string object;  // the object of the completed tap, as the touch recogniser reports it
 };
 
-// The game with a bot on it, and a stand-in for the camera flights that have not landed yet: a tap
-// on the garage puts the camera at the garage's viewpoint, the back key (twice, the first closing
-// the panel) puts it back in the overview.
+// The game with a bot on it, watched through the touch recogniser's events, and a stand-in for the
+// camera flights that have not landed yet: a tap on the garage puts the camera at the garage's
+// viewpoint, the back key (twice, the first closing the panel) puts it back in the overview.
 struct BotGame {
     testsupport::GameWorld game;
     app::Bot bot;
+    bool cameraFlies;
     std::vector<Touch> touches;
     int backPresses = 0;
     double time = 0.0;
-    explicit BotGame(std::uint32_t seed, bool cameraFlies) : bot(seed), cameraFlies(cameraFlies) {
-        game.StartUp();
-    }
+    engine::Vector3 start, startRotation;
+    engine::Subscription onTouch, onBack;
 
-    engine::GameObject* At(engine::Vector2 screen) {
-        const engine::Camera* camera = engine::Camera::Main();
-        const auto hit = engine::Physics::Of(game.world)
-                             .Raycast(camera->ScreenPointToRay(screen), vantrel::TouchControl::RAY_LENGTH,
-                                      vantrel::TouchControl::TAP_LAYER_MASK);
-        return hit ? hit->gameObject : nullptr;
+    BotGame(std::uint32_t seed, bool flies) : bot(seed), cameraFlies(flies) {
+        game.StartUp();
+        start = engine::Camera::Main()->transform().position();
+        startRotation = engine::Camera::Main()->transform().eulerAngles();
+        auto* recogniser = vantrel::TouchControl::Instance();
+        onTouch = recogniser->OnTouch.Subscribe([this](engine::GameObject* g, engine::Vector2) {
+            touches.push_back({time, g ? g->name() : ""});
+            if (cameraFlies && g && g->name() == names::kGarage)
+                Fly((std::string(names::kGarage) + names::kViewpointSuffix).c_str());
+        });
+        onBack = recogniser->OnBackButtonPressed.Subscribe([this] {
+            if (++backPresses % 2 == 0 && cameraFlies) Fly(nullptr);
+        });
     }
     void Fly(const char* viewpoint) {
         engine::Transform& camera = engine::Camera::Main()->transform();
@@ -62,21 +69,10 @@ struct BotGame {
             input.BeginFrame();
             bot.Drive(game.world, testsupport::GameWorld::kStep);
             time += testsupport::GameWorld::kStep;
-            for (const engine::Touch& touch : input.touches()) {
-                if (touch.phase != engine::TouchPhase::Began) continue;
-                engine::GameObject* hit = At(touch.position);
-                touches.push_back({time, hit ? hit->name() : ""});
-                if (cameraFlies && hit && hit->name() == names::kGarage)
-                    Fly((std::string(names::kGarage) + names::kViewpointSuffix).c_str());
-            }
-            if (input.backKeyDown() && ++backPresses % 2 == 0 && cameraFlies) Fly(nullptr);
             game.clock->Advance(testsupport::GameWorld::kStep);
             game.world.Frame(testsupport::GameWorld::kStep);
         }
     }
-    bool cameraFlies;
-    engine::Vector3 start = engine::Camera::Main()->transform().position();
-    engine::Vector3 startRotation = engine::Camera::Main()->transform().eulerAngles();
 };
 
 TEST(Bot, WithoutTheCameraFlightItKeepsTappingTheGarageAndNeverTheCar) {
@@ -98,6 +94,14 @@ TEST(Bot, InsideTheGarageItTapsTheCarInStreaksOfSixToTenASecondAndLeavesNowAndTh
     }
     ASSERT_GT(carTaps.size(), 200u);
     EXPECT_EQ(static_cast<int>(carTaps.size()), play.bot.carTouches());
+    // The statistics counted every one of them, and the summary says so.
+    const auto& stats = *play.game.world.FindInstance<vantrel::StatsController>();
+    EXPECT_EQ(stats.Stats.tapsOnCar, static_cast<int>(carTaps.size()));
+    const std::string count = std::to_string(carTaps.size());
+    EXPECT_NE(play.bot.Summary(play.game.world)
+                  .find(count + " taps on the car (" + count + " touches aimed at it)"),
+              std::string::npos)
+        << play.bot.Summary(play.game.world);
     // Within a streak the gaps are a tenth to a sixth of a second (whole frames); longer gaps are
     // the rests and the trips out and back.
     int inStreak = 0, rests = 0;
