@@ -9,6 +9,7 @@
 #include "flow/StatsController.h"
 #include "interaction/TouchControl.h"
 #include "scene/DemoScene.h"
+#include "scene/Interaction.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
 
@@ -57,6 +58,7 @@ void BuildGameScene(engine::World& world) {
 
     // Shows the engine at work until the game's own objects take its place.
     BuildDemoScene(world);
+    AddInteraction(world, values);
 }
 
 }  // namespace scene
