@@ -1,7 +1,6 @@
 #include "interaction/CameraMoveController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "economy/Part.h"
 #include "engine/core/Application.h"
@@ -22,8 +21,6 @@ constexpr float SMOOTHING_DECAY = 0.99f;
 constexpr float SMOOTHING_CUTOFF = -0.1f;
 constexpr float TWIRL_SECONDS = 1.0f;
 constexpr float TWIRL_DEGREES_PER_SECOND = 360.0f;
-
-bool IsFinite(engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
@@ -124,13 +121,12 @@ engine::Routine CameraMoveController::Twirl() {
 }
 
 void CameraMoveController::SwipeMove(engine::Vector3 delta) {
-    // A delta made from a screen of no height (a minimised window) is not a pan.
-    if (!IsCameraUp || !IsFinite(delta)) return;
+    if (!IsCameraUp) return;
     deltaPosition = engine::Vector3(delta.x * swipeSpeed, 0.0f, delta.y * swipeSpeed);
 }
 
 void CameraMoveController::OnPinch(float delta) {
-    if (!IsCameraUp || !std::isfinite(delta)) return;
+    if (!IsCameraUp) return;
     deltaZoom = PINCH_TO_ZOOM * delta;
 }
 

@@ -157,15 +157,18 @@ void ClickHandle::StartFade(bool fadeOut, bool stopRunning) {
 }
 
 engine::Routine ClickHandle::Fade(bool fadeOut) {
-    if (objectsMaterialToFade.empty() || fadingOut == fadeOut) co_return;
-    fadingOut = fadeOut;
+    if (objectsMaterialToFade.empty()) co_return;
     const float target = fadeOut ? alpha : 1.0f;
-    // A fade the other way started since (going up does not stop this one) takes over: two fades
-    // pulling against each other would never end.
-    while (fadingOut == fadeOut) {
-        if (std::abs(objectsMaterialToFade.front()->GetFloat(engine::Material::kOpacity, 1.0f) - target) <
-            FADE_CLOSE_ENOUGH)
-            co_return;
+    const auto opacity = [this] { return objectsMaterialToFade.front()->GetFloat(engine::Material::kOpacity, 1.0f); };
+    // A repeated fade ends at once only when the shell is already there: leaving by a tap stops
+    // the fade that going up has just started, and the shell must still become solid.
+    if (fadingOut == fadeOut && std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) co_return;
+    fadingOut = fadeOut;
+    // The newest fade takes over (going up does not stop the one running): two fades pulling
+    // against each other would never end.
+    const unsigned generation = ++fadeGeneration;
+    while (generation == fadeGeneration) {
+        if (std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) co_return;
         const float t = std::clamp(world().time().deltaTime * fadeDuration * FADE_RATE, 0.0f, 1.0f);
         for (engine::Material* material : objectsMaterialToFade) {
             const float current = material->GetFloat(engine::Material::kOpacity, 1.0f);

@@ -72,6 +72,7 @@ private:
     std::vector<engine::Material*> objectsMaterialToFade;
     engine::BoxCollider* thisBoxCollider = nullptr;
     engine::RoutineId fadeRoutine{};
+    unsigned fadeGeneration = 0;
 };
 
 }  // namespace vantrel
