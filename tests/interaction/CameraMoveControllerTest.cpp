@@ -276,3 +276,37 @@ TEST_F(CameraTest, TheBackKeyQuitsFromTheOverviewOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CameraSave, ASavedGameReturnsToTheOverviewSpotItLeft) {
+    engine::PreferenceStore::Values saved;
+    Vector3 panned;
+    {
+        Compound compound;
+        compound.StartUp();
+        compound.fingers.Swipe({400, 300}, {250, 300});
+        compound.fingers.Idle(0.6f);
+        panned = compound.position();
+        ASSERT_GT(glm::distance(panned, Compound::kStart), 1.0f);
+        compound.Enter(*compound.garage);
+        // Saved while inside: the record holds the overview spot to return to.
+        vantrel::SaveController::Instance()->Save(false, false);
+        EXPECT_EQ(vantrel::SaveController::Instance()->record().cameraPos.x, panned.x);
+        saved = static_cast<engine::MemoryPreferenceStore&>(compound.world.prefs()).savedValues();
+    }
+    Compound again(std::move(saved));
+    again.StartUp();
+    EXPECT_EQ(again.position(), panned);
+    EXPECT_EQ(again.camera->sourcePosition(), panned);
+    EXPECT_NEAR(again.camera->transform().eulerAngles().x, Compound::kStartEuler.x, 1e-3f) << "the rotation stays";
+}
+
+TEST(CameraSave, ANewGameKeepsTheScenePlacement) {
+    Compound compound;
+    compound.StartUp();
+    EXPECT_EQ(compound.position(), Compound::kStart);
+    EXPECT_EQ(compound.camera->sourcePosition(), Vector3(0.0f));
+}
+
+}  // namespace
