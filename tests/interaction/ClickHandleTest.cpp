@@ -130,7 +130,13 @@ TEST_F(ClickHandleTest, ThePaintGarageSendsTheCarOnlyWhenItCanDriveThere) {
     ASSERT_TRUE(registry().CanDriveToPaint());
     compound.Enter(*compound.paint);
     EXPECT_EQ(game().gameState(), GameState::DriveToPaint);
+    // A paint job tried on inside is taken off when the camera leaves.
+    vantrel::MoneyController::Instance()->SetMoney(1e12);
+    registry().SetTempPaintJob(registry().paintJobNumber + 1);
+    compound.fingers.Idle(0.2f);
+    ASSERT_TRUE(registry().IsDifferentPaintJob());
     compound.fingers.Back();
+    EXPECT_FALSE(registry().IsDifferentPaintJob());
     EXPECT_EQ(game().gameState(), GameState::DriveFromPaint) << "the car heads home as the camera leaves";
 }
 
