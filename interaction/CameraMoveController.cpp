@@ -59,8 +59,8 @@ engine::Vector3 CameraMoveController::cameraRotation() const {
 }
 
 void CameraMoveController::SetCameraPosition(engine::Vector3 position, engine::Vector3 rotation,
-                                             bool saveSourcePosition, bool canMoveCamera, bool ignoreCanBeMoved,
-                                             float customTime) {
+                                             bool saveSourcePosition, bool canMoveCamera,
+                                             bool ignoreCanBeMoved, float customTime) {
     if (playingTween || glm::distance(transform().position(), position) < SAME_POSITION ||
         (!canBeMoved && !ignoreCanBeMoved))
         return;
@@ -90,7 +90,9 @@ void CameraMoveController::ResetPosition() {
     sourceRotation = startRotation;
 }
 
-void CameraMoveController::GoToStartPosition() { SetCameraPosition(startPosition, startRotation, false, true); }
+void CameraMoveController::GoToStartPosition() {
+    SetCameraPosition(startPosition, startRotation, false, true);
+}
 
 void CameraMoveController::FlyOverview(engine::Vector3 position) {
     SetCameraPosition(position, transform().eulerAngles(), true, true);
@@ -197,7 +199,8 @@ void CameraMoveController::FollowCar() {
         // counts as standing, so the camera keeps its base height over it.
         const float speedRise = 0.0f;
         const engine::Vector3 target =
-            carPosition + engine::Vector3(cameraOffset.x, cameraOffset.y * (speedRise + 1.0f), cameraOffset.z);
+            carPosition +
+            engine::Vector3(cameraOffset.x, cameraOffset.y * (speedRise + 1.0f), cameraOffset.z);
         const float follow = Clamp01(dt * (cameraFollowSmoothing + increasingSmoothing));
         transform().SetPosition(glm::mix(transform().position(), target, follow));
     }

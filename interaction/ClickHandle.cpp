@@ -66,8 +66,8 @@ void ClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/
     if (camera == nullptr) return;
     if (cameraFocus_) {
         // Empty scene or the car itself leaves; any other object only makes the shell solid again.
-        if ((g == nullptr || (carMovementObject != nullptr && g == carMovementObject)) && camera->IsCameraDown &&
-            !RaceUnderWay())
+        if ((g == nullptr || (carMovementObject != nullptr && g == carMovementObject)) &&
+            camera->IsCameraDown && !RaceUnderWay())
             camera->GoUp();
         StartFade(false, true);
     }
@@ -159,7 +159,9 @@ void ClickHandle::StartFade(bool fadeOut, bool stopRunning) {
 engine::Routine ClickHandle::Fade(bool fadeOut) {
     if (objectsMaterialToFade.empty()) co_return;
     const float target = fadeOut ? alpha : 1.0f;
-    const auto opacity = [this] { return objectsMaterialToFade.front()->GetFloat(engine::Material::kOpacity, 1.0f); };
+    const auto opacity = [this] {
+        return objectsMaterialToFade.front()->GetFloat(engine::Material::kOpacity, 1.0f);
+    };
     // A repeated fade ends at once only when the shell is already there: leaving by a tap stops
     // the fade that going up has just started, and the shell must still become solid.
     if (fadingOut == fadeOut && std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) co_return;

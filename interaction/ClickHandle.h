@@ -35,7 +35,7 @@ public:
     float fadeDuration = 0.8f;
     Buildings building = Buildings::Garage;
     std::vector<engine::GameObject*> objectsToFade;  // the shell parts that become see-through
-    float alpha = 0.1f;                             // the shell's opacity when see-through
+    float alpha = 0.1f;                              // the shell's opacity when see-through
     // The car movement controller's object: a tap on it inside leaves, as on empty scene.
     engine::GameObject* carMovementObject = nullptr;
 

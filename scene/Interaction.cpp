@@ -24,7 +24,8 @@ Vector3 GetVector3(const SceneValues& values, const std::string& pointer, Vector
             values.Get<float>(pointer + "/2", fallback.z)};
 }
 
-std::array<float, 2> GetRange(const SceneValues& values, const std::string& pointer, std::array<float, 2> fallback) {
+std::array<float, 2> GetRange(const SceneValues& values, const std::string& pointer,
+                              std::array<float, 2> fallback) {
     return {values.Get<float>(pointer + "/0", fallback[0]), values.Get<float>(pointer + "/1", fallback[1])};
 }
 
@@ -35,7 +36,8 @@ engine::GameObject* Named(engine::World& world, const SceneValues& values, const
 
 void AddCamera(engine::World& world, const SceneValues& values) {
     engine::Camera* main = engine::Camera::Main();
-    if (main == nullptr || main->gameObject().GetComponent<vantrel::CameraMoveController>() != nullptr) return;
+    if (main == nullptr || main->gameObject().GetComponent<vantrel::CameraMoveController>() != nullptr)
+        return;
     engine::GameObject& eye = main->gameObject();
     if (eye.GetComponent<engine::TwirlEffect>() == nullptr) eye.AddComponent<engine::TwirlEffect>();
     auto& camera = eye.AddComponent<vantrel::CameraMoveController>();
@@ -46,10 +48,13 @@ void AddCamera(engine::World& world, const SceneValues& values) {
     camera.boundsY = GetRange(values, at + "/boundsY", camera.boundsY);
     camera.boundsZ = GetRange(values, at + "/boundsZ", camera.boundsZ);
     camera.cameraLookSmoothing = values.Get<float>(at + "/cameraLookSmoothing", camera.cameraLookSmoothing);
-    camera.cameraFollowSmoothing = values.Get<float>(at + "/cameraFollowSmoothing", camera.cameraFollowSmoothing);
+    camera.cameraFollowSmoothing =
+        values.Get<float>(at + "/cameraFollowSmoothing", camera.cameraFollowSmoothing);
     camera.cameraOffset = GetVector3(values, at + "/cameraOffset", camera.cameraOffset);
-    camera.garageCameraPosition = GetVector3(values, at + "/garageCameraPosition", camera.garageCameraPosition);
-    camera.officeCameraPosition = GetVector3(values, at + "/officeCameraPosition", camera.officeCameraPosition);
+    camera.garageCameraPosition =
+        GetVector3(values, at + "/garageCameraPosition", camera.garageCameraPosition);
+    camera.officeCameraPosition =
+        GetVector3(values, at + "/officeCameraPosition", camera.officeCameraPosition);
     camera.aeroCameraPosition = GetVector3(values, at + "/aeroCameraPosition", camera.aeroCameraPosition);
     camera.paintCameraPosition = GetVector3(values, at + "/paintCameraPosition", camera.paintCameraPosition);
     camera.dynoCameraPosition = GetVector3(values, at + "/dynoCameraPosition", camera.dynoCameraPosition);

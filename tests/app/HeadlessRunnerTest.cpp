@@ -12,7 +12,8 @@ namespace {
 TEST(HeadlessRunner, TheBackKeyInTheOverviewEndsTheRunAfterSaving) {
     testsupport::GameWorld game;
     game.StartUp();
-    ASSERT_NE(vantrel::CameraMoveController::Instance(), nullptr) << "the game scene's camera has its controller";
+    ASSERT_NE(vantrel::CameraMoveController::Instance(), nullptr)
+        << "the game scene's camera has its controller";
     const int before = game.world.time().frameCount;
     engine::Input::Of(game.world).BackPressed();
     EXPECT_EQ(app::RunHeadless(game.world, 600.0), 0);

@@ -1,7 +1,7 @@
 #include "interaction/CameraMoveController.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/render/TwirlEffect.h"
@@ -35,7 +35,8 @@ struct CameraTest : ::testing::Test {
             const auto& c = *compound.camera;
             if (!c.IsCameraUp || !c.canMove || c.playingTween) return;
             const Vector3 p = compound.position();
-            ASSERT_TRUE(InBounds(*compound.camera, p)) << "camera out of bounds at " << p.x << " " << p.y << " " << p.z;
+            ASSERT_TRUE(InBounds(*compound.camera, p))
+                << "camera out of bounds at " << p.x << " " << p.y << " " << p.z;
         };
     }
     std::vector<engine::Subscription> keep;
@@ -91,8 +92,10 @@ TEST_F(CameraTest, NoGestureEverTakesTheCameraOutOfItsBounds) {
         building->gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
     // Far beyond every bound, and with the finger leaving the window.
     const Case cases[] = {
-        {"left", {500, 480}, {10, 480}},       {"right", {10, 480}, {530, 480}},
-        {"up", {270, 10}, {270, 950}},         {"down", {270, 950}, {270, 10}},
+        {"left", {500, 480}, {10, 480}},
+        {"right", {10, 480}, {530, 480}},
+        {"up", {270, 10}, {270, 950}},
+        {"down", {270, 950}, {270, 10}},
         {"out of the window", {270, 480}, {-40000, 90000}},
     };
     for (const Case& c : cases) {
@@ -245,7 +248,8 @@ TEST_F(CameraTest, TheDriveCameraFollowsTheCarAndGoesUpAfter) {
     compound.fingers.Idle(4.0f);
     const Vector3 behind = car.transform().position() + camera.cameraOffset;
     // The follow rate starts reduced and recovers: after a few seconds the camera is on its way.
-    EXPECT_LT(glm::distance(compound.position(), Vector3(100, 400, -300)) , glm::distance(behind, Vector3(100,400,-300)));
+    EXPECT_LT(glm::distance(compound.position(), Vector3(100, 400, -300)),
+              glm::distance(behind, Vector3(100, 400, -300)));
     const Vector3 toCar = glm::normalize(car.transform().position() - compound.position());
     EXPECT_GT(glm::dot(camera.transform().forward(), toCar), 0.9f) << "it looks at the car";
     camera.SetDriveCamera(false);
@@ -299,7 +303,8 @@ TEST(CameraSave, ASavedGameReturnsToTheOverviewSpotItLeft) {
     again.StartUp();
     EXPECT_EQ(again.position(), panned);
     EXPECT_EQ(again.camera->sourcePosition(), panned);
-    EXPECT_NEAR(again.camera->transform().eulerAngles().x, Compound::kStartEuler.x, 1e-3f) << "the rotation stays";
+    EXPECT_NEAR(again.camera->transform().eulerAngles().x, Compound::kStartEuler.x, 1e-3f)
+        << "the rotation stays";
 }
 
 TEST(CameraSave, ANewGameKeepsTheScenePlacement) {

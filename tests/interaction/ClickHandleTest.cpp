@@ -24,7 +24,8 @@ bool ColliderOn(const ClickHandle& building) {
 struct ClickHandleTest : ::testing::Test {
     Compound compound;
     std::vector<Buildings> tapped;
-    engine::Subscription listening = ClickHandle::OnBuildingTapped.Subscribe([this](Buildings b) { tapped.push_back(b); });
+    engine::Subscription listening =
+        ClickHandle::OnBuildingTapped.Subscribe([this](Buildings b) { tapped.push_back(b); });
     ClickHandleTest() { compound.StartUp(); }
     vantrel::GameController& game() { return *vantrel::GameController::Instance(); }
     vantrel::StateController& registry() { return *vantrel::StateController::Instance(); }

@@ -21,7 +21,9 @@ TEST(CollectionClickHandle, ATappedCollectibleFliesToTheCameraAndFollowsIt) {
     compound.fingers.Tap(coin);
     EXPECT_TRUE(handle.moveToCamera);
     compound.fingers.Idle(3.0f);
-    const auto near = [&] { return glm::distance(coin.transform().position(), compound.position() + handle.offsetPosition); };
+    const auto near = [&] {
+        return glm::distance(coin.transform().position(), compound.position() + handle.offsetPosition);
+    };
     EXPECT_LT(near(), 1.0f);
     // It keeps up with the camera: into a building and out again.
     compound.Enter(*compound.garage);

@@ -92,8 +92,8 @@ struct Compound {
 
     engine::Material& AddRoof(vantrel::ClickHandle& building, const std::string& name) {
         engine::GameObject& roof = world.scene().CreateObject(name);
-        auto& renderer = roof.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(engine::Vector3(1.0f)),
-                                                                 std::make_shared<engine::Material>());
+        auto& renderer = roof.AddComponent<engine::MeshRenderer>(
+            engine::MeshBuilder::Box(engine::Vector3(1.0f)), std::make_shared<engine::Material>());
         building.objectsToFade.push_back(&roof);
         return renderer.material();
     }

@@ -12,7 +12,8 @@ using vantrel::SteamClickHandle;
 struct SteamGame {
     std::unique_ptr<Compound> compound;
     engine::GameObject* steam = nullptr;
-    explicit SteamGame(engine::PreferenceStore::Values saved = {}) : compound(std::make_unique<Compound>(std::move(saved))) {
+    explicit SteamGame(engine::PreferenceStore::Values saved = {})
+        : compound(std::make_unique<Compound>(std::move(saved))) {
         steam = &compound->AddBox("Steam", {-60, 10, -20}, {20, 20, 20});
         steam->AddComponent<SteamClickHandle>();
         compound->StartUp();

@@ -18,7 +18,8 @@ public:
     using Check = std::function<void()>;
 
     // A fake clock, when given, moves with the frames as it does in play.
-    explicit Fingers(engine::World& world, engine::FakeClock* clock = nullptr) : world_(world), clock_(clock) {}
+    explicit Fingers(engine::World& world, engine::FakeClock* clock = nullptr)
+        : world_(world), clock_(clock) {}
 
     // One frame: the input is aged, `events` feed this frame's fingers, then the world runs.
     void Frame(const std::function<void(engine::Input&)>& events = {}) {
@@ -52,7 +53,9 @@ public:
 
     // Two fingers either side of `centre` along x, their gap going from `fromGap` to `toGap`.
     void Pinch(engine::Vector2 centre, float fromGap, float toGap, int steps = 10) {
-        const auto at = [&](float gap, float side) { return centre + engine::Vector2(side * gap * 0.5f, 0.0f); };
+        const auto at = [&](float gap, float side) {
+            return centre + engine::Vector2(side * gap * 0.5f, 0.0f);
+        };
         Frame([&](engine::Input& input) {
             input.FingerDown(0, at(fromGap, -1));
             input.FingerDown(1, at(fromGap, 1));
