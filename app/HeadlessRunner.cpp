@@ -9,6 +9,7 @@
 
 #include "app/Bot.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "scene/GameScene.h"
@@ -46,7 +47,8 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
-        for (long long i = 0; i < steps; ++i) Step(world, bot);
+        for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i)
+            Step(world, bot);
         Finish(world, bot);
         return 0;
     }
@@ -54,7 +56,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     auto next = std::chrono::steady_clock::now();
-    while (!stopRequested) {
+    while (!stopRequested && !engine::Application::Of(world).quitRequested()) {
         Step(world, bot);
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);

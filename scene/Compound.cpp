@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -274,18 +275,14 @@ CameraValues ReadCameraValues(const SceneValues& values) {
     camera.boundsZ = values.GetRange("/camera/boundsZ", camera.boundsZ);
     camera.startPosition = values.GetVector3("/camera/startPosition", camera.startPosition);
     camera.startRotation = values.GetVector3("/camera/startRotation", camera.startRotation);
-    struct Overview {
-        const char* key;
-        engine::Vector3 CameraValues::*field;
-    };
-    for (const Overview& o :
-         {Overview{"garage", &CameraValues::garageCameraPosition},
-          Overview{"office", &CameraValues::officeCameraPosition},
-          Overview{"aero", &CameraValues::aeroCameraPosition},
-          Overview{"paint", &CameraValues::paintCameraPosition},
-          Overview{"dyno", &CameraValues::dynoCameraPosition},
-          Overview{"middle", &CameraValues::middlePosition}, Overview{"year", &CameraValues::yearPosition}})
-        camera.*o.field = values.GetVector3(std::string("/camera/overview/") + o.key, camera.*o.field);
+    for (const auto& [key, field] : {std::pair{"garageCameraPosition", &CameraValues::garageCameraPosition},
+                                     std::pair{"officeCameraPosition", &CameraValues::officeCameraPosition},
+                                     std::pair{"aeroCameraPosition", &CameraValues::aeroCameraPosition},
+                                     std::pair{"paintCameraPosition", &CameraValues::paintCameraPosition},
+                                     std::pair{"dynoCameraPosition", &CameraValues::dynoCameraPosition},
+                                     std::pair{"middlePosition", &CameraValues::middlePosition},
+                                     std::pair{"yearPosition", &CameraValues::yearPosition}})
+        camera.*field = values.GetVector3(std::string("/camera/") + key, camera.*field);
     return camera;
 }
 

@@ -1,27 +1,38 @@
 // The racing compound seen from above: the buildings with the cars, the grounds, the tappable
 // scene objects, the camera and the sun, with their tunable values from assets/scene.json.
 //
-// Keys of assets/scene.json read here (positions and angles are [x, y, z] in world units and
-// degrees; a key that is missing or of the wrong type falls back to the built-in value with one
-// log line):
-//   /camera/fieldOfView            vertical field of view of the main camera
-//   /camera/skyColor               "#RRGGBB" drawn where no ground is: the sky
-//   /camera/startPosition          where the overview camera starts (its startPosition)
-//   /camera/startRotation          its Euler angles; the overview positions keep this rotation
-//   /camera/swipeSpeed             pan distance per unit of the touch recogniser's swipe delta
-//   /camera/cameraLookSmoothing    drive camera: rate of turning towards the car
-//   /camera/cameraFollowSmoothing  drive camera: rate of following the car
-//   /camera/boundsX, /boundsY, /boundsZ   [minimum, maximum] of the camera's world position
-//   /camera/overview/garage, office, aero, paint, dyno, middle, year
-//                                  the seven overview positions (above each building, above the
-//                                  middle of the compound, above the year sign)
-//   /buildings/<key>/position      where the building stands; <key> is garage, paint, dyno, aero,
-//                                  office (and garageLeft, the second car's section)
-//   /buildings/<key>/cameraPosition, /cameraRotation
-//                                  the camera viewpoint inside the building: its "<Name> Viewpoint"
-//                                  object stands there
-//   /sun/rotation                  Euler angles of the sun's light
-//   /graphics/shadowDistance       how far from the camera shadows fall (the overview needs ~1000)
+// Keys of assets/scene.json, all in this one list (positions and angles are [x, y, z] in world
+// units and degrees; a key that is missing or of the wrong type falls back to the built-in value
+// with one log line). The compound reads the ones marked C, the camera and tap handlers
+// (scene/Interaction.cpp) those marked I:
+//   C /camera/fieldOfView            vertical field of view of the main camera
+//   C /camera/skyColor               "#RRGGBB" drawn where no ground is: the sky
+//   C /camera/startPosition          where the overview camera starts (its startPosition)
+//   C /camera/startRotation          its Euler angles; the overview positions keep this rotation
+//   I /camera/moveDuration           default flight time, seconds
+//   I /camera/swipeSpeed             pan distance per unit of the touch recogniser's swipe delta
+//   I /camera/cameraLookSmoothing    drive camera: rate of turning towards the car
+//   I /camera/cameraFollowSmoothing  drive camera: rate of following the car
+//   I /camera/cameraOffset           drive camera: offset from the car
+//   I /camera/boundsX, /boundsY, /boundsZ   [minimum, maximum] of the camera's world position
+//   I /camera/garageCameraPosition, officeCameraPosition, aeroCameraPosition, paintCameraPosition,
+//     dynoCameraPosition, middlePosition, yearPosition
+//                                    the seven overview positions (above each building, above the
+//                                    middle of the compound, above the year sign)
+//   I /camera/carObject              name of the object the drive camera follows ("Car R")
+//   C /buildings/<key>/position      where the building stands; <key> is garage, paint, dyno, aero,
+//                                    office (and garageLeft, the second car's section)
+//   C I /buildings/<key>/cameraPosition, /cameraRotation
+//                                    the camera viewpoint inside the building: its "<Name> Viewpoint"
+//                                    object stands there, and the building tap flies to it
+//   I /buildings/<key>/object        name of the building's tappable object ("Garage")
+//   I /buildings/<key>/objectsToFade names of its shell objects ("Garage Roof", ...)
+//   I /buildings/<key>/fadeDuration, /alpha   speed of the shell fade, opacity when see-through
+//   I /interaction/carMovementObject name of the car's movement object ("Car R")
+//   I /interaction/collectibleObject, /collectibleMoveSpeed, /collectibleOffset
+//   I /interaction/steamObject       name of the steam object
+//   C /sun/rotation                  Euler angles of the sun's light
+//   C /graphics/shadowDistance       how far from the camera shadows fall (the overview needs ~1000)
 #pragma once
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "flow/StatsController.h"
 #include "interaction/TouchControl.h"
 #include "scene/Compound.h"
+#include "scene/Interaction.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
@@ -62,6 +63,7 @@ void BuildGameScene(engine::World& world) {
     game.Hand3D = objects.Find(names::kYearHand);
     for (const char* roller : names::kDynoRollers) game.rollers.push_back(objects.Find(roller));
     stats.carRight = objects.Find(names::kCarTap);
+    AddInteraction(world, values);
 }
 
 }  // namespace scene

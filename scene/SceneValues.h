@@ -35,6 +35,9 @@ public:
         return fallback;
     }
 
+    // Whether there is a value at the pointer: for lists of any length, read until the first gap.
+    bool Has(std::string_view pointer) const { return Find(pointer) != nullptr; }
+
     // [x, y, z]: positions and Euler angles.
     engine::Vector3 GetVector3(std::string_view pointer, engine::Vector3 fallback) const;
     // [minimum, maximum]: a range such as camera bounds; a reversed pair counts as broken.

@@ -1,5 +1,5 @@
-// The autoplayer's fingers: where its touches land, how fast it taps, when it leaves, and that a
-// seed replays the same game.
+// The autoplayer's fingers in the real game: where its touches land, how fast it taps, when it
+// leaves, and that a seed replays the same game.
 #include "app/Bot.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "scene/SceneNames.h"
 #include "tests/support/GameWorld.h"
@@ -25,68 +27,44 @@ struct Touch {
     std::string object;  // the object of the completed tap, as the touch recogniser reports it
 };
 
-// The game with a bot on it, watched through the touch recogniser's events, and a stand-in for the
-// camera flights that have not landed yet: a tap on the garage puts the camera at the garage's
-// viewpoint, the back key (twice, the first closing the panel) puts it back in the overview.
+// The game with a bot on it, watched through the touch recogniser's events and the camera.
 struct BotGame {
     testsupport::GameWorld game;
     app::Bot bot;
-    bool cameraFlies;
     std::vector<Touch> touches;
     int backPresses = 0;
+    int framesInGarage = 0;
     double time = 0.0;
-    engine::Vector3 start, startRotation;
     engine::Subscription onTouch, onBack;
 
-    BotGame(std::uint32_t seed, bool flies) : bot(seed), cameraFlies(flies) {
+    explicit BotGame(std::uint32_t seed) : bot(seed) {
         game.StartUp();
-        start = engine::Camera::Main()->transform().position();
-        startRotation = engine::Camera::Main()->transform().eulerAngles();
         auto* recogniser = vantrel::TouchControl::Instance();
         onTouch = recogniser->OnTouch.Subscribe([this](engine::GameObject* g, engine::Vector2) {
             touches.push_back({time, g ? g->name() : ""});
-            if (cameraFlies && g && g->name() == names::kGarage)
-                Fly((std::string(names::kGarage) + names::kViewpointSuffix).c_str());
         });
-        onBack = recogniser->OnBackButtonPressed.Subscribe([this] {
-            if (++backPresses % 2 == 0 && cameraFlies) Fly(nullptr);
-        });
-    }
-    void Fly(const char* viewpoint) {
-        engine::Transform& camera = engine::Camera::Main()->transform();
-        if (viewpoint == nullptr) {
-            camera.SetPosition(start);
-            camera.SetEulerAngles(startRotation);
-        } else {
-            const engine::Transform& to = game.world.scene().Find(viewpoint)->transform();
-            camera.SetPosition(to.position());
-            camera.SetRotation(to.rotation());
-        }
+        onBack = recogniser->OnBackButtonPressed.Subscribe([this] { ++backPresses; });
     }
     void Run(double seconds) {
         auto& input = engine::Input::Of(game.world);
+        const auto* camera = game.world.FindInstance<vantrel::CameraMoveController>();
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
             input.BeginFrame();
             bot.Drive(game.world, testsupport::GameWorld::kStep);
             time += testsupport::GameWorld::kStep;
             game.clock->Advance(testsupport::GameWorld::kStep);
             game.world.Frame(testsupport::GameWorld::kStep);
+            if (camera->IsCameraDown) ++framesInGarage;
         }
     }
 };
 
-TEST(Bot, WithoutTheCameraFlightItKeepsTappingTheGarageAndNeverTheCar) {
-    BotGame play(7, false);
-    play.Run(20.0);
-    ASSERT_FALSE(play.touches.empty());
-    for (const Touch& touch : play.touches) EXPECT_EQ(touch.object, names::kGarage) << touch.time;
-    EXPECT_EQ(play.bot.carTouches(), 0);
-    EXPECT_EQ(play.backPresses, 0) << "the back key in the overview would quit";
-}
-
-TEST(Bot, InsideTheGarageItTapsTheCarInStreaksOfSixToTenASecondAndLeavesNowAndThen) {
-    BotGame play(11, true);
+TEST(Bot, ItFliesIntoTheGarageTapsTheCarInStreaksOfSixToTenASecondAndLeavesNowAndThen) {
+    BotGame play(11);
     play.Run(120.0);
+    ASSERT_FALSE(play.touches.empty());
+    EXPECT_EQ(play.touches.front().object, names::kGarage) << "its first tap flies it in";
+    EXPECT_GT(play.framesInGarage, 60 * 30) << "it spends most of its time inside";
     std::vector<double> carTaps;
     for (const Touch& touch : play.touches) {
         EXPECT_TRUE(touch.object == names::kGarage || touch.object == names::kCarTap) << touch.object;
@@ -117,15 +95,18 @@ TEST(Bot, InsideTheGarageItTapsTheCarInStreaksOfSixToTenASecondAndLeavesNowAndTh
     }
     EXPECT_GT(inStreak, rests * 5);
     EXPECT_GT(rests, 5);
-    // It left and came back in several times.
+    // It left and came back in several times, pressing back only while inside: the game never
+    // got the overview's back press, which quits.
     EXPECT_GE(play.bot.leaves(), 3);
     EXPECT_GE(play.bot.garageTaps(), play.bot.leaves());
-    EXPECT_EQ(play.backPresses, play.bot.leaves() * 2);
+    EXPECT_GE(play.backPresses, play.bot.leaves());
+    EXPECT_LE(play.backPresses, play.bot.leaves() * 3);
+    EXPECT_FALSE(engine::Application::Of(play.game.world).quitRequested());
 }
 
 TEST(Bot, TheSameSeedGivesTheSameTouchesAndAnotherSeedOthers) {
     const auto touches = [](std::uint32_t seed) {
-        BotGame play(seed, true);
+        BotGame play(seed);
         play.Run(30.0);
         std::vector<double> times;
         for (const Touch& touch : play.touches) times.push_back(touch.time);

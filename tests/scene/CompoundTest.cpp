@@ -19,6 +19,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
 #include "flow/GameController.h"
+#include "interaction/ClickHandle.h"
 #include "interaction/TouchControl.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -81,6 +82,15 @@ TEST(Compound, EveryBuildingHasItsColliderModelShellAndViewpoint) {
             EXPECT_TRUE(renderer->sharedMaterial->HasProperty(engine::Material::kOpacity)) << shell;
             EXPECT_EQ(renderer->sharedMaterial->opacity(), 1.0f) << shell;
         }
+        // The building's tap handler flies to the viewpoint and fades exactly the shell.
+        const auto* handle = object.GetComponent<vantrel::ClickHandle>();
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(handle->cameraPosition, viewpoint.transform().position());
+        std::vector<engine::GameObject*> shell;
+        for (const char* suffix : names::kShellSuffixes)
+            shell.push_back(&Require(game.world, building + suffix));
+        if (building == names::kOffice) shell.push_back(&Require(game.world, names::kOfficeWindows));
+        EXPECT_EQ(handle->objectsToFade, shell);
         // From the overview, a tap on the roof finds the building.
         const engine::OrientedBox box = collider->WorldBox();
         EXPECT_EQ(TappedAt(game.world, box.center + Vector3(0.0f, box.halfExtents.y * 0.9f, 0.0f)), &object);
@@ -247,7 +257,7 @@ TEST(Compound, AMissingOrBrokenValueFallsBackWithOneLogLine) {
     EXPECT_EQ(read.startPosition, Vector3(1, 2, 3));  // good
     for (const Case c : {Case{"/camera/swipeSpeed", true}, Case{"/camera/boundsX", true},
                          Case{"/camera/boundsY", true}, Case{"/camera/boundsZ", true},
-                         Case{"/camera/overview/year", true}, Case{"/camera/startPosition", false}}) {
+                         Case{"/camera/yearPosition", true}, Case{"/camera/startPosition", false}}) {
         const auto lines = std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
             return line.find(std::string(c.key) + ";") != std::string::npos;
         });
