@@ -7,7 +7,9 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "scene/CarTapping.h"
 #include "scene/DemoScene.h"
+#include "scene/Hud.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
 
@@ -52,6 +54,9 @@ void BuildGameScene(engine::World& world) {
     language.defaultLanguage = values.Get<std::string>("/language/defaultLanguage", "en");
     // True ignores the player's system language.
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
+
+    BuildHud(world, values);
+    BuildCarTapping(world, values);
 
     // Shows the engine at work until the game's own objects take its place.
     BuildDemoScene(world);

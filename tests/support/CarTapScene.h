@@ -1,0 +1,76 @@
+// A small headless scene for the car tap and the plus texts: the ledger and the statistics, the
+// touch recogniser, a camera looking at a car with a box collider, the HUD and the car tap handler,
+// on a phone-sized screen.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "economy/MoneyController.h"
+#include "economy/StateController.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "flow/StatsController.h"
+#include "interaction/CarClickHandle.h"
+#include "interaction/TouchControl.h"
+#include "scene/CarTapping.h"
+#include "scene/Hud.h"
+#include "scene/SceneValues.h"
+#include "tests/support/Fingers.h"
+#include "ui/UIController.h"
+
+namespace testsupport {
+
+class CarTapScene {
+public:
+    explicit CarTapScene(float bonusStartTime = 3.0f) {
+        engine::Screen::Of(world).SetSize(540, 960);
+        world.random().Seed(1234);
+        engine::Scene& objects = world.scene();
+        ledger = &objects.CreateObject("MoneyController").AddComponent<vantrel::MoneyController>();
+        objects.CreateObject("StateController").AddComponent<vantrel::StateController>();
+        stats = &objects.CreateObject("StatsController").AddComponent<vantrel::StatsController>();
+        objects.CreateObject("TouchControl").AddComponent<vantrel::TouchControl>();
+
+        engine::GameObject& camera = objects.CreateObject("Camera");
+        camera.transform().SetPosition(engine::Vector3(0.0f, 6.0f, -8.0f));
+        camera.transform().LookAt(engine::Vector3(0.0f));
+        camera.AddComponent<engine::Camera>();
+
+        car = &objects.CreateObject("Car");
+        car->AddComponent<engine::BoxCollider>().size = engine::Vector3(2.0f, 1.0f, 4.0f);
+        body = &objects.CreateObject("Body", &car->transform());
+        body->transform().SetLocalPosition(engine::Vector3(0.0f, 0.4f, 0.0f));
+        wing = &objects.CreateObject("Wing", &car->transform());
+        wing->transform().SetLocalPosition(engine::Vector3(0.0f, 0.8f, -1.8f));
+
+        const scene::SceneValues values(nlohmann::json{{"carTapping", {{"BonusStartTime", bonusStartTime}}}});
+        ui = &scene::BuildHud(world, values);
+        handle = &scene::BuildCarTapping(world, values);
+        handle->car = car;
+        handle->objectsToMove = {body, wing};
+
+        fingers.Frame();
+        ledger->rppt = RPPT;  // the rates are caches: nothing recalculates them without a level change
+    }
+
+    engine::Vector2 CarPoint() const { return Fingers::ScreenPointOf(*car); }
+    int TextsInFlight() const {
+        return vantrel::UIController::PLUS_TEXTS_COUNT - static_cast<int>(ui->PlusTexts->Pool().size());
+    }
+
+    static constexpr double RPPT = 10.0;
+
+    engine::World world;
+    Fingers fingers{world};
+    vantrel::MoneyController* ledger = nullptr;
+    vantrel::StatsController* stats = nullptr;
+    vantrel::UIController* ui = nullptr;
+    vantrel::CarClickHandle* handle = nullptr;
+    engine::GameObject* car = nullptr;
+    engine::GameObject* body = nullptr;
+    engine::GameObject* wing = nullptr;
+};
+
+}  // namespace testsupport
