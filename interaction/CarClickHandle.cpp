@@ -19,12 +19,17 @@ namespace {
 constexpr float SHAKE_SECONDS = 0.1f;
 constexpr float MOVE_DIVISOR = 1.3f;
 
-// The bonus as a float's general format shows it (seven significant digits, so 1.3 and not
+// "x" and the bonus as a float's general format shows it (seven significant digits, so 1.3 and not
 // 1.3000001), with the player's decimal separator.
-std::string BonusString(float bonus) {
-    std::string text = fmt::format("{:.7g}", bonus);
-    if (const auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, Culture::Current().decimalSeparator);
+std::string BonusText(float bonus) {
+    const std::string plain = fmt::format("{:.7g}", bonus);
+    std::string text = "x";
+    for (const char c : plain) {
+        if (c == '.')
+            text += Culture::Current().decimalSeparator;
+        else
+            text += c;
+    }
     return text;
 }
 
@@ -115,7 +120,7 @@ void CarClickHandle::ShowBonus() {
     // each further one, without a cap.
     bonus = std::trunc(startTime / BonusStartTime) / 10.0f + 1.1f;
     if (UIController* ui = UIController::Instance(); ui != nullptr && ui->bonusText != nullptr)
-        ui->bonusText->text = "x" + BonusString(bonus);
+        ui->bonusText->text = BonusText(bonus);
 }
 
 }  // namespace vantrel

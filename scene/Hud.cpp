@@ -73,11 +73,11 @@ Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* g
     const float side = left ? 0.0f : 1.0f, towards = left ? 1.0f : -1.0f;
     const auto align = left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     Icon(bar, (std::string(name) + "Icon").c_str(), glyph, colour, Vector2(side, 0.5f),
-         Vector2(towards * 90.0f, 20.0f), 100.0f);
+         Vector2(towards * 40.0f, 0.0f), 110.0f);
     engine::Text& total = Label(bar, (std::string(name) + "Text").c_str(), 72.0f, align);
-    RectOf(total).Place(Vector2(side, 0.5f), Vector2(towards * 390.0f, 30.0f), Vector2(440.0f, 90.0f));
+    RectOf(total).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, 30.0f), Vector2(350.0f, 90.0f));
     engine::Text& rate = Label(bar, (std::string(name) + "PerSecondText").c_str(), 44.0f, align);
-    RectOf(rate).Place(Vector2(side, 0.5f), Vector2(towards * 390.0f, -50.0f), Vector2(440.0f, 60.0f));
+    RectOf(rate).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, -50.0f), Vector2(350.0f, 60.0f));
     rate.color = Color(0.85f, 0.9f, 1.0f, 1.0f);
     return {&total, &rate};
 }

@@ -76,6 +76,7 @@ TEST(CarClickHandle, RefusedTapsEarnNothingShakeNothingAndDoNotCount) {
         {"beside the car", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(20.0f, 300.0f); }},
         {"during a part change", [](CarTapScene& s) { s.handle->OnPartChangeStart(); }, onCar},
         {"no car in the scene", [](CarTapScene& s) { s.handle->car = nullptr; }, onCar},
+        {"outside the window", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(-60.0f, 2000.0f); }},
         {"under the HUD's top bar", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(270.0f, 950.0f); }},
     };
     for (const Case& c : cases) {

@@ -83,6 +83,22 @@ TEST(PlusTextScript, LandingFlashesTheCounterToTheFlashColourAndBackToWhite) {
     EXPECT_EQ(counter.color, engine::colors::kWhite);
 }
 
+TEST(PlusTextScript, AWindowResizedDuringTheFlightStillLandsTheTextOnTime) {
+    CarTapScene scene;
+    scene.ui->ShowPlusText(engine::Vector2(500.0f, 100.0f), 1.0f);
+    scene.fingers.Idle(0.3);
+    engine::Screen::Of(scene.world).SetSize(360, 640);
+    scene.fingers.Idle(0.3);
+    const engine::GameObject* text = InFlight(scene);
+    ASSERT_NE(text, nullptr);
+    const float x = text->transform().localScale().x;
+    EXPECT_GT(x, 0.2f);
+    EXPECT_LE(x, 1.0f);
+    scene.fingers.Idle(0.2);
+    EXPECT_EQ(scene.ledger->researchPoints(), CarTapScene::RPPT);
+    EXPECT_EQ(scene.TextsInFlight(), 0);
+}
+
 TEST(PlusTextScript, MinusOneCarriesTheRPPerTapOfTheMomentOfLanding) {
     CarTapScene scene;
     scene.ui->PlusTexts->GetObject(engine::Vector2(200.0f), -1.0, true);
