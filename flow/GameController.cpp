@@ -12,6 +12,7 @@
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "flow/LoadedEverything.h"
+#include "interaction/TouchControl.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
 
@@ -44,6 +45,8 @@ void ShowMarker(engine::GameObject* shown, std::initializer_list<engine::GameObj
 }  // namespace
 
 void GameController::Start() {
+    if (TouchControl* touch = TouchControl::Instance())
+        Listen(touch->OnTouch, [this](engine::GameObject* g, engine::Vector2 at) { OnTouch(g, at); });
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
 }
 
@@ -164,7 +167,9 @@ void GameController::DoEndStuff() {
 }
 
 void GameController::OnApplicationPause(bool pause) {
-    // Once the save and advert controllers are in the game, a scene without either skips the hook.
+    // A scene without a save controller (nor, once adverts exist, an advert controller) has nothing
+    // to keep or pay out.
+    if (SaveController::Instance() == nullptr) return;
     if (pause)
         DoEndStuff();
     else

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "flow/GameController.h"
 #include "flow/LoadedEverything.h"
+#include "interaction/TouchControl.h"
 
 namespace vantrel {
 
@@ -28,6 +29,8 @@ void SetRowActive(engine::GameObject* row, bool active) {
 void StatsController::Awake() { StartRoutine(GatherStats()); }
 
 void StatsController::Start() {
+    if (TouchControl* touch = TouchControl::Instance())
+        Listen(touch->OnTouchStart, [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
     Listen(Building::OnBuildingLevelChanged,
            [this](Buildings building) { OnBuildingLevelChanged(building); });
 }

@@ -7,6 +7,7 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "interaction/TouchControl.h"
 #include "scene/CarTapping.h"
 #include "scene/DemoScene.h"
 #include "scene/Hud.h"
@@ -43,6 +44,7 @@ void BuildGameScene(engine::World& world) {
     objects.CreateObject("MoneyController", &root).AddComponent<vantrel::MoneyController>();
     objects.CreateObject("StateController", &root).AddComponent<vantrel::StateController>();
     objects.CreateObject("StatsController", &root).AddComponent<vantrel::StatsController>();
+    objects.CreateObject("TouchControl", &root).AddComponent<vantrel::TouchControl>();
 
     auto& save = objects.CreateObject("SaveController", &root).AddComponent<vantrel::SaveController>();
     const SaveSettings settings = SaveSettingsFrom(values);

@@ -57,6 +57,7 @@ TEST(CarClickHandle, AnAcceptedTapCountsEverywhereShowsItsTextAndShakesTheCar) {
     EXPECT_EQ(log.bonuses.size(), 1u);
     EXPECT_EQ(scene.TextsInFlight(), 1);
     EXPECT_EQ(scene.stats->Stats.RPEarnedFromTapping, CarTapScene::RPPT);
+    EXPECT_EQ(scene.stats->Stats.tapsOnCar, 1);
     EXPECT_FALSE(AtRest(scene)) << "the shake moves the car's visible objects";
     EXPECT_TRUE(scene.car->transform().position() == engine::Vector3(0.0f)) << "the collider stays put";
     scene.fingers.Idle(0.2);
@@ -201,6 +202,7 @@ TEST(CarClickHandle, WithTwentyTextsInFlightAFurtherTapStillCountsButEarnsNothin
     EXPECT_EQ(scene.TextsInFlight(), 20);
     EXPECT_TRUE(scene.ui->PlusTexts->Pool().empty());
     EXPECT_EQ(scene.stats->Stats.RPEarnedFromTapping, 21 * CarTapScene::RPPT);
+    EXPECT_EQ(scene.stats->Stats.tapsOnCar, 21);
     scene.fingers.Idle(1.0);
     EXPECT_EQ(scene.ledger->researchPoints(), 20 * CarTapScene::RPPT);
     EXPECT_EQ(scene.ui->PlusTexts->Pool().size(), 20u);

@@ -49,6 +49,7 @@ public:
         ui = &scene::BuildHud(world, values);
         handle = &scene::BuildCarTapping(world, values);
         handle->car = car;
+        stats->carRight = car;
         handle->objectsToMove = {body, wing};
 
         fingers.Frame();
