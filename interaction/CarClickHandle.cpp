@@ -1,16 +1,17 @@
 #include "interaction/CarClickHandle.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "economy/Culture.h"
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "flow/StatsController.h"
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
 #include "ui/UIController.h"
-#include "engine/ui/Text.h"
 
 namespace vantrel {
 
@@ -39,7 +40,8 @@ CarClickHandle::OnCarTappedEvent CarClickHandle::OnCarTapped;
 
 void CarClickHandle::Start() {
     if (TouchControl* touch = TouchControl::Instance())
-        Listen(touch->OnTouchStart, [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
+        Listen(touch->OnTouchStart,
+               [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
     startPositions.clear();
     startRotations.clear();
     for (const engine::GameObject* object : objectsToMove) {

@@ -26,12 +26,12 @@ public:
     // Raised once per accepted tap.
     static OnCarTappedEvent OnCarTapped;
 
-    engine::GameObject* car = nullptr;                // the object carrying the car's collider; scene
+    engine::GameObject* car = nullptr;               // the object carrying the car's collider; scene
     std::vector<engine::GameObject*> objectsToMove;  // the car's visible objects that shake; scene
     float BonusStartTime = 3.0f;  // streak seconds to exceed before the bonus starts; scene
 
-    float startTime = 0.0f;  // the streak so far, in whole check intervals
-    float waitTime = 0.5f;   // the streak's check interval
+    float startTime = 0.0f;                // the streak so far, in whole check intervals
+    float waitTime = 0.5f;                 // the streak's check interval
     engine::Vector3 rotationVector{0.0f};  // degrees per frame of the current shake
     engine::Vector3 moveVector{0.0f};      // translation per frame of the current shake
     bool canClick = true;                  // false while a car part change is shown

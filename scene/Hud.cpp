@@ -34,14 +34,16 @@ engine::RectTransform& RectOf(engine::Component& component) {
 Color ColourValue(const SceneValues& values, std::string_view pointer, unsigned fallback) {
     const std::string hex = values.Get<std::string>(pointer, "");
     try {
-        return hex.empty() ? ColorFromHex(fallback) : ColorFromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
+        return hex.empty() ? ColorFromHex(fallback)
+                           : ColorFromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
     } catch (const std::exception&) {
         return ColorFromHex(fallback);
     }
 }
 
 // A label that lets touches through to the scene below it.
-engine::Text& Label(engine::RectTransform& parent, const char* name, float size, engine::TextAnchor alignment) {
+engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
+                    engine::TextAnchor alignment) {
     engine::Text& text = engine::UiFactory::CreateText(parent, name, "0", size);
     text.alignment = alignment;
     text.bold = true;
@@ -69,7 +71,8 @@ struct Counter {
     engine::Text* total;
     engine::Text* perSecond;
 };
-Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* glyph, Color colour, bool left) {
+Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* glyph, Color colour,
+                     bool left) {
     const float side = left ? 0.0f : 1.0f, towards = left ? 1.0f : -1.0f;
     const auto align = left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     Icon(bar, (std::string(name) + "Icon").c_str(), glyph, colour, Vector2(side, 0.5f),
@@ -91,11 +94,13 @@ engine::Animator& HideableAnimator(engine::GameObject& object) {
 
 // The template of a plus text: both icons and the amount; nothing in it catches touches.
 engine::GameObject& BuildPlusText(engine::RectTransform& panel) {
-    engine::RectTransform& root = engine::RectTransform::Create(panel.gameObject().scene(), "PlusText", &panel);
+    engine::RectTransform& root =
+        engine::RectTransform::Create(panel.gameObject().scene(), "PlusText", &panel);
     root.sizeDelta = Vector2(360.0f, 100.0f);
     auto& script = root.gameObject().AddComponent<vantrel::PlusTextScript>();
     script.wrench = &Icon(root, "Wrench", "RP", kRPColour, Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), 70.0f);
-    script.dollar = &Icon(root, "Dollar", "$", kMoneyColour, Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), 70.0f);
+    script.dollar =
+        &Icon(root, "Dollar", "$", kMoneyColour, Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), 70.0f);
     engine::Text& amount = Label(root, "Amount", 64.0f, engine::TextAnchor::MiddleLeft);
     RectOf(amount).Place(Vector2(0.0f, 0.5f), Vector2(230.0f, 0.0f), Vector2(260.0f, 100.0f));
     script.label = &amount;
@@ -127,7 +132,8 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     engine::Text& bonus = Label(root, "BonusText", 110.0f, engine::TextAnchor::MiddleCenter);
     bonus.text = "x1.2";
     bonus.color = ColourValue(values, "/hud/bonusColor", 0xFFD400);
-    RectOf(bonus).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -TOP_BAR_HEIGHT - 110.0f), Vector2(500.0f, 160.0f));
+    RectOf(bonus).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -TOP_BAR_HEIGHT - 110.0f),
+                        Vector2(500.0f, 160.0f));
     ui.bonusText = &bonus;
     animations.BonusTextAnimator = &HideableAnimator(bonus.gameObject());
 

@@ -1,5 +1,7 @@
 #include "ui/PlusTextScript.h"
 
+#include <optional>
+
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -38,7 +40,8 @@ void PlusTextScript::Launch(engine::Vector3 position) {
 
 void PlusTextScript::Update() {
     const float t = current;
-    gameObject().transform().SetLocalScale(Statics::Ease_In_Quintic(t, total, engine::Vector3(1.0f), deltaScale));
+    gameObject().transform().SetLocalScale(
+        Statics::Ease_In_Quintic(t, total, engine::Vector3(1.0f), deltaScale));
     PlaceAt(Statics::Ease_In_Quintic(t, total, startPosition, deltaPosition));
     current += world().time().deltaTime;
     // The last frame drew the text just short of its counter; it vanishes into it now.

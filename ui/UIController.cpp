@@ -20,7 +20,8 @@ void SetText(engine::Text* text, std::string value) {
 }  // namespace
 
 void UIController::Start() {
-    if (PlusPanel != nullptr && PlusText) PlusTexts = std::make_unique<UIPoolSystem>(PLUS_TEXTS_COUNT, PlusText, *PlusPanel);
+    if (PlusPanel != nullptr && PlusText)
+        PlusTexts = std::make_unique<UIPoolSystem>(PLUS_TEXTS_COUNT, PlusText, *PlusPanel);
 }
 
 void UIController::Update() {
@@ -62,9 +63,10 @@ engine::Routine UIController::Flash(engine::Text* text) {
     const engine::Color white = engine::colors::kWhite;
     for (int i = 0; i <= FLASH_STEPS; ++i) {
         // Towards the flash colour over the first ten steps, back to white over the last ten.
-        const engine::Color colour = i < FLASH_STEPS / 2
-                                         ? white - (2.0f * i / FLASH_STEPS) * (white - flashColor)
-                                         : flashColor + (2.0f * (i - FLASH_STEPS / 2) / FLASH_STEPS) * (white - flashColor);
+        const engine::Color colour =
+            i < FLASH_STEPS / 2
+                ? white - (2.0f * i / FLASH_STEPS) * (white - flashColor)
+                : flashColor + (2.0f * (i - FLASH_STEPS / 2) / FLASH_STEPS) * (white - flashColor);
         text->color = engine::Color(engine::Vector3(colour), 1.0f);
         co_await engine::NextFrame();
     }

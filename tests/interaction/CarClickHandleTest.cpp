@@ -19,7 +19,8 @@ using testsupport::CarTapScene;
 // Counts OnCarTapped and notes the bonus each accepted tap was given.
 struct TapLog {
     explicit TapLog(const vantrel::CarClickHandle& handle)
-        : subscription(vantrel::CarClickHandle::OnCarTapped.Subscribe([this, &handle] { bonuses.push_back(handle.bonus); })) {}
+        : subscription(vantrel::CarClickHandle::OnCarTapped.Subscribe(
+              [this, &handle] { bonuses.push_back(handle.bonus); })) {}
     double EarnedAt(double rppt) const {
         double sum = 0.0;
         for (float bonus : bonuses) sum += rppt * static_cast<double>(bonus);
@@ -35,10 +36,13 @@ bool AtRest(const CarTapScene& scene) {
            scene.body->transform().localRotation() == engine::Identity();
 }
 
-bool BonusTextHidden() { return vantrel::AnimationController::Instance()->BonusTextAnimator->GetBool("Hide"); }
+bool BonusTextHidden() {
+    return vantrel::AnimationController::Instance()->BonusTextAnimator->GetBool("Hide");
+}
 
 // Taps the car every `every` seconds for `seconds`, calling `afterFrame` after each frame.
-void TapSteadily(CarTapScene& scene, double seconds, double every, const std::function<void()>& afterFrame = {}) {
+void TapSteadily(CarTapScene& scene, double seconds, double every,
+                 const std::function<void()>& afterFrame = {}) {
     const int gap = static_cast<int>(every / testsupport::Fingers::kStep + 0.5);
     const int frames = static_cast<int>(seconds / testsupport::Fingers::kStep + 0.5);
     for (int i = 0; i < frames; ++i) {
@@ -74,11 +78,14 @@ TEST(CarClickHandle, RefusedTapsEarnNothingShakeNothingAndDoNotCount) {
     };
     const auto onCar = [](const CarTapScene& s) { return s.CarPoint(); };
     const Case cases[] = {
-        {"beside the car", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(20.0f, 300.0f); }},
+        {"beside the car", [](CarTapScene&) {},
+         [](const CarTapScene&) { return engine::Vector2(20.0f, 300.0f); }},
         {"during a part change", [](CarTapScene& s) { s.handle->OnPartChangeStart(); }, onCar},
         {"no car in the scene", [](CarTapScene& s) { s.handle->car = nullptr; }, onCar},
-        {"outside the window", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(-60.0f, 2000.0f); }},
-        {"under the HUD's top bar", [](CarTapScene&) {}, [](const CarTapScene&) { return engine::Vector2(270.0f, 950.0f); }},
+        {"outside the window", [](CarTapScene&) {},
+         [](const CarTapScene&) { return engine::Vector2(-60.0f, 2000.0f); }},
+        {"under the HUD's top bar", [](CarTapScene&) {},
+         [](const CarTapScene&) { return engine::Vector2(270.0f, 950.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +231,8 @@ TEST(CarClickHandle, ThirtySteadyTapsAddUpOnTheCounterOnceEveryTextHasLanded) {
     scene.fingers.Idle(0.8);
     EXPECT_EQ(scene.TextsInFlight(), 0);
     EXPECT_NEAR(scene.ledger->researchPoints(), log.EarnedAt(CarTapScene::RPPT), 1e-6);
-    EXPECT_EQ(scene.ui->ResearchPointsText->text, vantrel::Extensions::ToGoodString(log.EarnedAt(CarTapScene::RPPT)));
+    EXPECT_EQ(scene.ui->ResearchPointsText->text,
+              vantrel::Extensions::ToGoodString(log.EarnedAt(CarTapScene::RPPT)));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using testsupport::CarTapScene;
 
 engine::GameObject* InFlight(CarTapScene& scene) {
     for (const auto& object : scene.world.scene().objects())
-        if (object->GetComponent<vantrel::PlusTextScript>() != nullptr && object->activeSelf()) return object.get();
+        if (object->GetComponent<vantrel::PlusTextScript>() != nullptr && object->activeSelf())
+            return object.get();
     return nullptr;
 }
 
@@ -44,7 +45,10 @@ TEST(PlusTextScript, FliesOnAQuinticEaseInTowardsTheCounterAndShrinks) {
     scene.ui->ShowPlusText(start, 1.0f);
     engine::GameObject* text = InFlight(scene);
     ASSERT_NE(text, nullptr);
-    const engine::Vector2 target = scene.ui->ResearchPointsText->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+    const engine::Vector2 target = scene.ui->ResearchPointsText->gameObject()
+                                       .GetComponent<engine::RectTransform>()
+                                       ->screenRect()
+                                       .center();
     EXPECT_LT(glm::distance(CentreOf(*text), start), 0.5f);
 
     float previous = 0.0f, last = 0.0f, lastScale = 1.0f;
