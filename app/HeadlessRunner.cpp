@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "scene/GameScene.h"
 
@@ -33,7 +34,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
-        for (long long i = 0; i < steps; ++i) Step(world);
+        for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i) Step(world);
         scene::EndGame(world);
         return 0;
     }
@@ -41,7 +42,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     auto next = std::chrono::steady_clock::now();
-    while (!stopRequested) {
+    while (!stopRequested && !engine::Application::Of(world).quitRequested()) {
         Step(world);
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);

@@ -13,6 +13,8 @@
 #include "engine/core/Utf16.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
+#include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
 
 namespace vantrel {
@@ -79,6 +81,13 @@ void SaveController::RefreshRecord() {
         sc.PaintJobNumber = registry->paintJobNumber;
     }
     if (const StatsController* statistics = StatsController::Instance()) sc.stats = statistics->Stats;
+    if (const SteamClickHandle* steam = SteamClickHandle::Instance()) sc.FoundSteam = steam->foundSteam;
+    if (const CameraMoveController* camera = CameraMoveController::Instance()) {
+        const engine::Vector3 position = camera->cameraPosition();
+        const engine::Vector3 rotation = camera->cameraRotation();
+        sc.cameraPos = {position.x, position.y, position.z};
+        sc.cameraRot = {rotation.x, rotation.y, rotation.z};
+    }
     if (const LanguageController* language = LanguageController::Instance())
         sc.currCulture = language->CurrentLanguageCode();
     sc.DateString = world().clock().Now().ToIso8601();

@@ -72,6 +72,7 @@ private:
     void FillItems();
     void FillGameController(bool newGame);
     void FillTutorial(bool newGame);
+    void PlaceCamera(bool newGame);
     void LoadGhostLap();
     void DailyStreak(engine::DateTime savedAt);
     void IncomeWhileAway(engine::DateTime savedAt);

@@ -18,7 +18,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
+#include "engine/core/GameObject.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
+#include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
 
 namespace vantrel {
@@ -77,6 +80,7 @@ void SaveController::FillValues(bool newGame) {
     if (sc.StartedWithVer236Up) StartedWithVer236Up = true;
     if (sc.StartedWithVer25Up) StartedWithVer25Up = true;
     FillItems();
+    if (SteamClickHandle* steam = SteamClickHandle::Instance()) steam->foundSteam = sc.FoundSteam;
     StatsController* statistics = StatsController::Instance();
     if (statistics != nullptr) statistics->Stats = sc.stats;  // a new record's are all zero
     FillGameController(newGame);
@@ -139,10 +143,20 @@ void SaveController::FillGameController(bool newGame) {
     game->resetBonus = newGame ? 1.0 : sc.resetBonus;
     game->yearMultiplier = newGame ? 1.0 : sc.yearMultiplier;
     if (game->yearMultiplier < 1.0) game->yearMultiplier = 1.0;
+    PlaceCamera(newGame);
     game->ratedGame = sc.ratedGame;
     game->SetClickedYear(sc.clickedYear);
     const StateController* registry = StateController::Instance();
     if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0) game->Hand3D->SetActive(true);
+}
+
+// A saved game's camera goes back where it was (its rotation stays the scene's) and returns there.
+void SaveController::PlaceCamera(bool newGame) {
+    CameraMoveController* camera = CameraMoveController::Instance();
+    if (newGame || camera == nullptr) return;
+    if (!sc.cameraPos.IsZero())
+        camera->transform().SetPosition(engine::Vector3(sc.cameraPos.x, sc.cameraPos.y, sc.cameraPos.z));
+    camera->SetSourcePosition(camera->transform().position());
 }
 
 void SaveController::LoadGhostLap() {

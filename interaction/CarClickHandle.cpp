@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
 #include "ui/UIController.h"
@@ -52,8 +53,9 @@ void CarClickHandle::Start() {
 }
 
 void CarClickHandle::OnTouchStart(engine::GameObject* g, engine::Vector2 coordinates) {
-    // The camera controller is not in the scene yet: the camera counts as down at the car.
-    if (g == nullptr || g != car || !canClick) return;
+    // The camera must have arrived at a viewpoint; on its way back up it still counts as down.
+    const CameraMoveController* camera = CameraMoveController::Instance();
+    if (g == nullptr || g != car || camera == nullptr || !camera->IsCameraDown || !canClick) return;
     ++clicks;
     if (OnCarTapped.HasSubscribers()) OnCarTapped.Invoke();
     if (UIController* ui = UIController::Instance()) ui->ShowPlusText(coordinates, bonus);

@@ -11,6 +11,7 @@
 #include "scene/CarTapping.h"
 #include "scene/DemoScene.h"
 #include "scene/Hud.h"
+#include "scene/Interaction.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
 
@@ -62,6 +63,7 @@ void BuildGameScene(engine::World& world) {
 
     // Shows the engine at work until the game's own objects take its place.
     BuildDemoScene(world);
+    AddInteraction(world, values);
 }
 
 }  // namespace scene

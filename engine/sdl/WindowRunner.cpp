@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -85,6 +86,8 @@ public:
                 }
                 break;
             }
+            // The game asked to quit (the back key in the overview): leave as a closed window does.
+            if (Application::Of(world_).quitRequested()) break;
             window_.Swap();
             Pace(frameStart);
         }

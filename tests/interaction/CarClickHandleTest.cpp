@@ -105,26 +105,49 @@ TEST(CarClickHandle, RefusedTapsEarnNothingShakeNothingAndDoNotCount) {
     }
 }
 
+TEST(CarClickHandle, TapsCountOnlyOnceTheCameraIsDownAndStillWhileItFliesBackUp) {
+    CarTapScene scene(3.0f, false);
+    TapLog log(*scene.handle);
+    const auto tapCounts = [&] {
+        const size_t before = log.bonuses.size();
+        scene.fingers.Tap(*scene.car);
+        return log.bonuses.size() > before;
+    };
+    EXPECT_FALSE(tapCounts()) << "in the overview";
+    scene.FlyDown();
+    scene.fingers.Idle(0.2f);
+    EXPECT_FALSE(tapCounts()) << "flying down";
+    EXPECT_TRUE(scene.handle->startTime == 0.0f && AtRest(scene));
+    while (!scene.camera->IsCameraDown) scene.fingers.Frame();
+    EXPECT_TRUE(tapCounts()) << "arrived";
+    scene.camera->GoUp();
+    scene.fingers.Idle(0.2f);
+    ASSERT_TRUE(scene.camera->playingTween);
+    EXPECT_TRUE(tapCounts()) << "flying back up";
+    while (scene.camera->playingTween) scene.fingers.Frame();
+    EXPECT_FALSE(tapCounts()) << "back in the overview";
+}
+
 TEST(CarClickHandle, TheFirstTapAfterThePartIsShownIsAccepted) {
     CarTapScene scene;
     TapLog log(*scene.handle);
     scene.handle->OnPartChangeStart();
-    scene.fingers.TapObject(*scene.car);
+    scene.fingers.Tap(*scene.car);
     scene.handle->OnPartShown();
-    scene.fingers.TapObject(*scene.car);
+    scene.fingers.Tap(*scene.car);
     EXPECT_EQ(log.bonuses.size(), 1u);
     EXPECT_EQ(scene.TextsInFlight(), 1);
 }
 
 TEST(CarClickHandle, ATapMidShakeRestartsItWithNewVectorsAndTheCarEndsAtRest) {
     CarTapScene scene;
-    scene.fingers.TapObject(*scene.car);
+    scene.fingers.Tap(*scene.car);
     const engine::Vector3 firstRotation = scene.handle->rotationVector, firstMove = scene.handle->moveVector;
     EXPECT_EQ(firstMove.x, 0.0f);
     EXPECT_EQ(firstMove.y, 0.0f);
     EXPECT_LE(firstMove.z, 1.0f / 1.3f);
     EXPECT_LE(glm::max(firstRotation.x, glm::max(firstRotation.y, firstRotation.z)), 0.5f);
-    scene.fingers.TapObject(*scene.car);  // 2 frames into a 0.1 s shake
+    scene.fingers.Tap(*scene.car);  // 2 frames into a 0.1 s shake
     EXPECT_NE(scene.handle->rotationVector, firstRotation);
     EXPECT_NE(scene.handle->moveVector, firstMove);
     EXPECT_FALSE(AtRest(scene));
@@ -216,7 +239,7 @@ TEST(CarClickHandle, WithTwentyTextsInFlightAFurtherTapStillCountsButEarnsNothin
     EXPECT_EQ(scene.handle->startTime, 0.0f) << "the streak ended at a check without taps";
 
     // Everything is usable again: a plain tap earns its RP.
-    scene.fingers.TapObject(*scene.car);
+    scene.fingers.Tap(*scene.car);
     scene.fingers.Idle(0.8);
     EXPECT_EQ(scene.ledger->researchPoints(), 21 * CarTapScene::RPPT);
     EXPECT_EQ(scene.ui->ResearchPointsText->text, "210");

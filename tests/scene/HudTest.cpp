@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "interaction/CameraMoveController.h"
 #include "interaction/CarClickHandle.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
@@ -36,10 +37,11 @@ TEST(Hud, InTheGameSceneATapOnTheCarReachesTheCounter) {
     car.transform().SetPosition(eye.position() + eye.forward() * 3.0f);
     car.AddComponent<engine::BoxCollider>();
     handle->car = &car;
+    vantrel::CameraMoveController::Instance()->IsCameraDown = true;  // as if a building tap had flown it in
 
     const double before = ledger->researchPoints();
     testsupport::Fingers fingers(game.world);
-    fingers.TapObject(car);
+    fingers.Tap(car);
     EXPECT_EQ(ui->PlusTexts->Pool().size(), 19u);
     fingers.Idle(0.8);
     EXPECT_DOUBLE_EQ(ledger->researchPoints(), before + ledger->rppt);

@@ -1,6 +1,7 @@
 // A small headless scene for the car tap and the plus texts: the ledger and the statistics, the
-// touch recogniser, a camera looking at a car with a box collider, the HUD and the car tap handler,
-// on a phone-sized screen.
+// touch recogniser, a camera with its controller that flies down a straight line to look at a car
+// with a box collider (so the car stays at the screen's centre all along), the HUD and the car tap
+// handler, on a phone-sized screen. Unless asked otherwise the camera is down at the car.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
 #include "interaction/CarClickHandle.h"
 #include "interaction/TouchControl.h"
 #include "scene/CarTapping.h"
@@ -24,7 +26,7 @@ namespace testsupport {
 
 class CarTapScene {
 public:
-    explicit CarTapScene(float bonusStartTime = 3.0f) {
+    explicit CarTapScene(float bonusStartTime = 3.0f, bool cameraDown = true) {
         engine::Screen::Of(world).SetSize(540, 960);
         world.random().Seed(1234);
         engine::Scene& objects = world.scene();
@@ -33,10 +35,11 @@ public:
         stats = &objects.CreateObject("StatsController").AddComponent<vantrel::StatsController>();
         objects.CreateObject("TouchControl").AddComponent<vantrel::TouchControl>();
 
-        engine::GameObject& camera = objects.CreateObject("Camera");
-        camera.transform().SetPosition(engine::Vector3(0.0f, 6.0f, -8.0f));
-        camera.transform().LookAt(engine::Vector3(0.0f));
-        camera.AddComponent<engine::Camera>();
+        engine::GameObject& eye = objects.CreateObject("Camera");
+        eye.transform().SetPosition(kUp);
+        eye.transform().LookAt(engine::Vector3(0.0f));
+        eye.AddComponent<engine::Camera>();
+        camera = &eye.AddComponent<vantrel::CameraMoveController>();
 
         car = &objects.CreateObject("Car");
         car->AddComponent<engine::BoxCollider>().size = engine::Vector3(2.0f, 1.0f, 4.0f);
@@ -54,14 +57,26 @@ public:
 
         fingers.Frame();
         ledger->rppt = RPPT;  // the rates are caches: nothing recalculates them without a level change
+        if (cameraDown) {
+            FlyDown();
+            while (!camera->IsCameraDown) fingers.Frame();
+        }
     }
 
-    engine::Vector2 CarPoint() const { return Fingers::ScreenPointOf(*car); }
+    // The flight from the overview to the car's viewpoint, as a building tap starts it.
+    void FlyDown() {
+        camera->SetCameraPosition(kDown, camera->gameObject().transform().eulerAngles(), true, false);
+    }
+
+    engine::Vector2 CarPoint() const { return Fingers::ScreenPoint(*car); }
     int TextsInFlight() const {
         return vantrel::UIController::PLUS_TEXTS_COUNT - static_cast<int>(ui->PlusTexts->Pool().size());
     }
 
     static constexpr double RPPT = 10.0;
+    // The overview and the car's viewpoint, on one line through the car.
+    static constexpr engine::Vector3 kUp{0.0f, 30.0f, -40.0f};
+    static constexpr engine::Vector3 kDown{0.0f, 6.0f, -8.0f};
 
     engine::World world;
     Fingers fingers{world};
@@ -69,6 +84,7 @@ public:
     vantrel::StatsController* stats = nullptr;
     vantrel::UIController* ui = nullptr;
     vantrel::CarClickHandle* handle = nullptr;
+    vantrel::CameraMoveController* camera = nullptr;
     engine::GameObject* car = nullptr;
     engine::GameObject* body = nullptr;
     engine::GameObject* wing = nullptr;
