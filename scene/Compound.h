@@ -54,16 +54,16 @@ struct CameraValues {
     float cameraFollowSmoothing = 3.0f;
     std::array<float, 2> boundsX{-130.0f, 130.0f};
     std::array<float, 2> boundsY{200.0f, 520.0f};
-    std::array<float, 2> boundsZ{-360.0f, 40.0f};
-    engine::Vector3 startPosition{0.0f, 460.0f, -265.0f};
-    engine::Vector3 startRotation{60.0f, 0.0f, 0.0f};
-    engine::Vector3 garageCameraPosition{0.0f, 320.0f, -185.0f};
-    engine::Vector3 officeCameraPosition{100.0f, 320.0f, -320.0f};
-    engine::Vector3 aeroCameraPosition{-95.0f, 320.0f, -320.0f};
-    engine::Vector3 paintCameraPosition{-95.0f, 320.0f, -45.0f};
-    engine::Vector3 dynoCameraPosition{95.0f, 320.0f, -45.0f};
-    engine::Vector3 middlePosition{0.0f, 460.0f, -265.0f};
-    engine::Vector3 yearPosition{0.0f, 320.0f, -75.0f};
+    std::array<float, 2> boundsZ{-400.0f, 40.0f};
+    engine::Vector3 startPosition{0.0f, 430.0f, -245.0f};
+    engine::Vector3 startRotation{52.0f, 0.0f, 0.0f};
+    engine::Vector3 garageCameraPosition{0.0f, 320.0f, -250.0f};
+    engine::Vector3 officeCameraPosition{100.0f, 320.0f, -385.0f};
+    engine::Vector3 aeroCameraPosition{-95.0f, 320.0f, -385.0f};
+    engine::Vector3 paintCameraPosition{-95.0f, 320.0f, -110.0f};
+    engine::Vector3 dynoCameraPosition{95.0f, 320.0f, -110.0f};
+    engine::Vector3 middlePosition{0.0f, 430.0f, -245.0f};
+    engine::Vector3 yearPosition{0.0f, 320.0f, -140.0f};
 };
 CameraValues ReadCameraValues(const SceneValues& values);
 

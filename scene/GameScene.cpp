@@ -7,8 +7,11 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "interaction/CarClickHandle.h"
 #include "interaction/TouchControl.h"
+#include "scene/CarTapping.h"
 #include "scene/Compound.h"
+#include "scene/Hud.h"
 #include "scene/Interaction.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -57,12 +60,19 @@ void BuildGameScene(engine::World& world) {
     // True ignores the player's system language.
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 
+    BuildHud(world, values);
+    auto& carTaps = BuildCarTapping(world, values);
+
     BuildCompound(world, values);
     // The game controller shows the daily reward and the year hand, and turns the dyno's rollers.
     game.everyDayBonus = objects.Find(names::kDailyReward);
     game.Hand3D = objects.Find(names::kYearHand);
     for (const char* roller : names::kDynoRollers) game.rollers.push_back(objects.Find(roller));
     stats.carRight = objects.Find(names::kCarTap);
+    // Taps land on the car's tap box; what shakes is the car's drawn parts, not its moving object.
+    carTaps.car = objects.Find(names::kCarTap);
+    for (engine::Transform* part : objects.Find(names::kCarR)->transform().children())
+        if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
 }
 

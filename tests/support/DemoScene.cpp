@@ -88,7 +88,7 @@ void BuildUi(engine::World& world) {
     engine::Text& title =
         engine::UiFactory::CreateText(root, "Title", "Vantrel", 120.0f, ColorFromHex(0xFFD400));
     title.gameObject().GetComponent<engine::RectTransform>()->Place(
-        Vector2(0.5f, 1.0f), Vector2(0.0f, -120.0f), Vector2(900.0f, 200.0f));
+        Vector2(0.5f, 1.0f), Vector2(0.0f, -340.0f), Vector2(900.0f, 200.0f));
     title.bold = true;
     title.outline = true;
     title.outlineWidth = 5.0f;
@@ -97,7 +97,7 @@ void BuildUi(engine::World& world) {
     engine::Image& panel =
         engine::UiFactory::CreateImage(root, "Greetings", Color(0.05f, 0.07f, 0.12f, 0.7f));
     panel.gameObject().GetComponent<engine::RectTransform>()->Place(
-        Vector2(0.5f, 1.0f), Vector2(0.0f, -330.0f), Vector2(900.0f, 200.0f));
+        Vector2(0.5f, 1.0f), Vector2(0.0f, -550.0f), Vector2(900.0f, 200.0f));
     auto& panelRect = *panel.gameObject().GetComponent<engine::RectTransform>();
     engine::Text& korean = engine::UiFactory::CreateText(panelRect, "Korean", "안녕하세요", 64.0f);
     korean.gameObject().GetComponent<engine::RectTransform>()->Place(

@@ -148,10 +148,11 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
     ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    // The sky shows above the far edge of the grounds, the grass below it.
-    const std::uint8_t* sky = image.At(270, 4);
-    EXPECT_GT(sky[2], 200) << "a light blue sky at the top";
-    EXPECT_GT(sky[2], sky[0]);
+    // The sky shows above the far edge of the grounds: a band of the sky colour across the picture.
+    const int sky = Count(image, Box{0, 0, image.width, image.height / 2}, [](const std::uint8_t* p) {
+        return std::abs(p[0] - 0x9E) < 6 && std::abs(p[1] - 0xD8) < 6 && std::abs(p[2] - 0xF5) < 6;
+    });
+    EXPECT_GT(sky, image.width * 20) << "a band of sky at least 20 rows high";
     // Each building's roof where the camera sees it, in its own colour: red, orange, blue, teal,
     // yellow. Lit surfaces come out darker or lighter than the paint, so only the leading channel is
     // checked.

@@ -1,0 +1,148 @@
+#include "scene/Hud.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/SceneValues.h"
+#include "ui/AnimationController.h"
+#include "ui/PlusTextScript.h"
+#include "ui/UIController.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::ColorFromHex;
+using engine::Vector2;
+
+constexpr float TOP_BAR_HEIGHT = 220.0f;
+const Color kBarColour = Color(0.05f, 0.07f, 0.12f, 0.65f);
+const Color kRPColour = ColorFromHex(0xFF9F1C);
+const Color kMoneyColour = ColorFromHex(0x2EC4B6);
+
+engine::RectTransform& RectOf(engine::Component& component) {
+    return *component.gameObject().GetComponent<engine::RectTransform>();
+}
+
+Color ColourValue(const SceneValues& values, std::string_view pointer, unsigned fallback) {
+    const std::string hex = values.Get<std::string>(pointer, "");
+    try {
+        return hex.empty() ? ColorFromHex(fallback)
+                           : ColorFromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
+    } catch (const std::exception&) {
+        return ColorFromHex(fallback);
+    }
+}
+
+// A label that lets touches through to the scene below it.
+engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
+                    engine::TextAnchor alignment) {
+    engine::Text& text = engine::UiFactory::CreateText(parent, name, "0", size);
+    text.alignment = alignment;
+    text.bold = true;
+    text.outline = true;
+    text.outlineWidth = 3.0f;
+    text.raycastTarget = false;
+    text.wrap = false;
+    return text;
+}
+
+// A coloured badge with a glyph: the RP wrench or the money dollar.
+engine::GameObject& Icon(engine::RectTransform& parent, const char* name, const char* glyph, Color colour,
+                         Vector2 anchor, Vector2 position, float size) {
+    engine::Image& badge = engine::UiFactory::CreateImage(parent, name, colour);
+    badge.raycastTarget = false;
+    RectOf(badge).Place(anchor, position, Vector2(size));
+    engine::Text& mark = Label(RectOf(badge), "Glyph", size * 0.6f, engine::TextAnchor::MiddleCenter);
+    mark.text = glyph;
+    RectOf(mark).Stretch();
+    return badge.gameObject();
+}
+
+// One counter of the top bar: an icon, the total, and the rate under it.
+struct Counter {
+    engine::Text* total;
+    engine::Text* perSecond;
+};
+Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* glyph, Color colour,
+                     bool left) {
+    const float side = left ? 0.0f : 1.0f, towards = left ? 1.0f : -1.0f;
+    const auto align = left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    Icon(bar, (std::string(name) + "Icon").c_str(), glyph, colour, Vector2(side, 0.5f),
+         Vector2(towards * 40.0f, 0.0f), 110.0f);
+    engine::Text& total = Label(bar, (std::string(name) + "Text").c_str(), 72.0f, align);
+    RectOf(total).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, 30.0f), Vector2(350.0f, 90.0f));
+    engine::Text& rate = Label(bar, (std::string(name) + "PerSecondText").c_str(), 44.0f, align);
+    RectOf(rate).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, -50.0f), Vector2(350.0f, 60.0f));
+    rate.color = Color(0.85f, 0.9f, 1.0f, 1.0f);
+    return {&total, &rate};
+}
+
+engine::Animator& HideableAnimator(engine::GameObject& object) {
+    object.AddComponent<engine::CanvasGroup>();
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.Map("Hide", engine::UiPose{Vector2(0.0f), 0.0f, 0.6f});
+    return animator;
+}
+
+// The template of a plus text: both icons and the amount; nothing in it catches touches.
+engine::GameObject& BuildPlusText(engine::RectTransform& panel) {
+    engine::RectTransform& root =
+        engine::RectTransform::Create(panel.gameObject().scene(), "PlusText", &panel);
+    root.sizeDelta = Vector2(360.0f, 100.0f);
+    auto& script = root.gameObject().AddComponent<vantrel::PlusTextScript>();
+    script.wrench = &Icon(root, "Wrench", "RP", kRPColour, Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), 70.0f);
+    script.dollar =
+        &Icon(root, "Dollar", "$", kMoneyColour, Vector2(0.0f, 0.5f), Vector2(40.0f, 0.0f), 70.0f);
+    engine::Text& amount = Label(root, "Amount", 64.0f, engine::TextAnchor::MiddleLeft);
+    RectOf(amount).Place(Vector2(0.0f, 0.5f), Vector2(230.0f, 0.0f), Vector2(260.0f, 100.0f));
+    script.label = &amount;
+    return root.gameObject();
+}
+
+}  // namespace
+
+vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values) {
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kHudCanvas, 0.5f);
+    canvas.sortingOrder = 10;  // above the scene's other canvases
+    engine::RectTransform& root = RectOf(canvas);
+    auto& ui = canvas.gameObject().AddComponent<vantrel::UIController>();
+    auto& animations = canvas.gameObject().AddComponent<vantrel::AnimationController>();
+    ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
+
+    engine::Image& bar = engine::UiFactory::CreateImage(root, "TopBar", kBarColour);
+    RectOf(bar).anchorMin = Vector2(0.0f, 1.0f);
+    RectOf(bar).anchorMax = Vector2(1.0f, 1.0f);
+    RectOf(bar).pivot = Vector2(0.5f, 1.0f);
+    RectOf(bar).sizeDelta = Vector2(0.0f, TOP_BAR_HEIGHT);
+    const Counter rp = BuildCounter(RectOf(bar), "ResearchPoints", "RP", kRPColour, true);
+    const Counter money = BuildCounter(RectOf(bar), "Money", "$", kMoneyColour, false);
+    ui.ResearchPointsText = rp.total;
+    ui.ResearchPointsPerSecondText = rp.perSecond;
+    ui.MoneyText = money.total;
+    ui.MoneyPerSecondText = money.perSecond;
+
+    engine::Text& bonus = Label(root, "BonusText", 110.0f, engine::TextAnchor::MiddleCenter);
+    bonus.text = "x1.2";
+    bonus.color = ColourValue(values, "/hud/bonusColor", 0xFFD400);
+    RectOf(bonus).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -TOP_BAR_HEIGHT - 110.0f),
+                        Vector2(500.0f, 160.0f));
+    ui.bonusText = &bonus;
+    animations.BonusTextAnimator = &HideableAnimator(bonus.gameObject());
+
+    // Above the bar and the bonus, so that texts fly over them into their counter.
+    engine::RectTransform& plusPanel = engine::RectTransform::Create(world.scene(), kPlusPanel, &root);
+    plusPanel.Stretch();
+    ui.PlusPanel = &plusPanel;
+    ui.PlusText = BuildPlusText;
+    return ui;
+}
+
+}  // namespace scene

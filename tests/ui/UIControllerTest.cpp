@@ -1,0 +1,48 @@
+#include "ui/UIController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "tests/support/CarTapScene.h"
+#include "ui/PlusTextScript.h"
+
+namespace {
+
+using testsupport::CarTapScene;
+
+TEST(UIController, RewardsLaunchATextEachSideOfTheCentreAndNothingForZero) {
+    struct Case {
+        double rp, money;
+        int texts;
+    };
+    for (const Case c : {Case{50, 0, 1}, Case{0, 30, 1}, Case{50, 30, 2}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.rp << " RP, " << c.money << " money");
+        CarTapScene scene;
+        scene.ui->ShowPlusTexts(c.rp, c.money);
+        EXPECT_EQ(scene.TextsInFlight(), c.texts);
+        for (const auto& object : scene.world.scene().objects()) {
+            const auto* script = object->GetComponent<vantrel::PlusTextScript>();
+            if (script == nullptr || !object->activeSelf()) continue;
+            // 540 × 960: the centre is (270, 480); RP starts 100 px left of it, money 100 px right.
+            EXPECT_EQ(script->startPosition, engine::Vector3(script->rp ? 170.0f : 370.0f, 480.0f, 0.0f));
+            EXPECT_EQ(script->wrench->activeSelf(), script->rp);
+            EXPECT_EQ(script->dollar->activeSelf(), !script->rp);
+        }
+        scene.fingers.Idle(0.8);
+        EXPECT_EQ(scene.ledger->researchPoints(), c.rp);
+        EXPECT_EQ(scene.ledger->money(), c.money);
+    }
+}
+
+TEST(UIController, CountersShowTheBalancesAndRates) {
+    CarTapScene scene;
+    scene.ledger->SetResearchPoints(1234567.0);
+    scene.ledger->SetMoney(987.0);
+    scene.ledger->mps = 12.0;
+    scene.fingers.Frame();
+    EXPECT_EQ(scene.ui->ResearchPointsText->text, "1.23M");
+    EXPECT_EQ(scene.ui->MoneyText->text, "987");
+    EXPECT_EQ(scene.ui->MoneyPerSecondText->text, "12/S");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "ui/UIController.h"
+
+#include "economy/Extensions.h"
+#include "economy/MoneyController.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace vantrel {
+
+namespace {
+
+// Reward texts start this many pixels either side of the screen centre.
+constexpr int REWARD_OFFSET = 100;
+constexpr int FLASH_STEPS = 20;
+
+void SetText(engine::Text* text, std::string value) {
+    if (text != nullptr && text->text != value) text->text = std::move(value);
+}
+
+}  // namespace
+
+void UIController::Start() {
+    if (PlusPanel != nullptr && PlusText)
+        PlusTexts = std::make_unique<UIPoolSystem>(PLUS_TEXTS_COUNT, PlusText, *PlusPanel);
+}
+
+void UIController::Update() {
+    const MoneyController* ledger = MoneyController::Instance();
+    if (ledger == nullptr) return;
+    SetText(ResearchPointsText, Extensions::ToGoodString(ledger->researchPoints(), false));
+    SetText(ResearchPointsPerSecondText, Extensions::ToGoodString(ledger->rpps, true) + "/S");
+    SetText(MoneyText, Extensions::ToGoodString(ledger->money(), false));
+    SetText(MoneyPerSecondText, Extensions::ToGoodString(ledger->mps, true) + "/S");
+}
+
+void UIController::ShowPlusText(engine::Vector2 pos, float force) {
+    if (PlusTexts == nullptr) return;
+    const MoneyController* ledger = MoneyController::Instance();
+    const double rppt = ledger != nullptr ? ledger->rppt : 0.0;
+    PlusTexts->GetObject(pos, rppt * static_cast<double>(force), true);
+}
+
+void UIController::ShowPlusTexts(double rpEarned, double moneyEarned) {
+    if (PlusTexts == nullptr) return;
+    // The camera draws the whole screen, so its pixel size is the screen's.
+    const engine::Screen& screen = engine::Screen::Of(world());
+    const int halfWidth = screen.width() / 2, halfHeight = screen.height() / 2;
+    if (rpEarned > 0.0)
+        PlusTexts->GetObject(engine::Vector2(halfWidth - REWARD_OFFSET, halfHeight), rpEarned, true);
+    if (moneyEarned > 0.0)
+        PlusTexts->GetObject(engine::Vector2(halfWidth + REWARD_OFFSET, halfHeight), moneyEarned, false);
+}
+
+void UIController::FlashResearchPointsText() {
+    if (ResearchPointsText != nullptr) StartRoutine(Flash(ResearchPointsText));
+}
+
+void UIController::FlashMoneyText() {
+    if (MoneyText != nullptr) StartRoutine(Flash(MoneyText));
+}
+
+engine::Routine UIController::Flash(engine::Text* text) {
+    const engine::Color white = engine::colors::kWhite;
+    for (int i = 0; i <= FLASH_STEPS; ++i) {
+        // Towards the flash colour over the first ten steps, back to white over the last ten.
+        const engine::Color colour =
+            i < FLASH_STEPS / 2
+                ? white - (2.0f * i / FLASH_STEPS) * (white - flashColor)
+                : flashColor + (2.0f * (i - FLASH_STEPS / 2) / FLASH_STEPS) * (white - flashColor);
+        text->color = engine::Color(engine::Vector3(colour), 1.0f);
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace vantrel
