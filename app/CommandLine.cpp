@@ -80,6 +80,12 @@ int RunGame(const Options& options) {
                 world.SetPreferenceStore(std::move(opened.store));
                 scene::BuildGameScene(world);
             };
+            // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
+            std::optional<Bot> bot;
+            if (options.bot) {
+                bot.emplace(options.seed.value_or(1));
+                window.beforeFrame = [&](engine::World& world, float dt) { bot->Drive(world, dt); };
+            }
             return engine::sdl::RunWindowed(window, build, scene::EndGame);
         }
         engine::World world;
@@ -114,7 +120,7 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_option("--after", options.after,
                    "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
-    cli.add_flag("--bot", options.bot, "With --headless: the autoplayer plays and prints a summary line");
+    cli.add_flag("--bot", options.bot, "The autoplayer plays (in the window, or --headless with a summary line)");
     cli.add_option("--seed", options.seed, "With --bot: its random seed, a whole number (default 1)");
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
@@ -132,7 +138,6 @@ int RunCommandLine(int argc, char** argv) {
     if (save.chosen()) return save.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
-    if (options.bot && !options.headless) return UsageError("--bot needs --headless");
     if (options.seed && !options.bot) return UsageError("--seed needs --bot");
     if (options.headless && (options.screenshot || options.window || options.fullScreen))
         return UsageError("--screenshot, --window and --fullscreen need the window, not --headless");

@@ -71,6 +71,7 @@ public:
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
+            if (options_.beforeFrame) options_.beforeFrame(world_, dt);
             world_.Frame(dt);
             audio.Pump(AudioMixer::Of(world_), dt);
             const bool vsync = GraphicsSettings::Of(world_).vSyncCount > 0;

@@ -18,6 +18,9 @@ struct WindowOptions {
     bool fullScreen = false;
     std::optional<std::string> screenshot;  // PNG path: save the picture after `screenshotAfter` and exit
     double screenshotAfter = 1.0;           // seconds of the world's real time
+    // Called every frame after the window's events reached the input and before the world runs:
+    // where an autoplayer adds its fingers.
+    std::function<void(World&, float dt)> beforeFrame;
 };
 
 // Opens the window, makes a world and hands it to `build`, then runs it until the window is
