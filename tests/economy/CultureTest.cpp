@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -66,7 +68,9 @@ TEST(Culture, PlainAndUnknownLocalesGiveTheInvariantCulture) {
 // test reads real locale data either way.
 TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     ScopedEnvironment environment;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vantrel-culture-test";
+    // A folder of this test's own: two test runs at once must not build into the same one.
+    const testsupport::TempFolder temporary;
+    const std::filesystem::path& folder = temporary.path();
     if (Culture::FromLocaleName("de_DE.UTF-8").decimalSeparator != ",") {
         if (std::system("command -v localedef >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "localedef is not installed";
