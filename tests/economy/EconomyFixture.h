@@ -28,6 +28,8 @@ protected:
         registry.CreateAllCarParts();
         registry.CreateAllBuildigns();
         registry.CreateAllSponsors();
+        // The speed bonus is static and outlives a test's world: start every test from level 0's.
+        Part::RecalculateTotalSpeedBonus();
     }
 
     // The first frame: wake-up and start-up hooks run, as they do right after the load.
