@@ -8,6 +8,7 @@
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
 #include "interaction/CarClickHandle.h"
+#include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
 #include "scene/CarTapping.h"
 #include "scene/Compound.h"
@@ -66,6 +67,7 @@ void BuildGameScene(engine::World& world) {
     BuildCompound(world, values);
     // The game controller shows the daily reward and the year hand, and turns the dyno's rollers.
     game.everyDayBonus = objects.Find(names::kDailyReward);
+    if (game.everyDayBonus != nullptr) game.everyDayBonus->AddComponent<vantrel::ClickToShowUI>();
     game.Hand3D = objects.Find(names::kYearHand);
     for (const char* roller : names::kDynoRollers) game.rollers.push_back(objects.Find(roller));
     stats.carRight = objects.Find(names::kCarTap);
