@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app/DataFolder.h"
-#include "economy/Extensions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
@@ -24,14 +23,6 @@ using vantrel::SaveController;
 constexpr int kExitFailure = 1;
 
 std::u16string KeyNamed(const std::string& name) { return engine::Utf8ToUtf16(name); }
-
-// The unscrambled JSON stored under `key`, as it is in the store (members the game does not know
-// included), or an empty text.
-std::string StoredText(const engine::PreferenceStore& store, std::u16string_view key, char16_t scramble) {
-    const std::u16string storedKey = vantrel::Extensions::EncryptDecrypt(key, scramble);
-    if (!store.HasKey(storedKey)) return {};
-    return engine::Utf16ToUtf8(vantrel::Extensions::EncryptDecrypt(store.GetString(storedKey), scramble));
-}
 
 // "20261223-112656": a file-name-friendly stamp for the copy kept aside.
 std::string FileStamp(const engine::DateTime& now) {
@@ -76,14 +67,16 @@ int SaveCommand::Export(std::ostream& out) const {
         const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
         std::u16string key = KeyNamed(key_);
         if (key_ == "newest") {
-            const auto newest = SaveController::NewestRecordKey(*opened.store, scramble);
+            const auto newest = SaveController::NewestRecord(*opened.store, scramble);
             if (!newest) {
                 engine::Log::Line("vantrel: no saved game in " + folder.string());
                 return kExitFailure;
             }
-            key = *newest;
+            key = newest->key;
         }
-        const auto json = nlohmann::ordered_json::parse(StoredText(*opened.store, key, scramble), nullptr, false);
+        // The stored text itself, so members this version does not know are exported too.
+        const auto json = nlohmann::ordered_json::parse(
+            SaveController::ReadText(*opened.store, key, scramble).value_or(""), nullptr, false);
         if (json.is_discarded() || !IsRecord(json)) {
             engine::Log::Line("vantrel: no readable record under " + engine::Utf16ToUtf8(key) + " in " + folder.string());
             return kExitFailure;
@@ -122,11 +115,10 @@ int SaveCommand::Import() const {
             }
         }
         const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
-        const std::u16string value = engine::Utf8ToUtf16(json.dump());
+        const std::string value = json.dump();
         for (std::u16string_view key :
              {SaveController::KEY_MANUAL, SaveController::KEY_AUTO_FIRST, SaveController::KEY_AUTO_SECOND})
-            store.SetString(vantrel::Extensions::EncryptDecrypt(key, scramble),
-                            vantrel::Extensions::EncryptDecrypt(value, scramble));
+            SaveController::WriteText(store, key, value, scramble);
         if (!store.Save()) {
             engine::Log::Line("vantrel: the record could not be written");
             return kExitFailure;

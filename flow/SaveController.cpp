@@ -45,8 +45,7 @@ void SaveController::Save(bool isAuto, bool first) {
     WriteRecord(store, key, sc, scrambleKey);
     const GameController* game = GameController::Instance();
     if (game != nullptr && game->ghostCarPositions && !game->ghostCarPositions->empty())
-        store.SetString(Scrambled(KEY_GHOST, scrambleKey),
-                        Scrambled(engine::Utf8ToUtf16(GhostLapToJson(*game->ghostCarPositions)), scrambleKey));
+        WriteText(store, KEY_GHOST, GhostLapToJson(*game->ghostCarPositions), scrambleKey);
     store.Save();
 }
 
@@ -93,30 +92,41 @@ void SaveController::RefreshRecord() {
     sc.DateString = world().clock().Now().ToIso8601();
 }
 
-std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
+std::optional<std::string> SaveController::ReadText(const engine::PreferenceStore& store, std::u16string_view key,
                                                     char16_t scrambleKey) {
     const std::u16string storedKey = Scrambled(key, scrambleKey);
     if (!store.HasKey(storedKey)) return std::nullopt;
-    return SaveClass::FromJson(engine::Utf16ToUtf8(Scrambled(store.GetString(storedKey), scrambleKey)));
+    return engine::Utf16ToUtf8(Scrambled(store.GetString(storedKey), scrambleKey));
+}
+
+void SaveController::WriteText(engine::PreferenceStore& store, std::u16string_view key, std::string_view text,
+                               char16_t scrambleKey) {
+    store.SetString(Scrambled(key, scrambleKey), Scrambled(engine::Utf8ToUtf16(text), scrambleKey));
+}
+
+std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
+                                                    char16_t scrambleKey) {
+    const std::optional<std::string> text = ReadText(store, key, scrambleKey);
+    return text ? SaveClass::FromJson(*text) : std::nullopt;
 }
 
 void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
                                  char16_t scrambleKey) {
-    store.SetString(Scrambled(key, scrambleKey), Scrambled(engine::Utf8ToUtf16(record.ToJson()), scrambleKey));
+    WriteText(store, key, record.ToJson(), scrambleKey);
 }
 
-std::optional<std::u16string_view> SaveController::NewestRecordKey(const engine::PreferenceStore& store,
-                                                                   char16_t scrambleKey) {
-    std::optional<std::u16string_view> newest;
+std::optional<SaveController::StoredRecord> SaveController::NewestRecord(const engine::PreferenceStore& store,
+                                                                         char16_t scrambleKey) {
+    std::optional<StoredRecord> newest;
     engine::DateTime newestDate;
     for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND}) {
-        const std::optional<SaveClass> record = ReadRecord(store, key, scrambleKey);
+        std::optional<SaveClass> record = ReadRecord(store, key, scrambleKey);
         if (!record) continue;
         // A date that does not read counts as the earliest: such a record only wins alone.
         const engine::DateTime date =
             engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue());
         if (!newest || date > newestDate) {
-            newest = key;
+            newest = StoredRecord{key, std::move(*record)};
             newestDate = date;
         }
     }

@@ -48,14 +48,23 @@ public:
     // The record as it stands (after the last load or save); for export and tests.
     const SaveClass& record() const { return sc; }
 
+    // A text under a key, both scrambled as the store keeps them; nullopt when the key is absent.
+    static std::optional<std::string> ReadText(const engine::PreferenceStore& store, std::u16string_view key,
+                                               char16_t scrambleKey);
+    static void WriteText(engine::PreferenceStore& store, std::u16string_view key, std::string_view text,
+                          char16_t scrambleKey);
+
     // The stored records, unscrambled, as the load reads them: nullopt when the key is absent or
     // its value is not a record.
     static std::optional<SaveClass> ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
                                                char16_t scrambleKey);
-    // Which of the stored records the load picks: the newest by DateString, the first of "sc",
-    // "scAuto", "scAuto2" among equals. nullopt when none can be read.
-    static std::optional<std::u16string_view> NewestRecordKey(const engine::PreferenceStore& store,
-                                                              char16_t scrambleKey);
+    struct StoredRecord {
+        std::u16string_view key;
+        SaveClass record;
+    };
+    // The stored record the load picks: the newest by DateString, the first of "sc", "scAuto",
+    // "scAuto2" among equals. nullopt when none can be read.
+    static std::optional<StoredRecord> NewestRecord(const engine::PreferenceStore& store, char16_t scrambleKey);
     static void WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
                             char16_t scrambleKey);
 

@@ -5,7 +5,6 @@
 
 #include "economy/Building.h"
 #include "economy/DynoBuilding.h"
-#include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
 #include "economy/MoneyController.h"
 #include "economy/OfficeBuilding.h"
@@ -39,15 +38,15 @@ void SaveController::Load() {
     // Once per run: a second load would rebuild every item under a game in play.
     if (loadedEverything) return;
     if (loadFromPrefs) {
-        if (const auto key = NewestRecordKey(world().prefs(), scrambleKey)) {
-            sc = *ReadRecord(world().prefs(), *key, scrambleKey);
+        if (auto newest = NewestRecord(world().prefs(), scrambleKey)) {
+            sc = std::move(newest->record);
             FillValues(false);
             return;
         }
         // Records that are present but unreadable are left in the store untouched; the new game's
         // saves go under the same keys only when the player plays on.
         for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND})
-            if (world().prefs().HasKey(Extensions::EncryptDecrypt(key, scrambleKey)))
+            if (ReadText(world().prefs(), key, scrambleKey))
                 engine::Log::Line("SAVE CONTROLLER - unreadable record under " + engine::Utf16ToUtf8(key) + " ignored");
     }
     FillValues(true);
@@ -161,10 +160,10 @@ void SaveController::PlaceCamera(bool newGame) {
 
 void SaveController::LoadGhostLap() {
     GameController* game = GameController::Instance();
-    const engine::PreferenceStore& store = world().prefs();
-    const std::u16string key = Extensions::EncryptDecrypt(KEY_GHOST, scrambleKey);
-    if (game == nullptr || !store.HasKey(key)) return;
-    auto lap = GhostLapFromJson(engine::Utf16ToUtf8(Extensions::EncryptDecrypt(store.GetString(key), scrambleKey)));
+    if (game == nullptr) return;
+    const std::optional<std::string> text = ReadText(world().prefs(), KEY_GHOST, scrambleKey);
+    if (!text) return;
+    auto lap = GhostLapFromJson(*text);
     if (lap && !lap->empty()) game->ghostCarPositions = std::move(lap);
 }
 

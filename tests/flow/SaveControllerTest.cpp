@@ -93,7 +93,9 @@ TEST_F(SaveControllerTest, AutomaticSavesAlternateAndAManualSaveDoesNotDisturbTh
     save().Save(false, false);
     game->Run(90);
     EXPECT_TRUE(Stored(SaveController::KEY_AUTO_SECOND));
-    EXPECT_EQ(SaveController::NewestRecordKey(store(), save().scrambleKey), SaveController::KEY_AUTO_SECOND);
+    const auto newest = SaveController::NewestRecord(store(), save().scrambleKey);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->key, SaveController::KEY_AUTO_SECOND);
 }
 
 TEST_F(SaveControllerTest, FirstSaveHoldsEveryItemAsAMember) {
