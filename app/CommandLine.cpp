@@ -35,6 +35,7 @@ struct Options {
     std::optional<double> after;
     bool bot = false;
     std::optional<std::uint32_t> seed;
+    bool verbose = false;
 };
 
 CLI::Validator PositiveSeconds() {
@@ -59,7 +60,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }
 
 int UsageError(const std::string& message) {
-    engine::Log::Line("vantrel: " + message + " (see vantrel --help)");
+    engine::Log::Warning("vantrel: " + message + " (see vantrel --help)");
     return kExitUsage;
 }
 
@@ -67,7 +68,7 @@ int RunGame(const Options& options) {
     return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
         auto opened = engine::SqlitePreferenceStore::Open(folder);
         if (!opened.store) {
-            engine::Log::Line("vantrel: " + opened.message);
+            engine::Log::Warning("vantrel: " + opened.message);
             return kExitFailure;
         }
         if (!options.headless) {
@@ -122,6 +123,7 @@ int RunCommandLine(int argc, char** argv) {
         ->check(PositiveSeconds());
     cli.add_flag("--bot", options.bot, "The autoplayer plays (in the window, or --headless with a summary line)");
     cli.add_option("--seed", options.seed, "With --bot: its random seed, a whole number (default 1)");
+    cli.add_flag("--verbose", options.verbose, "Also print the log's lines on standard error");
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
 
@@ -134,6 +136,9 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
+    // Everything goes to the log file; the terminal gets only what the player must act on.
+    engine::Log::SetVerbose(options.verbose);
+    engine::Log::OpenFile(engine::Log::DefaultFile());
     if (balance.chosen()) return balance.Run(std::cout);
     if (save.chosen()) return save.Run(std::cout);
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");

@@ -42,21 +42,21 @@ int RunInDataFolder(const std::optional<std::string>& fromCommandLine,
     constexpr int kExitAlreadyRunning = 3;
     const auto folder = ResolveDataFolder(fromCommandLine);
     if (!folder) {
-        engine::Log::Line("vantrel: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        engine::Log::Warning("vantrel: no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
         return kExitFailure;
     }
     if (const std::string problem = PrepareDataFolder(*folder); !problem.empty()) {
-        engine::Log::Line("vantrel: " + problem);
+        engine::Log::Warning("vantrel: " + problem);
         return kExitFailure;
     }
     // Held throughout: two programs writing one store would overwrite each other's saves.
     const engine::DataFolderLock lock = engine::DataFolderLock::Acquire(*folder);
     if (lock.state() == engine::DataFolderLock::State::HeldByAnother) {
-        engine::Log::Line("Vantrel is already running with this data folder");
+        engine::Log::Warning("Vantrel is already running with this data folder");
         return kExitAlreadyRunning;
     }
     if (!lock.held()) {
-        engine::Log::Line("vantrel: " + lock.problem());
+        engine::Log::Warning("vantrel: " + lock.problem());
         return kExitFailure;
     }
     return body(*folder);

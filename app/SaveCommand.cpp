@@ -24,14 +24,6 @@ constexpr int kExitFailure = 1;
 
 std::u16string KeyNamed(const std::string& name) { return engine::Utf8ToUtf16(name); }
 
-// "20261223-112656": a file-name-friendly stamp for the copy kept aside.
-std::string FileStamp(const engine::DateTime& now) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return stamp;
-}
-
 // A saved game's record: a JSON object with the two balances every record carries.
 bool IsRecord(const nlohmann::ordered_json& json) {
     return json.is_object() && json.contains("RP") && json["RP"].is_number() && json.contains("Money") &&
@@ -61,7 +53,7 @@ int SaveCommand::Export(std::ostream& out) const {
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
         auto opened = engine::SqlitePreferenceStore::Open(folder);
         if (!opened.store) {
-            engine::Log::Line("vantrel: " + opened.message);
+            engine::Log::Warning("vantrel: " + opened.message);
             return kExitFailure;
         }
         const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
@@ -69,7 +61,7 @@ int SaveCommand::Export(std::ostream& out) const {
         if (key_ == "newest") {
             const auto newest = SaveController::NewestRecord(*opened.store, scramble);
             if (!newest) {
-                engine::Log::Line("vantrel: no saved game in " + folder.string());
+                engine::Log::Warning("vantrel: no saved game in " + folder.string());
                 return kExitFailure;
             }
             key = newest->key;
@@ -78,7 +70,7 @@ int SaveCommand::Export(std::ostream& out) const {
         const auto json = nlohmann::ordered_json::parse(
             SaveController::ReadText(*opened.store, key, scramble).value_or(""), nullptr, false);
         if (json.is_discarded() || !IsRecord(json)) {
-            engine::Log::Line("vantrel: no readable record under " + engine::Utf16ToUtf8(key) + " in " + folder.string());
+            engine::Log::Warning("vantrel: no readable record under " + engine::Utf16ToUtf8(key) + " in " + folder.string());
             return kExitFailure;
         }
         out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
@@ -89,28 +81,26 @@ int SaveCommand::Export(std::ostream& out) const {
 int SaveCommand::Import() const {
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        engine::Log::Line("vantrel: cannot read " + file_);
+        engine::Log::Warning("vantrel: cannot read " + file_);
         return kExitFailure;
     }
     std::stringstream text;
     text << in.rdbuf();
     const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (json.is_discarded() || !IsRecord(json) || !vantrel::SaveClass::FromJson(text.str())) {
-        engine::Log::Line("vantrel: " + file_ + " is not a saved game record");
+        engine::Log::Warning("vantrel: " + file_ + " is not a saved game record");
         return kExitFailure;
     }
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
         auto opened = engine::SqlitePreferenceStore::Open(folder);
         if (!opened.store) {
-            engine::Log::Line("vantrel: " + opened.message);
+            engine::Log::Warning("vantrel: " + opened.message);
             return kExitFailure;
         }
         engine::SqlitePreferenceStore& store = *opened.store;
         if (!store.values().empty()) {
-            const fs::path aside = folder / (std::string(engine::SqlitePreferenceStore::kFileName) +
-                                             ".before-import-" + FileStamp(engine::RealClock().Now()));
-            if (!store.CopyTo(aside)) {
-                engine::Log::Line("vantrel: could not keep a copy of the current store; nothing imported");
+            if (store.CopyAside("before-import", engine::RealClock().Now()).empty()) {
+                engine::Log::Warning("vantrel: could not keep a copy of the current store; nothing imported");
                 return kExitFailure;
             }
         }
@@ -120,7 +110,7 @@ int SaveCommand::Import() const {
              {SaveController::KEY_MANUAL, SaveController::KEY_AUTO_FIRST, SaveController::KEY_AUTO_SECOND})
             SaveController::WriteText(store, key, value, scramble);
         if (!store.Save()) {
-            engine::Log::Line("vantrel: the record could not be written");
+            engine::Log::Warning("vantrel: the record could not be written");
             return kExitFailure;
         }
         return 0;

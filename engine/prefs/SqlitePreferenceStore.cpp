@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AsideFile.h"
 
 namespace engine {
 
@@ -173,7 +174,7 @@ bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed) {
     const auto fail = [&](const char* what) {
         const std::string message = sqlite3_errmsg(db);
         if (sqlite3_get_autocommit(db) == 0) Run(c.rollback.get());
-        Log::Line(std::string("Preference store: ") + what + " failed, nothing written: " + message);
+        Log::Warning(std::string("Preference store: ") + what + " failed, nothing written: " + message);
         return false;
     };
 
@@ -192,16 +193,25 @@ bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed) {
     return true;
 }
 
-bool SqlitePreferenceStore::CopyTo(const std::filesystem::path& target) {
+std::filesystem::path SqlitePreferenceStore::CopyAside(std::string_view label, const DateTime& now) {
+    // Only the lock holder copies, so any temporary already there is a killed run's leftover.
+    AsideFile::RemoveStaleTemporaries(file_);
+    const std::filesystem::path temporary = AsideFile::Temporary(file_);
     sqlite3* db = db_->db.get();
-    int rc = SQLITE_OK;
-    Statement vacuum = Prepare(db, "VACUUM INTO ?1", rc);
-    const std::string name = target.string();
+    int rc = temporary.empty() ? SQLITE_CANTOPEN : SQLITE_OK;
+    // VACUUM INTO takes an empty file, which is what the temporary is.
+    Statement vacuum;
+    if (rc == SQLITE_OK) vacuum = Prepare(db, "VACUUM INTO ?1", rc);
+    const std::string name = temporary.string();
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(vacuum.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
     if (rc == SQLITE_OK) rc = sqlite3_step(vacuum.get());
-    if (rc == SQLITE_DONE) return true;
-    Log::Line("Preference store: copy to " + name + " failed: " + sqlite3_errmsg(db));
-    return false;
+    std::filesystem::path placed;
+    if (rc == SQLITE_DONE) placed = AsideFile::Place(temporary, file_, label, now);
+    if (!placed.empty()) return placed;
+    const std::string why = rc == SQLITE_DONE ? "no free name" : sqlite3_errmsg(db);
+    AsideFile::RemoveStaleTemporaries(file_);
+    Log::Warning("Preference store: could not keep a copy of " + file_.string() + ": " + why);
+    return {};
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/core/DateTime.h"
 
 #include "engine/prefs/PreferenceStore.h"
 
@@ -36,9 +39,11 @@ public:
     ~SqlitePreferenceStore() override;
 
     const std::filesystem::path& file() const { return file_; }
-    // Writes a consistent copy of the saved values (journal included) to a new file; refuses to
-    // overwrite one. False, with one log line, when it cannot.
-    bool CopyTo(const std::filesystem::path& target);
+    // Writes a consistent copy of the saved values (journal included) beside the store under its
+    // first free aside name ("prefs.sqlite.<label>-<stamp>", AsideFile), whole or not at all: it is
+    // made under a temporary name and then given its own. Returns the copy's name; an empty path,
+    // with one log line, when it cannot.
+    std::filesystem::path CopyAside(std::string_view label, const DateTime& now);
 
 protected:
     bool Commit(const Values& values, const Keys& changed) override;

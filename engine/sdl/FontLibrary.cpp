@@ -52,7 +52,7 @@ bool FontLibrary::Locate(const std::string& family, Face& face) {
 FontLibrary::FontLibrary() {
     if (TTF_WasInit() == 0) {
         if (TTF_Init() != 0) {
-            Log::Line(std::string("vantrel: no text: ") + TTF_GetError());
+            Log::Warning(std::string("vantrel: no text: ") + TTF_GetError());
             return;
         }
         ttfStarted_ = true;
@@ -68,7 +68,7 @@ FontLibrary::FontLibrary() {
         }
     }
     if (!hasFallback) Log::Line(std::string("vantrel: font ") + kFallback + " not found");
-    if (faces_.empty()) Log::Line("vantrel: no fonts found; texts are not drawn");
+    if (faces_.empty()) Log::Warning("vantrel: no fonts found; texts are not drawn");
 }
 
 FontLibrary::~FontLibrary() {

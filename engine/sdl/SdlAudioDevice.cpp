@@ -11,7 +11,7 @@ namespace engine::sdl {
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Line(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
+        Log::Warning(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
         return;
     }
     SDL_AudioSpec want{};
@@ -22,7 +22,7 @@ SdlAudioDevice::SdlAudioDevice() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::Line(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
+        Log::Warning(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

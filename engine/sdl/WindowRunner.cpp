@@ -82,7 +82,7 @@ public:
             if (options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter) {
                 const std::string problem = SaveScreenshot(*options_.screenshot, pw, ph);
                 if (!problem.empty()) {
-                    Log::Line("vantrel: " + problem);
+                    Log::Warning("vantrel: " + problem);
                     exitCode_ = 1;
                 }
                 break;
@@ -189,14 +189,14 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                                                 options.screenshot.has_value());
         !problem.empty()) {
-        Log::Line("vantrel: " + problem);
+        Log::Warning("vantrel: " + problem);
         return 1;
     }
     FontLibrary fonts;
     TextRasterizer text(fonts);
     GlRenderer renderer(text);
     if (std::string problem; !renderer.Init(problem)) {
-        Log::Line("vantrel: cannot set up drawing: " + problem);
+        Log::Warning("vantrel: cannot set up drawing: " + problem);
         return 1;
     }
     // The world goes before the renderer and the window: its meshes and textures free GL buffers.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 #include "engine/prefs/DataFolderLock.h"
@@ -11,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::RunShell;
 using testsupport::RunVantrel;
 
 // A fresh temporary folder per test, removed afterwards.
@@ -95,15 +97,34 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsWith3) {
 }
 
 TEST_F(CommandLineTest, DefaultDataFolderFollowsXdgDataHomeThenHome) {
-    const std::string env = "env XDG_DATA_HOME=" + Quoted(root / "xdg") + " HOME=" + Quoted(root / "home") + " ";
+    const std::string env = "env XDG_DATA_HOME=" + Quoted(root / "xdg") + " XDG_STATE_HOME=" + Quoted(root / "state") +
+                            " HOME=" + Quoted(root / "home") + " ";
     std::string command = env + "'" + VANTREL_BINARY + "' --headless --seconds 1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::is_directory(root / "xdg" / "vantrel"));
     EXPECT_FALSE(fs::exists(root / "home"));
 
-    command = "env -u XDG_DATA_HOME HOME=" + Quoted(root / "home") + " '" + VANTREL_BINARY + "' --headless --seconds 1";
+    command = "env -u XDG_DATA_HOME -u XDG_STATE_HOME HOME=" + Quoted(root / "home") + " '" + VANTREL_BINARY +
+              "' --headless --seconds 1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::is_directory(root / "home" / ".local" / "share" / "vantrel"));
+    EXPECT_TRUE(fs::is_regular_file(root / "home" / ".local" / "state" / "vantrel" / "vantrel.log"));
+}
+
+// A player's terminal shows only what they must act on; the rest is in the log file, or on the
+// terminal too with --verbose.
+TEST_F(CommandLineTest, APlainStartIsQuietAndLogsToTheStateFolder) {
+    const std::string env = "env XDG_STATE_HOME=" + Quoted(root / "state") + " ";
+    const std::string game = env + "'" + VANTREL_BINARY + "' --headless --seconds 1 --data-dir " + Quoted(root / "data");
+    const auto quiet = RunShell(game);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.output, "");
+    std::ifstream log(root / "state" / "vantrel" / "vantrel.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logged.find("SAVE CONTROLLER - newGame = True"), std::string::npos) << logged;
+
+    const auto verbose = RunShell(game + " --verbose");
+    EXPECT_NE(verbose.output.find("SAVE CONTROLLER - newGame = False"), std::string::npos) << verbose.output;
 }
 
 TEST_F(CommandLineTest, UnwritableDataFolderIsRefusedInOneLine) {

@@ -9,9 +9,13 @@ namespace testsupport {
 ProcessResult RunVantrel(const std::string& arguments, const std::string& workingDirectory) {
     std::string command;
     if (!workingDirectory.empty()) command = "cd '" + workingDirectory + "' && ";
-    command += std::string("'") + VANTREL_BINARY + "' " + arguments + " 2>&1";
+    command += std::string("'") + VANTREL_BINARY + "' " + arguments;
+    return RunShell(command);
+}
+
+ProcessResult RunShell(const std::string& commandLine) {
     ProcessResult result;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen(("{ " + commandLine + "; } 2>&1").c_str(), "r");
     if (pipe == nullptr) return result;
     std::array<char, 4096> buffer{};
     size_t read = 0;

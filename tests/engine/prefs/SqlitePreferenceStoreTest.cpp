@@ -146,22 +146,30 @@ TEST(SqlitePreferenceStore, AFailedSaveWritesNothingAndKeepsTheChangesForTheNext
     EXPECT_EQ(reopened->GetString(u"scAuto"), u"new");
 }
 
-TEST(SqlitePreferenceStore, CopiesItselfToANewFileOnly) {
+TEST(SqlitePreferenceStore, CopiesAsideUnderNamesThatNeverCollide) {
     TempFolder folder;
-    TempFolder copy;
     auto store = OpenStore(folder.path());
     ASSERT_TRUE(store);
     store->SetString(u"sc", u"saved");
     ASSERT_TRUE(store->Save());
     store->SetString(u"sc", u"pending");
+    // A killed copy's leftovers: they must not stop or spoil the next copy.
+    std::ofstream(folder.path() / "prefs.sqlite.copy-ABC123") << "half";
+    std::ofstream(folder.path() / "prefs.sqlite.copy-ABC123-journal") << "half";
 
-    const auto target = copy.path() / "prefs.sqlite";
-    ASSERT_TRUE(store->CopyTo(target));
-    EXPECT_EQ(OpenStore(copy.path())->GetString(u"sc"), u"saved") << "the copy holds what was saved";
+    const auto now = *engine::DateTime::FromParts(2026, 12, 23, 11, 26, 56);
+    const auto first = store->CopyAside("before-import", now);
+    const auto second = store->CopyAside("before-import", now);
+    EXPECT_EQ(first, folder.path() / "prefs.sqlite.before-import-20261223-112656");
+    EXPECT_EQ(second, folder.path() / "prefs.sqlite.before-import-20261223-112656-2") << "same second, new name";
 
-    testsupport::LogCapture log;
-    EXPECT_FALSE(store->CopyTo(target)) << "never overwrites";
-    EXPECT_EQ(log.lines.size(), 1u);
+    TempFolder look;
+    std::filesystem::copy_file(second, look.path() / "prefs.sqlite");
+    EXPECT_EQ(OpenStore(look.path())->GetString(u"sc"), u"saved") << "the copy holds what was saved";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    for (const std::string& name : names) EXPECT_EQ(name.find(".copy-"), std::string::npos) << name;
 }
 
 // A record whose every unit follows from its number, so a torn or mixed write cannot pass for one.
