@@ -121,6 +121,7 @@ TEST(Bot, TheHeadlessRunPrintsOneSummaryLineAfterSaving) {
     const std::string data = "--data-dir '" + (folder.path() / "data").string() + "'";
     const auto run = testsupport::RunVantrel("--headless --seconds 5 --bot --seed 3 " + data);
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("SAVE CONTROLLER"), std::string::npos) << "the load's lines go to the log only";
     const auto at = run.output.find("bot: 5.0 game seconds, ");
     ASSERT_NE(at, std::string::npos) << run.output;
     const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
@@ -128,7 +129,7 @@ TEST(Bot, TheHeadlessRunPrintsOneSummaryLineAfterSaving) {
     EXPECT_NE(line.find(" taps on the car ("), std::string::npos) << line;
     EXPECT_EQ(run.output.find("bot: ", at + 1), std::string::npos) << "one line";
     // The game saved before the line: a second run loads that save instead of starting anew.
-    const auto again = testsupport::RunVantrel("--headless --seconds 1 --bot " + data);
+    const auto again = testsupport::RunVantrel("--headless --seconds 1 --bot --verbose " + data);
     EXPECT_NE(again.output.find("newGame = False"), std::string::npos) << again.output;
 }
 
