@@ -12,6 +12,8 @@ struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;        // nullptr draws the widget's plain colour
     Vector4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in texture units, from the top left
+    // The corners of a picture meant to stretch: left, bottom, right, top in texture pixels.
+    Vector4 border{0.0f};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/sdl/GlAssets.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl {
@@ -154,6 +155,18 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     Quad(Rect{corner.x, corner.y, size.x, size.y}, uv, tint);
 }
 
+void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color color) {
+    Rect area = node.screen;
+    // A partly filled bar keeps its rounded ends: the whole picture shrinks to the filled width.
+    area.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (area.width <= 0.0f) return;
+    NineSlice::Pieces pieces;
+    const int count = NineSlice::Cut(image, area, node.placement.toScreen.scale, pieces);
+    Bind(GlAssets::TextureId(*image.sprite->texture), node);
+    for (int i = 0; i < count; ++i)
+        Quad(pieces[static_cast<size_t>(i)].rect, pieces[static_cast<size_t>(i)].uv, color);
+}
+
 int GlUiRenderer::Render(World& world, int width, int height) {
     draws_ = 0;
     UiLayout::Build(world, nodes_);
@@ -189,6 +202,10 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         // A missing sprite or texture draws the plain colour (u below 0 tells the shader).
         Vector4 uv = texture ? image->sprite->uvRect : Vector4(-1.0f, -1.0f, 0.0f, 0.0f);
         Rect area = node.screen;
+        if (NineSlice::Applies(*image)) {
+            DrawSliced(*image, node, color);
+            continue;
+        }
         if (image->preserveAspect && texture != nullptr) {
             const float aspect = (uv.z * static_cast<float>(texture->width())) /
                                  std::max(uv.w * static_cast<float>(texture->height()), 1e-6f);

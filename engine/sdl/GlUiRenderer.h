@@ -14,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
+class Image;
 class Texture;
 class World;
 }  // namespace engine
@@ -44,6 +45,8 @@ private:
     void BindSolid(const UiNode& node);
     void Flush();
     void DrawText(const UiNode& node);
+    // Nine quads, so that the corners keep their size however the image stretches.
+    void DrawSliced(const Image& image, const UiNode& node, Color color);
 
     TextRasterizer& text_;
     GlShader shader_;

@@ -1,4 +1,5 @@
-// A rectangle of colour or a sprite, optionally filled only part way (bars, timers).
+// A rectangle of colour or a sprite, optionally filled only part way (bars, timers), optionally
+// 9-sliced so that a rounded panel stretches without distorting its corners.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,10 @@ public:
     std::shared_ptr<Sprite> sprite;  // nullptr (or a sprite without texture): the plain colour
     bool preserveAspect = false;     // fits the sprite inside the rectangle without stretching
     float fillAmount = 1.0f;         // 0..1 of the width, from the left
+    // How large the sprite's border (its corners) is drawn: left, bottom, right, top in canvas
+    // units. With a sprite that has a border, the image is drawn in nine pieces (see NineSlice);
+    // a partly filled sliced image keeps its rounded ends, and preserveAspect does not apply.
+    Vector4 border{0.0f};
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #include "engine/ui/UiFactory.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RoundedRectSprite.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -29,6 +34,21 @@ Image& UiFactory::CreateImage(RectTransform& parent, const std::string& name, Co
     Image& image = rect.gameObject().AddComponent<Image>();
     image.color = color;
     return image;
+}
+
+void UiFactory::MakeRounded(Image& image, float cornerRadius, float outlineWidth, Color outlineColor) {
+    // Canvas units are reference pixels, so the picture is made at the size it shows at the
+    // reference resolution; smaller screens scale it down.
+    RoundedRectStyle style;
+    style.radius = std::max(1, static_cast<int>(std::lround(cornerRadius)));
+    style.outline = static_cast<int>(std::lround(std::max(outlineWidth, 0.0f)));
+    if (style.outline > 0) {
+        style.fill = image.color;
+        style.outlineColor = outlineColor;
+        image.color = colors::kWhite;
+    }
+    image.sprite = RoundedRectSprite::Get(Resources::Of(image.world()), style);
+    image.border = Vector4(cornerRadius);
 }
 
 Text& UiFactory::CreateText(RectTransform& parent, const std::string& name, const std::string& text,

@@ -24,6 +24,11 @@ public:
     // yet, the event system that feeds it touches.
     static Canvas& CreateCanvas(World& world, const std::string& name, float matchWidthOrHeight = 0.0f);
     static Image& CreateImage(RectTransform& parent, const std::string& name, Color color);
+    // Draws the image as a rounded rectangle whose corners are `cornerRadius` canvas units, on the
+    // shared 9-sliced picture for that radius. With an outline, its colour and the image's are
+    // baked into the picture and the image's colour becomes white (a tint then darkens both).
+    static void MakeRounded(Image& image, float cornerRadius, float outlineWidth = 0.0f,
+                            Color outlineColor = colors::kBlack);
     static Text& CreateText(RectTransform& parent, const std::string& name, const std::string& text,
                             float fontSize = 40.0f, Color color = colors::kWhite);
     // An image that is a button, with a label filling it (the label lets touches through).
