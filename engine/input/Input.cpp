@@ -45,6 +45,7 @@ void Input::BeginFrame() {
     }
     deferred_.clear();
     mouseDown_ = mouseUp_ = backDown_ = false;
+    scrollDelta_ = Vector2(0.0f);
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {

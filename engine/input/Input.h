@@ -38,6 +38,9 @@ public:
     bool GetMouseButtonDown() const { return mouseDown_; }
     bool GetMouseButtonUp() const { return mouseUp_; }
     bool backKeyDown() const { return backDown_; }
+    // Wheel notches this frame (y up, x right) that the backend gave to the UI: a wheel over a
+    // scroll list scrolls it. Elsewhere the SDL backend turns the wheel into a pinch instead.
+    Vector2 mouseScrollDelta() const { return scrollDelta_; }
 
     // --- fed by a backend ---
     // Ages the previous frame's input: ended touches go, the rest become Stationary, and the
@@ -49,6 +52,7 @@ public:
     void MouseMove(Vector2 position) { mousePosition_ = position; }
     void MouseButton(bool down, Vector2 position);
     void BackPressed() { backDown_ = true; }
+    void MouseWheel(Vector2 notches) { scrollDelta_ += notches; }
     // Lifts every finger (the window lost the mouse or the touch screen went away).
     void CancelAll();
 
@@ -64,6 +68,7 @@ private:
     bool mouseDown_ = false;
     bool mouseUp_ = false;
     bool backDown_ = false;
+    Vector2 scrollDelta_{0.0f};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine::sdl {
 
@@ -35,6 +36,21 @@ void SdlInputMapper::BeginFrame(Input& input, std::uint32_t nowMs) {
     }
 }
 
+void SdlInputMapper::Pinch(int notches, std::uint32_t timestamp, Input& input) {
+    if (!pinching_) {
+        pinching_ = true;
+        pinchCenter_ = input.mousePosition();
+        spread_ = kPinchStartSpread;
+        input.FingerDown(kPinchFingerA, PinchFinger(kPinchFingerA));
+        input.FingerDown(kPinchFingerB, PinchFinger(kPinchFingerB));
+    }
+    // Wheel up spreads the fingers (zooms in), as on a phone.
+    spread_ = std::max(8.0f, spread_ + static_cast<float>(notches) * kPinchStepPerNotch);
+    input.FingerMove(kPinchFingerA, PinchFinger(kPinchFingerA));
+    input.FingerMove(kPinchFingerB, PinchFinger(kPinchFingerB));
+    lastWheelMs_ = timestamp;
+}
+
 void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -60,21 +76,17 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
             return;
         }
         case SDL_MOUSEWHEEL: {
-            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
-            if (!pinching_) {
-                pinching_ = true;
-                pinchCenter_ = input.mousePosition();
-                spread_ = kPinchStartSpread;
-                input.FingerDown(kPinchFingerA, PinchFinger(kPinchFingerA));
-                input.FingerDown(kPinchFingerB, PinchFinger(kPinchFingerB));
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || (event.wheel.x == 0 && event.wheel.y == 0)) return;
+            const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            const Vector2 notches(static_cast<float>(event.wheel.x * flip),
+                                  static_cast<float>(event.wheel.y * flip));
+            if (!pinching_ && uiWorld_ != nullptr &&
+                UiLayout::Raycast(*uiWorld_, input.mousePosition()) != nullptr) {
+                input.MouseWheel(notches);
+                return;
             }
-            // Wheel up spreads the fingers (zooms in), as on a phone.
-            const int notches =
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            spread_ = std::max(8.0f, spread_ + static_cast<float>(notches) * kPinchStepPerNotch);
-            input.FingerMove(kPinchFingerA, PinchFinger(kPinchFingerA));
-            input.FingerMove(kPinchFingerB, PinchFinger(kPinchFingerB));
-            lastWheelMs_ = event.wheel.timestamp;
+            // Only the vertical wheel zooms; a tilt away from the UI does nothing.
+            if (event.wheel.y != 0) Pinch(event.wheel.y * flip, event.wheel.timestamp, input);
             return;
         }
         case SDL_FINGERDOWN:

@@ -1,5 +1,6 @@
 // SDL events to the game's touches: real touch events pass through with their finger ids; the
-// left mouse button is one finger; the mouse wheel is a two-finger pinch; Escape is back.
+// left mouse button is one finger; the mouse wheel scrolls the UI under the pointer and is a
+// two-finger pinch elsewhere; Escape is back.
 #pragma once
 
 #include <SDL2/SDL_events.h>
@@ -10,7 +11,8 @@
 
 namespace engine {
 class Input;
-}
+class World;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -29,10 +31,16 @@ public:
     // Starts a frame: ages the input and lifts the pinch fingers once the wheel has been still.
     void BeginFrame(Input& input, std::uint32_t nowMs);
     void Handle(const SDL_Event& event, Input& input);
+    // The world whose UI takes the wheel: a wheel turned while the pointer is over its UI goes to
+    // the input's scroll delta, for the list there, rather than zooming the camera. Each gesture
+    // goes one way only: a pinch under way goes on wherever the pointer is. Without a world
+    // (nullptr, the default) every wheel is a pinch.
+    void RouteWheelToUiOf(World* world) { uiWorld_ = world; }
 
 private:
     Vector2 FromWindow(float x, float y) const;
     Vector2 PinchFinger(int which) const;
+    void Pinch(int notches, std::uint32_t timestamp, Input& input);
 
     int windowWidth_ = 540, windowHeight_ = 960;
     int pixelWidth_ = 540, pixelHeight_ = 960;
@@ -40,6 +48,7 @@ private:
     Vector2 pinchCenter_{0.0f};
     float spread_ = kPinchStartSpread;
     std::uint32_t lastWheelMs_ = 0;
+    World* uiWorld_ = nullptr;
 };
 
 }  // namespace engine::sdl

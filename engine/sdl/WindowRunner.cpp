@@ -54,6 +54,7 @@ public:
     int Run(const std::function<void(World&)>& leave) {
         leave_ = leave;
         SyncSize();
+        mapper_.RouteWheelToUiOf(&world_);
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         SdlAudioDevice audio;

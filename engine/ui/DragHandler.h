@@ -13,6 +13,9 @@ public:
     virtual bool AcceptsDrag() const { return true; }
     // Sliders follow the finger from the press on; scroll views only past the drag threshold.
     virtual bool DragsFromPress() const { return false; }
+    // A finger went down on it. A list gliding on stops under the finger; it answers true then,
+    // and that press is no click (a tap that stops a list must not also press a row).
+    virtual bool StopOnPress() { return false; }
     // Positions are in screen pixels.
     virtual void HandleBeginDrag(Vector2 screen) = 0;
     virtual void HandleDrag(Vector2 screen) = 0;

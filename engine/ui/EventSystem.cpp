@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/ScrollHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void EventSystem::Process() {
         else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
             Release(*pointer, touch.position, touch.phase == TouchPhase::Canceled);
     }
+    if (input.mouseScrollDelta() != Vector2(0.0f)) Scroll(input.mousePosition(), input.mouseScrollDelta());
     // Fingers gone without an end phase (the input was reset) leave nothing behind.
     std::erase_if(pointers_, [&](const Pointer& p) { return input.FindTouch(p.fingerId) == nullptr; });
 }
@@ -105,6 +107,10 @@ void EventSystem::Press(Pointer& pointer, Vector2 position) {
     }
     pointer.dragHandler = FindUp<DragHandler>(pointer.pressed);
     pointer.dragObject = OwnerOf(pointer.dragHandler);
+    if (pointer.dragHandler != nullptr && pointer.dragHandler->StopOnPress()) {
+        pointer.eligibleForClick = false;
+        if (pointer.selectable != nullptr) pointer.selectable->SetPressed(false);
+    }
     if (pointer.dragHandler != nullptr && pointer.dragHandler->DragsFromPress() &&
         pointer.dragHandler->AcceptsDrag()) {
         pointer.dragging = true;
@@ -127,6 +133,20 @@ void EventSystem::Move(Pointer& pointer, Vector2 position) {
         // Pressed look only while the finger is still over the widget.
         Selectable* under = FindUp<Selectable>(RaycastAt(position));
         pointer.selectable->SetPressed(under == pointer.selectable && pointer.selectable->IsInteractable());
+    }
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 notches) {
+    // The nearest scroll list above the object under the pointer; one that is being dragged lets
+    // the wheel pass to a list further out.
+    GameObject* under = RaycastAt(position);
+    for (Transform* t = under ? &under->transform() : nullptr; t != nullptr; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* handler = dynamic_cast<ScrollHandler*>(component.get());
+            if (handler == nullptr || !handler->AcceptsScroll()) continue;
+            handler->HandleScroll(notches);
+            return;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// Turns the frame's touches into UI actions: presses, clicks, drags; and answers whether a finger
-// is over the UI, so that the game ignores touches meant for a panel.
+// Turns the frame's touches into UI actions: presses, clicks, drags; gives the mouse wheel to the
+// scroll list under the pointer; and answers whether a finger is over the UI, so that the game
+// ignores touches meant for a panel.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,7 @@ public:
     // The UI object that catches pointers at a screen point, or nullptr.
     GameObject* RaycastAt(Vector2 screen) const;
 
-    // Handles this frame's touches; the World calls it through Update.
+    // Handles this frame's touches and wheel; the World calls it through Update.
     void Process();
 
 protected:
@@ -49,6 +50,7 @@ private:
     void Press(Pointer& pointer, Vector2 position);
     void Move(Pointer& pointer, Vector2 position);
     void Release(Pointer& pointer, Vector2 position, bool canceled);
+    void Scroll(Vector2 position, Vector2 notches);
     bool Alive(const GameObject* object) const;
     void ForgetDead(Pointer& pointer) const;
 

@@ -105,6 +105,8 @@ void ScrollView::HandleBeginDrag(Vector2 screen) {
     velocity = Vector2(0.0f);
     pointerStart_ = ScreenToView(screen);
     contentStart_ = content->anchoredPosition;
+    samples_.clear();
+    Track();
     OnBeginDrag.Invoke(screen);
 }
 
@@ -121,13 +123,37 @@ void ScrollView::HandleDrag(Vector2 screen) {
         if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, view.height);
     }
     SetContentPosition(position);
+    Track();
+    velocity = inertia ? TrackedVelocity() : Vector2(0.0f);
     OnDrag.Invoke(screen);
 }
 
 void ScrollView::HandleEndDrag(Vector2 screen) {
     if (!dragging_) return;
+    // The finger may have moved again in the frame it lifted.
+    HandleDrag(screen);
     dragging_ = false;
     OnEndDrag.Invoke(screen);
+}
+
+bool ScrollView::StopOnPress() {
+    const bool gliding = glm::length(velocity) > stopOnPressSpeed;
+    velocity = Vector2(0.0f);
+    return gliding;
+}
+
+void ScrollView::HandleScroll(Vector2 notches) {
+    if (content == nullptr || dragging_) return;
+    Vector2 delta = notches;
+    // A list that moves one way only takes either wheel for that way.
+    if (vertical && !horizontal && delta.y == 0.0f) delta.y = -delta.x;
+    if (horizontal && !vertical && delta.x == 0.0f) delta.x = -delta.y;
+    // Wheel up shows the top: the content moves down; tilted right shows the right: it moves left.
+    Vector2 position = content->anchoredPosition + Vector2(-delta.x, -delta.y) * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - content->anchoredPosition);
+    velocity = Vector2(0.0f);
+    SetContentPosition(position);
 }
 
 void ScrollView::LateUpdate() {
@@ -156,12 +182,19 @@ void ScrollView::LateUpdate() {
             position += CalculateOffset(position - content->anchoredPosition);
         SetContentPosition(position);
     }
-    if (dragging_ && inertia && hasPrevious_) {
-        const Vector2 current = (content->anchoredPosition - previousPosition_) / dt;
-        velocity = glm::mix(velocity, current, std::min(dt * 10.0f, 1.0f));
-    }
-    previousPosition_ = content->anchoredPosition;
-    hasPrevious_ = true;
+}
+
+void ScrollView::Track() {
+    const double now = world().time().unscaledTime;
+    samples_.push_back(Sample{now, content->anchoredPosition});
+    std::erase_if(samples_, [&](const Sample& s) { return now - s.time > velocityWindow + 1e-6; });
+}
+
+Vector2 ScrollView::TrackedVelocity() const {
+    if (samples_.size() < 2) return Vector2(0.0f);
+    const double span = samples_.back().time - samples_.front().time;
+    if (span <= 0.0) return Vector2(0.0f);
+    return (samples_.back().position - samples_.front().position) / static_cast<float>(span);
 }
 
 Vector2 ScrollView::normalizedPosition() const {

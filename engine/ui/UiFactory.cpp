@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalRowLayout.h"
 
 namespace engine {
 
@@ -132,6 +133,15 @@ ScrollView& UiFactory::CreateScrollView(RectTransform& parent, const std::string
     scroll.content = &content;
     scroll.vertical = vertical;
     scroll.horizontal = !vertical;
+    return scroll;
+}
+
+ScrollView& UiFactory::CreateRowList(RectTransform& parent, const std::string& name, float rowHeight,
+                                     float spacing) {
+    ScrollView& scroll = CreateScrollView(parent, name, Vector2(0.0f), true);
+    auto& layout = scroll.content->gameObject().AddComponent<VerticalRowLayout>();
+    layout.rowHeight = rowHeight;
+    layout.spacing = spacing;
     return scroll;
 }
 

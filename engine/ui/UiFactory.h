@@ -41,6 +41,10 @@ public:
     // anchored at the top (vertical) or the left (horizontal).
     static ScrollView& CreateScrollView(RectTransform& parent, const std::string& name, Vector2 contentSize,
                                         bool vertical = true);
+    // A vertical scroll view whose content stacks its children as rows of `rowHeight` canvas
+    // units (a VerticalRowLayout): add rows under the returned view's content.
+    static ScrollView& CreateRowList(RectTransform& parent, const std::string& name, float rowHeight,
+                                     float spacing = 0.0f);
 };
 
 }  // namespace engine

@@ -5,7 +5,13 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 
 namespace {
 
@@ -118,6 +124,46 @@ TEST(SdlInputMapper, TheWheelIsATwoFingerPinch) {
     EXPECT_EQ(m.input.GetTouch(1).phase, TouchPhase::Ended);
     m.Frame();
     EXPECT_EQ(m.input.touchCount(), 0);
+}
+
+TEST(SdlInputMapper, TheWheelOverTheUiScrollsItAndPinchesOnlyElsewhere) {
+    // A panel over the top half of a 540x960 screen (window rows 0..479).
+    engine::World world;
+    engine::Screen::Of(world).SetSize(540, 960);
+    auto& canvas = engine::UiFactory::CreateCanvas(world, "Canvas");
+    engine::UiFactory::CreateImage(*canvas.gameObject().GetComponent<engine::RectTransform>(), "Panel",
+                                   engine::colors::kWhite)
+        .gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 960.0f});
+    Mapper m;
+    m.mapper.RouteWheelToUiOf(&world);
+    m.Frame();
+    m.Send(Mapper::Motion(270, 100));
+    SDL_Event flipped = m.Wheel(-2);
+    flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    m.Send(flipped);
+    m.Send(m.Wheel(-1));
+    EXPECT_EQ(m.input.touchCount(), 0) << "no pinch over the panel";
+    EXPECT_EQ(m.input.mouseScrollDelta(), Vector2(0.0f, 1.0f)) << "flipped notches count the other way";
+    m.Frame();
+    EXPECT_EQ(m.input.mouseScrollDelta(), Vector2(0.0f)) << "one frame's notches only";
+
+    // Below the panel the wheel zooms the camera, and that pinch goes on over the panel.
+    m.Send(Mapper::Motion(270, 800));
+    m.Send(m.Wheel(1));
+    EXPECT_EQ(m.input.touchCount(), 2);
+    m.Send(Mapper::Motion(270, 100));
+    m.Frame();
+    m.Send(m.Wheel(1));
+    EXPECT_EQ(m.input.mouseScrollDelta(), Vector2(0.0f));
+    EXPECT_EQ(m.input.GetTouch(0).phase, TouchPhase::Moved);
+    m.Frame(SdlInputMapper::kPinchEndAfterMs);
+    m.Frame();
+    ASSERT_EQ(m.input.touchCount(), 0);
+    m.Send(m.Wheel(1));
+    EXPECT_EQ(m.input.touchCount(), 0) << "once the pinch is over, the panel takes the wheel again";
+    EXPECT_EQ(m.input.mouseScrollDelta(), Vector2(0.0f, 1.0f));
 }
 
 TEST(SdlInputMapper, RealTouchesPassThroughWithTheirFingerIds) {

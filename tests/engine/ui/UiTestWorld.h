@@ -46,6 +46,13 @@ struct UiTestWorld {
         Press(at);
         Release(at);
     }
+    // The mouse over `at` and its wheel turned by `notches` (y up) in one frame.
+    void Wheel(engine::Vector2 at, engine::Vector2 notches) {
+        Frame([&](engine::Input& in) {
+            in.MouseMove(at);
+            in.MouseWheel(notches);
+        });
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
