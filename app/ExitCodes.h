@@ -11,7 +11,11 @@ inline constexpr int kExitNotSaved = 4;        // the game ran, but its last sav
 
 // The help's footer.
 inline constexpr const char* kExitCodesHelp =
-    "Exit codes: 0 done; 1 could not run; 2 bad arguments; 3 another game is running with the same data "
-    "folder; 4 the game's last save failed, so what was played since the last good save is not kept.";
+    "Exit codes:\n"
+    "  0  done\n"
+    "  1  could not run (the line printed says why)\n"
+    "  2  bad arguments\n"
+    "  3  another game is running with the same data folder\n"
+    "  4  the game's last save failed: what was played since the last good save is not kept";
 
 }  // namespace app
