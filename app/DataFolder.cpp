@@ -5,9 +5,9 @@
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/StoreSalvage.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace app {
 
@@ -23,9 +23,9 @@ std::string DanglingLink(const fs::path& folder) {
         if (fs::exists(p, error)) return {};
         if (fs::is_symlink(fs::symlink_status(p, error))) {
             const fs::path target = fs::read_symlink(p, error);
-            const std::string link = p == folder ? "the data folder " + folder.string()
-                                                 : "the data folder " + folder.string() + " is inside " + p.string() +
-                                                       ", which";
+            const std::string link =
+                p == folder ? "the data folder " + folder.string()
+                            : "the data folder " + folder.string() + " is inside " + p.string() + ", which";
             return link + " is a link to " + target.string() + ", which does not exist";
         }
         if (p == p.parent_path()) break;
@@ -85,7 +85,8 @@ int RunInDataFolder(const std::optional<std::string>& fromCommandLine,
     return body(*folder);
 }
 
-std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const fs::path& folder, const engine::DateTime& now) {
+std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const fs::path& folder,
+                                                         const engine::DateTime& now) {
     using engine::SqlitePreferenceStore;
     auto opened = SqlitePreferenceStore::Open(folder);
     if (opened.error != SqlitePreferenceStore::OpenError::Unreadable) {
@@ -94,15 +95,19 @@ std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const fs::path& folder,
     }
     // Stopping here would leave the player unable to play at all; the file is kept whole instead.
     engine::Log::Line("Preference store: " + opened.message);
-    const engine::StoreSalvage::Result salvage = engine::StoreSalvage::Salvage(folder / SqlitePreferenceStore::kFileName, now);
+    const engine::StoreSalvage::Result salvage =
+        engine::StoreSalvage::Salvage(folder / SqlitePreferenceStore::kFileName, now);
     if (!salvage.moved) {
-        engine::Log::Warning("vantrel: " + opened.message + "; " + salvage.problem + ", so the game cannot start");
+        engine::Log::Warning("vantrel: " + opened.message + "; " + salvage.problem +
+                             ", so the game cannot start");
         return nullptr;
     }
-    const std::string kept = salvage.kept == 0   ? "nothing in it could be read"
-                             : salvage.kept == 1 ? "the 1 entry that still reads was kept"
-                                                 : "the " + std::to_string(salvage.kept) + " entries that still read were kept";
-    engine::Log::Warning("vantrel: " + opened.message + "; it was moved to " + salvage.aside.string() + ", and " + kept);
+    const std::string kept =
+        salvage.kept == 0   ? "nothing in it could be read"
+        : salvage.kept == 1 ? "the 1 entry that still reads was kept"
+                            : "the " + std::to_string(salvage.kept) + " entries that still read were kept";
+    engine::Log::Warning("vantrel: " + opened.message + "; it was moved to " + salvage.aside.string() +
+                         ", and " + kept);
     if (!salvage.problem.empty()) engine::Log::Line("Preference store: salvage: " + salvage.problem);
     opened = SqlitePreferenceStore::Open(folder);
     if (!opened.store) engine::Log::Warning("vantrel: " + opened.message);

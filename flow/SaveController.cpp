@@ -158,8 +158,9 @@ std::optional<SaveController::StoredRecord> SaveController::NewestRecord(const e
         std::optional<SaveClass> record = ReadRecord(store, key, scrambleKey);
         if (!record) continue;
         // A date that does not read counts as the earliest: such a record only wins alone.
-        const Age age{store.WriteOrder(Scrambled(key, scrambleKey)),
-                      engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue())};
+        const Age age{
+            store.WriteOrder(Scrambled(key, scrambleKey)),
+            engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue())};
         if (!newest || age.NewerThan(newestAge)) {
             newest = StoredRecord{key, std::move(*record)};
             newestAge = age;

@@ -105,8 +105,8 @@ private:
     SaveClass sc;
     // Keys whose values the load could not read: copied aside, then removed from the store.
     std::vector<std::u16string_view> unreadableKeys_;
-    bool copyOwed_ = false;      // something unreadable is in the store and not yet copied aside
-    bool failureTold_ = false;   // the player has heard of the current run of failed saves
+    bool copyOwed_ = false;     // something unreadable is in the store and not yet copied aside
+    bool failureTold_ = false;  // the player has heard of the current run of failed saves
 };
 
 }  // namespace vantrel

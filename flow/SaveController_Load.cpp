@@ -15,10 +15,10 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
-#include "engine/core/GameObject.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
@@ -68,7 +68,8 @@ void SaveController::KeepWhatCannotBeRead(const std::optional<StoredRecord>& loa
         note(engine::Utf16ToUtf8(key));
     }
     if (const std::size_t entries = store.unreadableEntries(); entries > 0)
-        note(std::to_string(entries) + (entries == 1 ? " entry that is not text" : " entries that are not text"));
+        note(std::to_string(entries) +
+             (entries == 1 ? " entry that is not text" : " entries that are not text"));
     if (what.empty()) return;
 
     copyOwed_ = true;
@@ -78,10 +79,11 @@ void SaveController::KeepWhatCannotBeRead(const std::optional<StoredRecord>& loa
                                      : "a new game starts";
     if (copy.empty())
         engine::Log::Warning("vantrel: part of the saved game could not be read (" + what +
-                             ") nor copied aside; " + then + ", but it is not saved until the copy can be made");
+                             ") nor copied aside; " + then +
+                             ", but it is not saved until the copy can be made");
     else
-        engine::Log::Warning("vantrel: part of the saved game could not be read (" + what + "); the store was copied to " +
-                             copy.string() + ", and " + then);
+        engine::Log::Warning("vantrel: part of the saved game could not be read (" + what +
+                             "); the store was copied to " + copy.string() + ", and " + then);
 }
 
 std::filesystem::path SaveController::CopyUnreadable() {
@@ -89,7 +91,8 @@ std::filesystem::path SaveController::CopyUnreadable() {
     std::filesystem::path copy = store.CopyAside("unreadable", world().clock().Now());
     if (copy.empty()) return copy;
     copyOwed_ = false;
-    for (std::u16string_view key : unreadableKeys_) store.DeleteKey(Extensions::EncryptDecrypt(key, scrambleKey));
+    for (std::u16string_view key : unreadableKeys_)
+        store.DeleteKey(Extensions::EncryptDecrypt(key, scrambleKey));
     unreadableKeys_.clear();
     store.DropUnreadableEntries();
     return copy;

@@ -26,7 +26,8 @@ int LockExclusively(int fd) {
 DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
     const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return DataFolderLock(State::Failed, -1, "cannot open " + folder.string() + ": " + std::strerror(errno));
+        return DataFolderLock(State::Failed, -1,
+                              "cannot open " + folder.string() + ": " + std::strerror(errno));
     const int folderError = LockExclusively(folderFd);
     if (folderError == 0) return DataFolderLock(State::Held, folderFd, {});
     close(folderFd);

@@ -26,7 +26,8 @@ std::filesystem::path MemoryPreferenceStore::CopyAside(std::string_view label, c
     if (failCopies_) return {};
     const std::string base = "prefs." + std::string(label) + "-" + AsideFile::Stamp(now);
     std::filesystem::path name = base;
-    for (int n = 2; std::any_of(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.name == name; }); ++n)
+    for (int n = 2;
+         std::any_of(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.name == name; }); ++n)
         name = base + "-" + std::to_string(n);
     copies_.push_back({name, saved_});
     return name;

@@ -101,8 +101,9 @@ struct SqlitePreferenceStore::Connection {
     Statement removeRow;
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
-                                             Values values, Orders orders, std::vector<std::int64_t> unreadableRows)
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
+                                             std::unique_ptr<Connection> connection, Values values,
+                                             Orders orders, std::vector<std::int64_t> unreadableRows)
     : PreferenceStore(std::move(values), std::move(orders)),
       file_(std::move(file)),
       db_(std::move(connection)),
@@ -171,8 +172,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
     if (rc != SQLITE_DONE) return fail(rc, "cannot read");
     select.reset();
     if (!unreadableRows.empty())
-        Log::Line("Preference store: " + std::to_string(unreadableRows.size()) + " entries that are not texts in " +
-                  file.string());
+        Log::Line("Preference store: " + std::to_string(unreadableRows.size()) +
+                  " entries that are not texts in " + file.string());
 
     Orders orders;
     Statement selectOrders = Prepare(db, "SELECT key, counter FROM write_order", rc);
@@ -210,8 +211,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
         if (rc != SQLITE_OK) return fail(rc, "cannot prepare");
     }
 
-    result.store.reset(new SqlitePreferenceStore(file, std::move(connection), std::move(values), std::move(orders),
-                                                 std::move(unreadableRows)));
+    result.store.reset(new SqlitePreferenceStore(file, std::move(connection), std::move(values),
+                                                 std::move(orders), std::move(unreadableRows)));
     return result;
 }
 
@@ -235,7 +236,8 @@ bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed, st
     // Before the upserts: an unreadable row may hold a key that this save writes anew.
     if (dropUnreadable_) {
         for (const std::int64_t row : unreadableRows_) {
-            if (sqlite3_bind_int64(c.removeRow.get(), 1, row) != SQLITE_OK || Run(c.removeRow.get()) != SQLITE_DONE)
+            if (sqlite3_bind_int64(c.removeRow.get(), 1, row) != SQLITE_OK ||
+                Run(c.removeRow.get()) != SQLITE_DONE)
                 return fail();
         }
     }
@@ -243,8 +245,8 @@ bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed, st
         const auto it = values.find(key);
         const bool kept = it != values.end();
         sqlite3_stmt* value = kept ? c.upsert.get() : c.remove.get();
-        if (!bound(value, BindText(value, 1, key)) || (kept && !bound(value, BindText(value, 2, it->second))) ||
-            Run(value) != SQLITE_DONE)
+        if (!bound(value, BindText(value, 1, key)) ||
+            (kept && !bound(value, BindText(value, 2, it->second))) || Run(value) != SQLITE_DONE)
             return fail();
         sqlite3_stmt* written = kept ? c.upsertOrder.get() : c.removeOrder.get();
         if (!bound(written, BindText(written, 1, key)) ||

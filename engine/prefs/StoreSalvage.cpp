@@ -48,12 +48,14 @@ Statement Prepare(sqlite3* db, const char* sql) {
 }
 
 bool IsText(sqlite3_stmt* statement, int column) {
-    return sqlite3_column_type(statement, column) == SQLITE_BLOB && sqlite3_column_bytes(statement, column) % 2 == 0;
+    return sqlite3_column_type(statement, column) == SQLITE_BLOB &&
+           sqlite3_column_bytes(statement, column) % 2 == 0;
 }
 
 std::string Bytes(sqlite3_stmt* statement, int column) {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    return data == nullptr ? std::string() : std::string(data, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+    return data == nullptr ? std::string()
+                           : std::string(data, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 std::int64_t RowsToTry(sqlite3* db, const char* maxSql) {
@@ -98,7 +100,8 @@ bool CopyToRead(const fs::path& file, const fs::path& copy) {
     fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
     if (error) return false;
     const fs::path wal = file.string() + "-wal";
-    if (fs::exists(wal, error)) fs::copy_file(wal, copy.string() + "-wal", fs::copy_options::overwrite_existing, error);
+    if (fs::exists(wal, error))
+        fs::copy_file(wal, copy.string() + "-wal", fs::copy_options::overwrite_existing, error);
     // A flipped byte in the signature hides a file that is otherwise whole.
     if (fs::file_size(copy, error) >= 100) {
         std::fstream out(copy, std::ios::in | std::ios::out | std::ios::binary);
@@ -117,8 +120,8 @@ std::vector<Row> ReadEntries(const fs::path& copy, std::vector<Row>& orders) {
 }
 
 bool Bind(sqlite3_stmt* statement, int index, const std::string& bytes) {
-    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
+    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 // A store file holding `entries` and the orders of those keys, all in one transaction.
@@ -126,14 +129,18 @@ bool Build(const fs::path& file, const std::vector<Row>& entries, const std::vec
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     const Database db(raw);
-    if (rc != SQLITE_OK || sqlite3_exec(db.get(), SqlitePreferenceStore::kCreateTables, nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if (rc != SQLITE_OK ||
+        sqlite3_exec(db.get(), SqlitePreferenceStore::kCreateTables, nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
         sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     const Statement entry = Prepare(db.get(), "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    const Statement order = Prepare(db.get(), "INSERT OR REPLACE INTO write_order (key, counter) VALUES (?1, ?2)");
+    const Statement order =
+        Prepare(db.get(), "INSERT OR REPLACE INTO write_order (key, counter) VALUES (?1, ?2)");
     if (entry == nullptr || order == nullptr) return false;
     for (const Row& row : entries) {
-        if (!Bind(entry.get(), 1, row.key) || !Bind(entry.get(), 2, row.value) || sqlite3_step(entry.get()) != SQLITE_DONE)
+        if (!Bind(entry.get(), 1, row.key) || !Bind(entry.get(), 2, row.value) ||
+            sqlite3_step(entry.get()) != SQLITE_DONE)
             return false;
         sqlite3_reset(entry.get());
     }

@@ -34,7 +34,9 @@ using vantrel::SaveController;
 
 const char16_t kScramble = scene::ReadSaveSettings().scrambleKey;
 
-std::u16string StoredKey(std::u16string_view key) { return vantrel::Extensions::EncryptDecrypt(key, kScramble); }
+std::u16string StoredKey(std::u16string_view key) {
+    return vantrel::Extensions::EncryptDecrypt(key, kScramble);
+}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -74,7 +76,8 @@ struct DataFolderTest : ::testing::Test {
         fs::create_directories(data());
         auto opened = engine::SqlitePreferenceStore::Open(data());
         ASSERT_TRUE(opened.store) << opened.message;
-        const std::pair<std::u16string_view, double> records[] = {{u"sc", 10}, {u"scAuto", 20}, {u"scAuto2", 30}};
+        const std::pair<std::u16string_view, double> records[] = {
+            {u"sc", 10}, {u"scAuto", 20}, {u"scAuto2", 30}};
         for (const auto& [key, rp] : records) {
             SaveController::WriteRecord(*opened.store, key, Record(rp), kScramble);
             ASSERT_TRUE(opened.store->Save());
@@ -98,10 +101,10 @@ struct DataFolderTest : ::testing::Test {
 struct StartCase {
     const char* name;
     std::function<void(const fs::path& store)> damage;
-    const char* says;       // in the one line the start prints
-    const char* aside;      // the label of the file set aside
-    bool moved;             // the damaged file itself was moved (else a copy was made)
-    double loadedRP;        // 0: a new game
+    const char* says;   // in the one line the start prints
+    const char* aside;  // the label of the file set aside
+    bool moved;         // the damaged file itself was moved (else a copy was made)
+    double loadedRP;    // 0: a new game
 };
 
 class AStoreThatCannotBeRead : public DataFolderTest, public ::testing::WithParamInterface<StartCase> {};
@@ -133,19 +136,23 @@ TEST_P(AStoreThatCannotBeRead, IsSetAsideInOneLineAndTheGameStartsFromWhatStillR
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, AStoreThatCannotBeRead,
-    ::testing::Values(
-        StartCase{"NotADatabase", [](const fs::path& f) { testsupport::FlipByte(f, 3); },
-                  "file is not a database; it was moved to", "unreadable", true, 30},
-        StartCase{"Malformed", [](const fs::path& f) { testsupport::DamageValueOf(f, StoredKey(u"scAuto2")); },
-                  "database disk image is malformed; it was moved to", "unreadable", true, 20},
-        StartCase{"CutToOneByte", [](const fs::path& f) { testsupport::TruncateTo(f, 1); },
-                  "nothing in it could be read", "unreadable", true, 0},
-        StartCase{"EveryRecordUnreadable",
-                  [](const fs::path& f) {
-                      for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"})
-                          testsupport::RunOnEntry(f, StoredKey(key), "UPDATE prefs SET value = x'7b' WHERE key = ?1");
-                  },
-                  "could not be read (3 entries that are not text); the store was copied to", "unreadable", false, 0}),
+    ::testing::Values(StartCase{"NotADatabase", [](const fs::path& f) { testsupport::FlipByte(f, 3); },
+                                "file is not a database; it was moved to", "unreadable", true, 30},
+                      StartCase{
+                          "Malformed",
+                          [](const fs::path& f) { testsupport::DamageValueOf(f, StoredKey(u"scAuto2")); },
+                          "database disk image is malformed; it was moved to", "unreadable", true, 20},
+                      StartCase{"CutToOneByte", [](const fs::path& f) { testsupport::TruncateTo(f, 1); },
+                                "nothing in it could be read", "unreadable", true, 0},
+                      StartCase{"EveryRecordUnreadable",
+                                [](const fs::path& f) {
+                                    for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"})
+                                        testsupport::RunOnEntry(
+                                            f, StoredKey(key),
+                                            "UPDATE prefs SET value = x'7b' WHERE key = ?1");
+                                },
+                                "could not be read (3 entries that are not text); the store was copied to",
+                                "unreadable", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, SaveExportAndImportAreNotStuckOnAStoreThatCannotBeOpened) {
@@ -176,7 +183,8 @@ struct FailureCase {
 class ASaveThatFails : public DataFolderTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ASaveThatFails, IsToldOnceAndTheRunExitsWith4KeepingTheLastGoodSave) {
-    if (GetParam().notAsRoot && geteuid() == 0) GTEST_SKIP() << "running as root, whom file permissions do not stop";
+    if (GetParam().notAsRoot && geteuid() == 0)
+        GTEST_SKIP() << "running as root, whom file permissions do not stop";
     MakeStore();
     std::shared_ptr<void> held = GetParam().prepare(store());
     // Two automatic saves and the last one: three failures.
@@ -185,37 +193,44 @@ TEST_P(ASaveThatFails, IsToldOnceAndTheRunExitsWith4KeepingTheLastGoodSave) {
     EXPECT_EQ(run.exitCode, 4) << run.output;
     const auto lines = Lines(run.output);
     ASSERT_EQ(lines.size(), 2u) << run.output;
-    EXPECT_EQ(lines[0].rfind(std::string("vantrel: the game could not be saved (") + GetParam().problem + ")", 0), 0u)
+    EXPECT_EQ(
+        lines[0].rfind(std::string("vantrel: the game could not be saved (") + GetParam().problem + ")", 0),
+        0u)
         << lines[0];
-    EXPECT_EQ(lines[1].rfind("vantrel: the game ended without being saved; what was played since ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].rfind("vantrel: the game ended without being saved; what was played since ", 0), 0u)
+        << lines[1];
     fs::permissions(store(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Exported()["RP"], 30) << "the last good save is still there";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, ASaveThatFails,
-    ::testing::Values(
-        FailureCase{"ADamagedFreeList",
-                    [](const fs::path& f) {
-                        testsupport::DamageFreeList(f);
-                        return std::shared_ptr<void>();
-                    },
-                    "database disk image is malformed", false},
-        FailureCase{"AnotherProgramWritingTheFile",
-                    [](const fs::path& f) {
-                        sqlite3* db = nullptr;
-                        EXPECT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
-                        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-                        return std::shared_ptr<void>(db, [](void* d) { sqlite3_close(static_cast<sqlite3*>(d)); });
-                    },
-                    "database is locked", false},
-        FailureCase{"AReadOnlyFile",
-                    [](const fs::path& f) {
-                        fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-                        return std::shared_ptr<void>();
-                    },
-                    "attempt to write a readonly database", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, ASaveThatFails,
+                         ::testing::Values(FailureCase{"ADamagedFreeList",
+                                                       [](const fs::path& f) {
+                                                           testsupport::DamageFreeList(f);
+                                                           return std::shared_ptr<void>();
+                                                       },
+                                                       "database disk image is malformed", false},
+                                           FailureCase{"AnotherProgramWritingTheFile",
+                                                       [](const fs::path& f) {
+                                                           sqlite3* db = nullptr;
+                                                           EXPECT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+                                                           EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE",
+                                                                                  nullptr, nullptr, nullptr),
+                                                                     SQLITE_OK);
+                                                           return std::shared_ptr<void>(db, [](void* d) {
+                                                               sqlite3_close(static_cast<sqlite3*>(d));
+                                                           });
+                                                       },
+                                                       "database is locked", false},
+                                           FailureCase{"AReadOnlyFile",
+                                                       [](const fs::path& f) {
+                                                           fs::permissions(f, fs::perms::owner_read |
+                                                                                  fs::perms::group_read |
+                                                                                  fs::perms::others_read);
+                                                           return std::shared_ptr<void>();
+                                                       },
+                                                       "attempt to write a readonly database", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, TheWindowedGameAlsoExitsWith4WhenItsLastSaveFails) {
     const char* display = std::getenv("DISPLAY");
@@ -223,8 +238,9 @@ TEST_F(DataFolderTest, TheWindowedGameAlsoExitsWith4WhenItsLastSaveFails) {
     MakeStore();
     testsupport::DamageFreeList(store());
     // The libraries under the window keep caches until exit; the leak checker is for our code.
-    const auto run = RunShell("ASAN_OPTIONS=detect_leaks=0 '" + std::string(VANTREL_BINARY) + "' --screenshot '" +
-                              (root.path() / "shot.png").string() + "' --after 0.5" + dataDir());
+    const auto run =
+        RunShell("ASAN_OPTIONS=detect_leaks=0 '" + std::string(VANTREL_BINARY) + "' --screenshot '" +
+                 (root.path() / "shot.png").string() + "' --after 0.5" + dataDir());
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_TRUE(fs::exists(root.path() / "shot.png"));
 }
@@ -233,12 +249,13 @@ TEST_F(DataFolderTest, ADeletedLockFileLetsNoSecondGameIn) {
     fs::create_directories(data());
     const fs::path pid = root.path() / "pid";
     // A game in real time, in the background, until this test ends it.
-    ASSERT_EQ(RunShell("'" + std::string(VANTREL_BINARY) + "' --headless" + dataDir() + " >/dev/null 2>&1 & echo $! > '" +
-                       pid.string() + "'")
+    ASSERT_EQ(RunShell("'" + std::string(VANTREL_BINARY) + "' --headless" + dataDir() +
+                       " >/dev/null 2>&1 & echo $! > '" + pid.string() + "'")
                   .exitCode,
               0);
     const pid_t game = std::stoi(ReadFile(pid));
-    for (int i = 0; i < 200 && !fs::exists(store()); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 200 && !fs::exists(store()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(store())) << "the game started";
 
     std::error_code ignored;
@@ -248,7 +265,8 @@ TEST_F(DataFolderTest, ADeletedLockFileLetsNoSecondGameIn) {
     EXPECT_EQ(second.output, "Vantrel is already running with this data folder\n");
 
     kill(game, SIGTERM);
-    for (int i = 0; i < 200 && kill(game, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 200 && kill(game, 0) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_NE(kill(game, 0), 0) << "the game ended on SIGTERM";
     EXPECT_EQ(RunVantrel("--headless --seconds 1" + dataDir()).exitCode, 0) << "and let go of the folder";
 }
@@ -260,7 +278,8 @@ TEST_F(DataFolderTest, ADataFolderLinkedToNothingIsNamedAsSuch) {
     EXPECT_EQ(run.output, "vantrel: the data folder " + data().string() + " is a link to " +
                               (root.path() / "gone").string() + ", which does not exist\n");
 
-    const auto inside = RunVantrel("--headless --seconds 1 --data-dir '" + (data() / "vantrel").string() + "'");
+    const auto inside =
+        RunVantrel("--headless --seconds 1 --data-dir '" + (data() / "vantrel").string() + "'");
     EXPECT_EQ(inside.exitCode, 1);
     EXPECT_NE(inside.output.find("is inside " + data().string() + ", which is a link to"), std::string::npos)
         << inside.output;

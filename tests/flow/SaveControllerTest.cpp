@@ -1,9 +1,9 @@
 #include "flow/SaveController.h"
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <algorithm>
 #include <functional>
-#include <sqlite3.h>
-#include <gtest/gtest.h>
 
 #include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
@@ -14,13 +14,13 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/StatsController.h"
-#include "tests/support/GameWorld.h"
 #include "services/LanguageController.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -340,14 +340,17 @@ namespace fs = std::filesystem;
 
 const char16_t kScramble = scene::ReadSaveSettings().scrambleKey;
 
-std::u16string StoredKey(std::u16string_view key) { return vantrel::Extensions::EncryptDecrypt(key, kScramble); }
+std::u16string StoredKey(std::u16string_view key) {
+    return vantrel::Extensions::EncryptDecrypt(key, kScramble);
+}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 size_t CountOf(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
 // One record as a save wrote it: `save` is the number of the store's save that wrote it (records
@@ -366,7 +369,9 @@ std::unique_ptr<engine::SqlitePreferenceStore> OpenSqlite(const fs::path& folder
 }
 
 void WriteAll(engine::PreferenceStore& store, const std::vector<Write>& writes) {
-    const int last = std::max_element(writes.begin(), writes.end(), [](auto& a, auto& b) { return a.save < b.save; })->save;
+    const int last = std::max_element(writes.begin(), writes.end(), [](auto& a, auto& b) {
+                         return a.save < b.save;
+                     })->save;
     for (int save = 0; save <= last; ++save) {
         for (const Write& w : writes)
             if (w.save == save) SaveController::WriteRecord(store, w.key, RecordAt(w.date, w.rp), kScramble);
@@ -379,8 +384,9 @@ std::unique_ptr<engine::PreferenceStore> StoreOf(const std::vector<Write>& write
     if (folder == nullptr) {
         engine::PreferenceStore::Values orderless;
         for (const Write& w : writes)
-            if (w.save == 0) orderless[StoredKey(w.key)] = vantrel::Extensions::EncryptDecrypt(
-                                 engine::Utf8ToUtf16(RecordAt(w.date, w.rp).ToJson()), kScramble);
+            if (w.save == 0)
+                orderless[StoredKey(w.key)] = vantrel::Extensions::EncryptDecrypt(
+                    engine::Utf8ToUtf16(RecordAt(w.date, w.rp).ToJson()), kScramble);
         auto store = std::make_unique<engine::MemoryPreferenceStore>(orderless);
         std::vector<Write> ordered;
         for (const Write& w : writes)
@@ -391,7 +397,8 @@ std::unique_ptr<engine::PreferenceStore> StoreOf(const std::vector<Write>& write
     WriteAll(*OpenSqlite(*folder), writes);
     for (const Write& w : writes)
         if (w.save == 0)
-            testsupport::RunOnEntry(*folder / "prefs.sqlite", StoredKey(w.key), "DELETE FROM write_order WHERE key = ?1");
+            testsupport::RunOnEntry(*folder / "prefs.sqlite", StoredKey(w.key),
+                                    "DELETE FROM write_order WHERE key = ?1");
     return OpenSqlite(*folder);
 }
 
@@ -401,13 +408,15 @@ struct OrderCase {
     double expectedRP;
 };
 
-class RecordChoiceByWriteOrder : public SaveControllerTest, public ::testing::WithParamInterface<OrderCase> {};
+class RecordChoiceByWriteOrder : public SaveControllerTest,
+                                 public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(RecordChoiceByWriteOrder, LoadsTheLastWrittenRecordWhateverTheClockSaid) {
     for (const bool onDisk : {false, true}) {
         testsupport::TempFolder folder;
         game.reset();
-        game = std::make_unique<GameWorld>(At(2026, 12, 23, 12), StoreOf(GetParam().writes, onDisk ? &folder.path() : nullptr));
+        game = std::make_unique<GameWorld>(At(2026, 12, 23, 12),
+                                           StoreOf(GetParam().writes, onDisk ? &folder.path() : nullptr));
         game->StartUp();
         EXPECT_EQ(ledger().researchPoints(), GetParam().expectedRP) << (onDisk ? "on disk" : "in memory");
         const auto newest = SaveController::NewestRecord(store(), kScramble);
@@ -422,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The game saved while the clock was a day behind, after an autosave with the right date.
         OrderCase{"ClockADayBehind",
-                  {{u"scAuto", "2026-12-23T09:00:00.000", 9640300, 1}, {u"sc", "2026-12-22T09:05:00.000", 10374098, 2}},
+                  {{u"scAuto", "2026-12-23T09:00:00.000", 9640300, 1},
+                   {u"sc", "2026-12-22T09:05:00.000", 10374098, 2}},
                   10374098},
         OrderCase{"ClockYearsAhead",
                   {{u"sc", "2031-01-01T00:00:00.000", 1, 1},
@@ -445,12 +455,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnreadableCase {
     const char* name;
     std::function<void(const fs::path& file)> damage;
-    double loadedRP;          // 0: a new game
+    double loadedRP;         // 0: a new game
     const char* unreadable;  // what the line names
 };
 
 std::string StoredValue(const std::string& text) {
-    return testsupport::StoredBytes(vantrel::Extensions::EncryptDecrypt(engine::Utf8ToUtf16(text), kScramble));
+    return testsupport::StoredBytes(
+        vantrel::Extensions::EncryptDecrypt(engine::Utf8ToUtf16(text), kScramble));
 }
 // The start of a record as stored, up to its RP: what tells the three apart, in the part of a
 // value that lies in its table page (the rest runs on in pages of its own).
@@ -466,7 +477,8 @@ void FlipLap(const fs::path& file) {
     testsupport::FlipByteWithin(file, StoredValue(SaveController::GhostLapToJson(kLap)), 0);
 }
 void AllRecords(const fs::path& file, const char* sql) {
-    for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"}) testsupport::RunOnEntry(file, StoredKey(key), sql);
+    for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"})
+        testsupport::RunOnEntry(file, StoredKey(key), sql);
 }
 
 // Every entry as it is on disk, values of any kind included.
@@ -475,11 +487,12 @@ std::string Dump(const fs::path& file) {
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* statement = nullptr;
     std::string dump;
-    if (sqlite3_prepare_v2(db, "SELECT hex(key), typeof(value), hex(value) FROM prefs ORDER BY key", -1, &statement,
-                           nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT hex(key), typeof(value), hex(value) FROM prefs ORDER BY key", -1,
+                           &statement, nullptr) == SQLITE_OK)
         while (sqlite3_step(statement) == SQLITE_ROW)
             for (int column = 0; column < 3; ++column)
-                dump += reinterpret_cast<const char*>(sqlite3_column_text(statement, column)) + std::string(" ");
+                dump +=
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)) + std::string(" ");
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return dump;
@@ -495,10 +508,12 @@ TEST_P(UnreadableRecords, AreCopiedAsideBeforeAnythingIsWrittenOverThem) {
         WriteAll(*disk, {{u"sc", "2026-12-23T09:00:00.000", 10, 1},
                          {u"scAuto", "2026-12-23T09:00:00.000", 20, 2},
                          {u"scAuto2", "2026-12-23T09:00:00.000", 30, 3}});
-        SaveController::WriteText(*disk, SaveController::KEY_GHOST, SaveController::GhostLapToJson(kLap), kScramble);
+        SaveController::WriteText(*disk, SaveController::KEY_GHOST, SaveController::GhostLapToJson(kLap),
+                                  kScramble);
         ASSERT_TRUE(disk->Save());
     }
-    testsupport::RunOnEntry(file, StoredKey(u"sc"), "UPDATE prefs SET value = value WHERE key = ?1");  // journal written back
+    testsupport::RunOnEntry(file, StoredKey(u"sc"),
+                            "UPDATE prefs SET value = value WHERE key = ?1");  // journal written back
     GetParam().damage(file);
     const std::string damaged = Dump(file);
 
@@ -507,10 +522,11 @@ TEST_P(UnreadableRecords, AreCopiedAsideBeforeAnythingIsWrittenOverThem) {
     game->StartUp();
     EXPECT_EQ(ledger().researchPoints(), GetParam().loadedRP);
     const fs::path copy = folder.path() / "prefs.sqlite.unreadable-20261223-120000";
-    const std::string then = GetParam().loadedRP == 0 ? "a new game starts" : "the game goes on from the newest record";
+    const std::string then =
+        GetParam().loadedRP == 0 ? "a new game starts" : "the game goes on from the newest record";
     EXPECT_TRUE(Contains(log.lines, std::string("vantrel: part of the saved game could not be read (") +
-                                        GetParam().unreadable + "); the store was copied to " + copy.string() + ", and " +
-                                        then))
+                                        GetParam().unreadable + "); the store was copied to " +
+                                        copy.string() + ", and " + then))
         << ::testing::PrintToString(log.lines);
     EXPECT_TRUE(Dump(copy) == damaged) << "the copy holds every entry as it was";
 
@@ -528,20 +544,25 @@ TEST_P(UnreadableRecords, AreCopiedAsideBeforeAnythingIsWrittenOverThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, UnreadableRecords,
-    ::testing::Values(
-        UnreadableCase{"AFlippedByteInEveryRecord",
-                       [](const fs::path& f) {
-                           for (double rp : {10, 20, 30}) FlipRecord(f, rp);
-                       },
-                       0, "sc, scAuto, scAuto2"},
-        UnreadableCase{"ValuesThatAreNotText",
-                       [](const fs::path& f) { AllRecords(f, "UPDATE prefs SET value = 'a text' WHERE key = ?1"); }, 0,
-                       "3 entries that are not text"},
-        UnreadableCase{"ValuesThatAreNotUtf16",
-                       [](const fs::path& f) { AllRecords(f, "UPDATE prefs SET value = x'7b2022' WHERE key = ?1"); }, 0,
-                       "3 entries that are not text"},
-        UnreadableCase{"TheNewestRecordUnreadable", [](const fs::path& f) { FlipRecord(f, 30); }, 20, "scAuto2"},
-        UnreadableCase{"OnlyTheGhostLapUnreadable", [](const fs::path& f) { FlipLap(f); }, 30, "record"}),
+    ::testing::Values(UnreadableCase{"AFlippedByteInEveryRecord",
+                                     [](const fs::path& f) {
+                                         for (double rp : {10, 20, 30}) FlipRecord(f, rp);
+                                     },
+                                     0, "sc, scAuto, scAuto2"},
+                      UnreadableCase{"ValuesThatAreNotText",
+                                     [](const fs::path& f) {
+                                         AllRecords(f, "UPDATE prefs SET value = 'a text' WHERE key = ?1");
+                                     },
+                                     0, "3 entries that are not text"},
+                      UnreadableCase{"ValuesThatAreNotUtf16",
+                                     [](const fs::path& f) {
+                                         AllRecords(f, "UPDATE prefs SET value = x'7b2022' WHERE key = ?1");
+                                     },
+                                     0, "3 entries that are not text"},
+                      UnreadableCase{"TheNewestRecordUnreadable",
+                                     [](const fs::path& f) { FlipRecord(f, 30); }, 20, "scAuto2"},
+                      UnreadableCase{"OnlyTheGhostLapUnreadable", [](const fs::path& f) { FlipLap(f); }, 30,
+                                     "record"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveControllerTest, WhatDidNotReadIsNeverWrittenOverWhileNoCopyCanBeMade) {
@@ -564,7 +585,8 @@ TEST_F(SaveControllerTest, WhatDidNotReadIsNeverWrittenOverWhileNoCopyCanBeMade)
     EXPECT_FALSE(save().lastSaveFailed);
     ASSERT_EQ(disk->copies().size(), 1u);
     EXPECT_TRUE(disk->copies()[0].values.at(StoredKey(u"sc")) == broken);
-    EXPECT_TRUE(SaveController::ReadRecord(*disk, u"sc", kScramble)) << "the new game's record is in its place";
+    EXPECT_TRUE(SaveController::ReadRecord(*disk, u"sc", kScramble))
+        << "the new game's record is in its place";
 }
 
 TEST_F(SaveControllerTest, AFailedSaveIsRetriedAtTheNextSaveAndToldOncePerRunOfFailures) {
@@ -611,7 +633,8 @@ TEST_F(SaveControllerTest, ADateThatDoesNotReadIsTakenAsNow) {
     EXPECT_FALSE(controller().showEveryDayReward);
     EXPECT_EQ(vantrel::StatsController::Instance()->Stats.PartTotal(vantrel::Parts::FrontTires), 0)
         << "no years of earnings in the totals";
-    EXPECT_TRUE(Contains(log.lines, "SAVE CONTROLLER - DateString \"23.12.2026 10:00:00\" does not read; taken as now"));
+    EXPECT_TRUE(Contains(log.lines,
+                         "SAVE CONTROLLER - DateString \"23.12.2026 10:00:00\" does not read; taken as now"));
 }
 
 }  // namespace

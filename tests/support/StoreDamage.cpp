@@ -39,7 +39,8 @@ std::int64_t Number(sqlite3* db, const char* sql, const std::string& key = {}, c
     sqlite3_stmt* statement = nullptr;
     std::int64_t number = -1;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        if (!key.empty()) sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (!key.empty())
+            sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (!path.empty()) sqlite3_bind_text(statement, 1, path.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(statement) == SQLITE_ROW) number = sqlite3_column_int64(statement, 0);
     }
@@ -100,15 +101,16 @@ void DamageValueOf(const fs::path& file, std::u16string_view key) {
         ASSERT_EQ(Number(raw.db, "PRAGMA page_size"), kPageSize);
         // The entry's place among the table's cells, leaf by leaf in key order (dbstat's paths are
         // fixed-width, so they sort in tree order), names its first overflow page.
-        const std::int64_t index =
-            Number(raw.db, "SELECT count(*) FROM prefs WHERE rowid < (SELECT rowid FROM prefs WHERE key = ?1)",
-                   StoredBytes(key));
+        const std::int64_t index = Number(
+            raw.db, "SELECT count(*) FROM prefs WHERE rowid < (SELECT rowid FROM prefs WHERE key = ?1)",
+            StoredBytes(key));
         sqlite3_stmt* leaves = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(raw.db,
-                                     "SELECT path, ncell FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
-                                     "ORDER BY path",
-                                     -1, &leaves, nullptr),
-                  SQLITE_OK)
+        ASSERT_EQ(
+            sqlite3_prepare_v2(raw.db,
+                               "SELECT path, ncell FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+                               "ORDER BY path",
+                               -1, &leaves, nullptr),
+            SQLITE_OK)
             << sqlite3_errmsg(raw.db);
         std::int64_t before = 0;
         std::string overflow;
@@ -123,8 +125,9 @@ void DamageValueOf(const fs::path& file, std::u16string_view key) {
         }
         sqlite3_finalize(leaves);
         ASSERT_FALSE(overflow.empty()) << "no such entry";
-        page = Number(raw.db, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND path = ?1 AND pagetype = 'overflow'",
-                      {}, overflow);
+        page = Number(
+            raw.db, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND path = ?1 AND pagetype = 'overflow'",
+            {}, overflow);
         ASSERT_GT(Number(raw.db, "SELECT count(*) FROM dbstat WHERE name = 'prefs' AND path = ?1", {},
                          overflow.substr(0, overflow.size() - 1) + "1"),
                   0)
@@ -148,10 +151,13 @@ void DamageFreeList(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         in.read(header.data(), static_cast<std::streamsize>(header.size()));
     }
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[static_cast<size_t>(i)])); };
+    const auto byte = [&](int i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(header[static_cast<size_t>(i)]));
+    };
     const std::uint32_t trunk = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
     ASSERT_GT(trunk, 0u) << "the deleted entry left free pages";
-    Overwrite(file, static_cast<std::uintmax_t>(trunk - 1) * kPageSize + 4, std::string("\x00\x00\xFF\xFF", 4));
+    Overwrite(file, static_cast<std::uintmax_t>(trunk - 1) * kPageSize + 4,
+              std::string("\x00\x00\xFF\xFF", 4));
 }
 
 }  // namespace testsupport

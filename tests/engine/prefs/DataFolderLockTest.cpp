@@ -1,10 +1,10 @@
 #include "engine/prefs/DataFolderLock.h"
 
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "tests/support/TempFolder.h"
 
@@ -36,7 +36,8 @@ TEST(DataFolderLock, NothingInTheFolderCanBeDeletedToLetASecondHolderIn) {
     testsupport::TempFolder folder;
     const DataFolderLock first = DataFolderLock::Acquire(folder.path());
     ASSERT_TRUE(first.held()) << first.problem();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove_all(entry.path());
     EXPECT_EQ(DataFolderLock::Acquire(folder.path()).state(), DataFolderLock::State::HeldByAnother);
 }
 

@@ -218,8 +218,9 @@ TEST(SqlitePreferenceStore, KeepsEachKeysWriteOrderAcrossReopening) {
     EXPECT_EQ(store->WriteOrder(u"a"), 4) << "numbering goes on after a restart";
 
     RawDatabase raw(store->file());
-    EXPECT_EQ(raw.Text("SELECT group_concat(counter) FROM (SELECT counter FROM write_order ORDER BY counter)"),
-              "2,3,4")
+    EXPECT_EQ(
+        raw.Text("SELECT group_concat(counter) FROM (SELECT counter FROM write_order ORDER BY counter)"),
+        "2,3,4")
         << "a removed key's order goes with it";
 }
 
