@@ -99,16 +99,16 @@ std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const fs::path& folder,
         engine::StoreSalvage::Salvage(folder / SqlitePreferenceStore::kFileName, now);
     if (!salvage.moved) {
         engine::Log::Warning("vantrel: " + opened.message + "; " + salvage.problem +
-                             ", so the game cannot start");
+                             ", so it is left as it is");
         return nullptr;
     }
     const std::string kept =
-        salvage.kept == 0   ? "nothing in it could be read"
+        salvage.kept > 1    ? "the " + std::to_string(salvage.kept) + " entries that still read were kept"
         : salvage.kept == 1 ? "the 1 entry that still reads was kept"
-                            : "the " + std::to_string(salvage.kept) + " entries that still read were kept";
+        : salvage.problem.empty() ? "nothing in it could be read"
+                                  : "nothing of it could be kept: " + salvage.problem;
     engine::Log::Warning("vantrel: " + opened.message + "; it was moved to " + salvage.aside.string() +
                          ", and " + kept);
-    if (!salvage.problem.empty()) engine::Log::Line("Preference store: salvage: " + salvage.problem);
     opened = SqlitePreferenceStore::Open(folder);
     if (!opened.store) engine::Log::Warning("vantrel: " + opened.message);
     return std::move(opened.store);
