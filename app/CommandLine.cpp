@@ -10,8 +10,10 @@
 #include "app/BalanceCommand.h"
 #include "app/Bot.h"
 #include "app/DataFolder.h"
+#include "app/ExitCodes.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommand.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -21,9 +23,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 struct Options {
     bool headless = false;
@@ -66,11 +65,8 @@ int UsageError(const std::string& message) {
 
 int RunGame(const Options& options) {
     return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
-        auto opened = engine::SqlitePreferenceStore::Open(folder);
-        if (!opened.store) {
-            engine::Log::Warning("vantrel: " + opened.message);
-            return kExitFailure;
-        }
+        auto store = OpenStore(folder, engine::RealClock().Now());
+        if (!store) return kExitFailure;
         if (!options.headless) {
             engine::sdl::WindowOptions window;
             if (options.window) ParseWindowSize(*options.window, window.width, window.height);
@@ -78,19 +74,22 @@ int RunGame(const Options& options) {
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
             const auto build = [&](engine::World& world) {
-                world.SetPreferenceStore(std::move(opened.store));
+                world.SetPreferenceStore(std::move(store));
                 scene::BuildGameScene(world);
             };
+            bool saved = true;
+            const auto leave = [&](engine::World& world) { saved = scene::EndGame(world); };
             // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
             std::optional<Bot> bot;
             if (options.bot) {
                 bot.emplace(options.seed.value_or(1));
                 window.beforeFrame = [&](engine::World& world, float dt) { bot->Drive(world, dt); };
             }
-            return engine::sdl::RunWindowed(window, build, scene::EndGame);
+            const int code = engine::sdl::RunWindowed(window, build, leave);
+            return code == kExitDone && !saved ? kExitNotSaved : code;
         }
         engine::World world;
-        world.SetPreferenceStore(std::move(opened.store));
+        world.SetPreferenceStore(std::move(store));
         scene::BuildGameScene(world);
         if (!options.bot) return RunHeadless(world, options.seconds);
         Bot bot(options.seed.value_or(1));
@@ -102,6 +101,7 @@ int RunGame(const Options& options) {
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli("Vantrel: an idle racing-team game.", "vantrel");
+    cli.footer(kExitCodesHelp);
     Options options;
     cli.set_version_flag("--version", std::string("vantrel ") + VANTREL_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window");

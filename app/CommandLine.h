@@ -3,8 +3,9 @@
 
 namespace app {
 
-// Parses the arguments and runs the program. Returns the exit code: 0 done, 1 could not run,
-// 2 bad arguments, 3 another game is running with the same data folder.
+// Parses the arguments and runs the program. Returns the exit code (app/ExitCodes.h): 0 done,
+// 1 could not run, 2 bad arguments, 3 another game is running with the same data folder, 4 the
+// game's last save failed.
 int RunCommandLine(int argc, char** argv);
 
 }  // namespace app

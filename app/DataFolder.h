@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace app {
 
@@ -21,5 +25,11 @@ std::string PrepareDataFolder(const std::filesystem::path& folder);
 // another running game holds it.
 int RunInDataFolder(const std::optional<std::string>& fromCommandLine,
                     const std::function<int(const std::filesystem::path&)>& body);
+
+// Opens the store of a locked data folder. A store SQLite cannot open is moved aside and what
+// still reads of it is carried into a new one (StoreSalvage); one line says where it went and what
+// was kept. Null, with one line, only when no store can be opened or made at all.
+std::unique_ptr<engine::SqlitePreferenceStore> OpenStore(const std::filesystem::path& folder,
+                                                         const engine::DateTime& now);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/Bot.h"
+#include "app/ExitCodes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -36,9 +37,10 @@ void Step(engine::World& world, Bot* bot) {
     engine::AudioMixer::Of(world).Advance(kStep);
 }
 
-void Finish(engine::World& world, const Bot* bot) {
-    scene::EndGame(world);
+int Finish(engine::World& world, const Bot* bot) {
+    const bool saved = scene::EndGame(world);
     if (bot != nullptr) std::cout << bot->Summary(world) << std::endl;
+    return saved ? kExitDone : kExitNotSaved;
 }
 
 }  // namespace
@@ -49,8 +51,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
         for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i)
             Step(world, bot);
-        Finish(world, bot);
-        return 0;
+        return Finish(world, bot);
     }
     stopRequested = 0;
     std::signal(SIGINT, RequestStop);
@@ -61,8 +62,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);
     }
-    Finish(world, bot);
-    return 0;
+    return Finish(world, bot);
 }
 
 }  // namespace app

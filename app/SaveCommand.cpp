@@ -51,15 +51,12 @@ int SaveCommand::Run(std::ostream& out) const { return export_->parsed() ? Expor
 
 int SaveCommand::Export(std::ostream& out) const {
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
-        auto opened = engine::SqlitePreferenceStore::Open(folder);
-        if (!opened.store) {
-            engine::Log::Warning("vantrel: " + opened.message);
-            return kExitFailure;
-        }
+        const auto opened = OpenStore(folder, engine::RealClock().Now());
+        if (!opened) return kExitFailure;
         const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
         std::u16string key = KeyNamed(key_);
         if (key_ == "newest") {
-            const auto newest = SaveController::NewestRecord(*opened.store, scramble);
+            const auto newest = SaveController::NewestRecord(*opened, scramble);
             if (!newest) {
                 engine::Log::Warning("vantrel: no saved game in " + folder.string());
                 return kExitFailure;
@@ -68,7 +65,7 @@ int SaveCommand::Export(std::ostream& out) const {
         }
         // The stored text itself, so members this version does not know are exported too.
         const auto json = nlohmann::ordered_json::parse(
-            SaveController::ReadText(*opened.store, key, scramble).value_or(""), nullptr, false);
+            SaveController::ReadText(*opened, key, scramble).value_or(""), nullptr, false);
         if (json.is_discarded() || !IsRecord(json)) {
             engine::Log::Warning("vantrel: no readable record under " + engine::Utf16ToUtf8(key) + " in " + folder.string());
             return kExitFailure;
@@ -92,12 +89,9 @@ int SaveCommand::Import() const {
         return kExitFailure;
     }
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
-        auto opened = engine::SqlitePreferenceStore::Open(folder);
-        if (!opened.store) {
-            engine::Log::Warning("vantrel: " + opened.message);
-            return kExitFailure;
-        }
-        engine::SqlitePreferenceStore& store = *opened.store;
+        const auto opened = OpenStore(folder, engine::RealClock().Now());
+        if (!opened) return kExitFailure;
+        engine::SqlitePreferenceStore& store = *opened;
         if (!store.values().empty()) {
             if (store.CopyAside("before-import", engine::RealClock().Now()).empty()) {
                 engine::Log::Warning("vantrel: could not keep a copy of the current store; nothing imported");

@@ -10,6 +10,7 @@
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "flow/StatsController.h"
@@ -39,6 +40,11 @@ engine::Routine SaveController::AutoSave() {
 
 void SaveController::Save(bool isAuto, bool first) {
     if (!loadedEverything) return;
+    // Before anything is written: what could not be read must have its copy first.
+    if (copyOwed_ && CopyUnreadable().empty()) {
+        SaveFailed("what could not be read could not be copied aside, so nothing is written over it");
+        return;
+    }
     RefreshRecord();
     engine::PreferenceStore& store = world().prefs();
     const std::u16string_view key = !isAuto ? KEY_MANUAL : first ? KEY_AUTO_FIRST : KEY_AUTO_SECOND;
@@ -46,7 +52,27 @@ void SaveController::Save(bool isAuto, bool first) {
     const GameController* game = GameController::Instance();
     if (game != nullptr && game->ghostCarPositions && !game->ghostCarPositions->empty())
         WriteText(store, KEY_GHOST, GhostLapToJson(*game->ghostCarPositions), scrambleKey);
-    store.Save();
+    if (store.Save())
+        SaveWorked();
+    else
+        SaveFailed(store.saveProblem());
+}
+
+void SaveController::SaveFailed(const std::string& problem) {
+    lastSaveFailed = true;
+    engine::Log::Line("SAVE CONTROLLER - save failed: " + problem);
+    // Once per run of failures: every 90 s would bury the terminal.
+    if (failureTold_) return;
+    failureTold_ = true;
+    engine::Log::Warning("vantrel: the game could not be saved (" + problem +
+                         "); it keeps your progress and tries again at every save");
+}
+
+void SaveController::SaveWorked() {
+    if (lastSaveFailed) engine::Log::Line("SAVE CONTROLLER - saved again after failed saves");
+    lastSaveFailed = false;
+    failureTold_ = false;
+    lastSavedAt = world().clock().Now();
 }
 
 // Takes every field that has a source from its controller; the others stay as they were loaded.
@@ -117,17 +143,27 @@ void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_
 
 std::optional<SaveController::StoredRecord> SaveController::NewestRecord(const engine::PreferenceStore& store,
                                                                          char16_t scrambleKey) {
+    // The clock can be wrong by a day or by years; the order of writing cannot.
+    struct Age {
+        std::optional<std::int64_t> order;
+        engine::DateTime date;
+        bool NewerThan(const Age& other) const {
+            if (order.has_value() != other.order.has_value()) return order.has_value();
+            return order ? *order > *other.order : date > other.date;
+        }
+    };
     std::optional<StoredRecord> newest;
-    engine::DateTime newestDate;
+    Age newestAge;
     for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND}) {
         std::optional<SaveClass> record = ReadRecord(store, key, scrambleKey);
         if (!record) continue;
         // A date that does not read counts as the earliest: such a record only wins alone.
-        const engine::DateTime date =
-            engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue());
-        if (!newest || date > newestDate) {
+        const Age age{
+            store.WriteOrder(Scrambled(key, scrambleKey)),
+            engine::DateTime::ParseIso8601(record->DateString).value_or(engine::DateTime::MinValue())};
+        if (!newest || age.NewerThan(newestAge)) {
             newest = StoredRecord{key, std::move(*record)};
-            newestDate = date;
+            newestAge = age;
         }
     }
     return newest;

@@ -2,8 +2,10 @@
 // choice among the stored records at launch, and the building of a new or restored game.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
@@ -36,11 +38,19 @@ public:
     bool StartedWithVer236Up = false;
     bool StartedWithVer25Up = false;
     engine::GameObject* gdprPanel = nullptr;  // the privacy consent panel
+    // True while the last save could not be made permanent. The store keeps what was not written
+    // and every later save point tries again; the player is told once per run of failures (a
+    // warning line), and a dialog can read this to tell them too. The program's exit code says it.
+    bool lastSaveFailed = false;
+    // When the game on disk was last brought up to date: the load, then each save that worked.
+    engine::DateTime lastSavedAt;
 
     // Writes the record under "sc" (auto false), "scAuto" (auto, first) or "scAuto2" (auto, not
-    // first), and the ghost lap; nothing before the load has completed.
+    // first), and the ghost lap; nothing before the load has completed, nor while what the load
+    // could not read has no copy set aside.
     void Save(bool isAuto, bool first);
-    // Restores the newest stored record, or begins a new game when there is none.
+    // Restores the newest stored record, or begins a new game when there is none. Anything stored
+    // that cannot be read is first copied aside (with one line naming the copy), then let go.
     void Load();
     void ShowGDPRConsent();
     void AcceptGDPR() {}
@@ -62,8 +72,10 @@ public:
         std::u16string_view key;
         SaveClass record;
     };
-    // The stored record the load picks: the newest by DateString, the first of "sc", "scAuto",
-    // "scAuto2" among equals. nullopt when none can be read.
+    // The stored record the load picks: the last written (by the store's write order), the first
+    // of "sc", "scAuto", "scAuto2" among equals. A record with no write order was written by an
+    // older version, before any that has one; among those the latest DateString counts, and a
+    // date that does not read counts as the earliest. nullopt when none can be read.
     static std::optional<StoredRecord> NewestRecord(const engine::PreferenceStore& store, char16_t scrambleKey);
     static void WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
                             char16_t scrambleKey);
@@ -85,8 +97,16 @@ private:
     void LoadGhostLap();
     void DailyStreak(engine::DateTime savedAt);
     void IncomeWhileAway(engine::DateTime savedAt);
+    void KeepWhatCannotBeRead(const std::optional<StoredRecord>& loading);
+    std::filesystem::path CopyUnreadable();
+    void SaveFailed(const std::string& problem);
+    void SaveWorked();
 
     SaveClass sc;
+    // Keys whose values the load could not read: copied aside, then removed from the store.
+    std::vector<std::u16string_view> unreadableKeys_;
+    bool copyOwed_ = false;     // something unreadable is in the store and not yet copied aside
+    bool failureTold_ = false;  // the player has heard of the current run of failed saves
 };
 
 }  // namespace vantrel

@@ -5,6 +5,7 @@
 
 #include "economy/Building.h"
 #include "economy/DynoBuilding.h"
+#include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
 #include "economy/MoneyController.h"
 #include "economy/OfficeBuilding.h"
@@ -14,10 +15,10 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
-#include "engine/core/GameObject.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
@@ -37,20 +38,64 @@ constexpr int SECOND_YEAR = 2017;
 void SaveController::Load() {
     // Once per run: a second load would rebuild every item under a game in play.
     if (loadedEverything) return;
+    lastSavedAt = world().clock().Now();
     if (loadFromPrefs) {
-        if (auto newest = NewestRecord(world().prefs(), scrambleKey)) {
+        auto newest = NewestRecord(world().prefs(), scrambleKey);
+        KeepWhatCannotBeRead(newest);
+        if (newest) {
             sc = std::move(newest->record);
             FillValues(false);
             return;
         }
-        // Records that are present but unreadable are left in the store untouched; the new game's
-        // saves go under the same keys only when the player plays on.
-        for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND})
-            if (ReadText(world().prefs(), key, scrambleKey))
-                engine::Log::Line("SAVE CONTROLLER - unreadable record under " + engine::Utf16ToUtf8(key) + " ignored");
     }
     FillValues(true);
     ShowGDPRConsent();
+}
+
+// A record that reads is always loaded before a new game is begun, but the game's saves would
+// write over what did not read: a whole copy of the store is set aside first, and only then are
+// the unreadable entries let go (so the next start does not copy them again).
+void SaveController::KeepWhatCannotBeRead(const std::optional<StoredRecord>& loading) {
+    const engine::PreferenceStore& store = world().prefs();
+    std::string what;
+    const auto note = [&](const std::string& name) { what += (what.empty() ? "" : ", ") + name; };
+    for (std::u16string_view key : {KEY_MANUAL, KEY_AUTO_FIRST, KEY_AUTO_SECOND, KEY_GHOST}) {
+        const std::optional<std::string> text = ReadText(store, key, scrambleKey);
+        const bool reads = !text || (key == KEY_GHOST ? GhostLapFromJson(*text).has_value()
+                                                      : SaveClass::FromJson(*text).has_value());
+        if (reads) continue;
+        unreadableKeys_.push_back(key);
+        note(engine::Utf16ToUtf8(key));
+    }
+    if (const std::size_t entries = store.unreadableEntries(); entries > 0)
+        note(std::to_string(entries) +
+             (entries == 1 ? " entry that is not text" : " entries that are not text"));
+    if (what.empty()) return;
+
+    copyOwed_ = true;
+    const std::filesystem::path copy = CopyUnreadable();
+    const std::string then = loading ? "the game goes on from the newest record that reads (" +
+                                           engine::Utf16ToUtf8(loading->key) + ")"
+                                     : "a new game starts";
+    if (copy.empty())
+        engine::Log::Warning("vantrel: part of the saved game could not be read (" + what +
+                             ") nor copied aside; " + then +
+                             ", but it is not saved until the copy can be made");
+    else
+        engine::Log::Warning("vantrel: part of the saved game could not be read (" + what +
+                             "); the store was copied to " + copy.string() + ", and " + then);
+}
+
+std::filesystem::path SaveController::CopyUnreadable() {
+    engine::PreferenceStore& store = world().prefs();
+    std::filesystem::path copy = store.CopyAside("unreadable", world().clock().Now());
+    if (copy.empty()) return copy;
+    copyOwed_ = false;
+    for (std::u16string_view key : unreadableKeys_)
+        store.DeleteKey(Extensions::EncryptDecrypt(key, scrambleKey));
+    unreadableKeys_.clear();
+    store.DropUnreadableEntries();
+    return copy;
 }
 
 void SaveController::ShowGDPRConsent() {
@@ -98,8 +143,13 @@ void SaveController::FillValues(bool newGame) {
     loadedEverything = true;
     if (newGame) return;
 
-    const engine::DateTime savedAt =
-        engine::DateTime::ParseIso8601(sc.DateString).value_or(engine::DateTime::MinValue());
+    // A date that does not read is taken as now: no income while away and the streak as it was,
+    // rather than the first day of the calendar (a day's income and two thousand years of totals).
+    const std::optional<engine::DateTime> parsed = engine::DateTime::ParseIso8601(sc.DateString);
+    if (!parsed)
+        engine::Log::Line("SAVE CONTROLLER - DateString \"" + sc.DateString.substr(0, 40) +
+                          "\" does not read; taken as now");
+    const engine::DateTime savedAt = parsed.value_or(world().clock().Now());
     DailyStreak(savedAt);
     IncomeWhileAway(savedAt);
 }

@@ -3,6 +3,7 @@
 #include "economy/MoneyController.h"
 #include "economy/StateController.h"
 #include "engine/core/AssetsFolder.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
@@ -35,8 +36,15 @@ SaveSettings SaveSettingsFrom(const SceneValues& values) {
 
 SaveSettings ReadSaveSettings() { return SaveSettingsFrom(LoadSceneValues()); }
 
-void EndGame(engine::World& world) {
+bool EndGame(engine::World& world) {
     if (auto* game = world.FindInstance<vantrel::GameController>()) game->DoEndStuff();
+    const auto* save = world.FindInstance<vantrel::SaveController>();
+    if (save == nullptr || !save->lastSaveFailed) return true;
+    // The last word the player gets: there is no later save point to try again at.
+    const std::string since = save->lastSavedAt.ToIso8601().substr(0, 19);
+    engine::Log::Warning("vantrel: the game ended without being saved; what was played since " + since +
+                         " is not kept");
+    return false;
 }
 
 void BuildGameScene(engine::World& world) {

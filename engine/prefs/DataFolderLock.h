@@ -1,4 +1,4 @@
-// One running game per data folder: an exclusive lock on a file in the folder.
+// One running game per data folder: an exclusive lock on the folder itself.
 #pragma once
 
 #include <filesystem>
@@ -7,11 +7,13 @@
 
 namespace engine {
 
-// Holds flock(LOCK_EX) on <data folder>/vantrel.lock while it lives. The kernel drops the lock
-// when the process ends in any way, a crash or SIGKILL included, so no stale lock is ever left
-// behind; the lock file itself stays. Any second holder fails, in this process or another, and
-// whoever gets HeldByAnother says so ("Vantrel is already running with this data folder") and
-// exits. Move-only.
+// Holds flock(LOCK_EX) on the data folder while it lives: on the folder's own descriptor, so there
+// is no lock file a player could delete by accident and thereby let a second game in. Where the
+// file system cannot lock a folder (NFS emulates flock with byte-range locks, which need a file
+// open for writing), it locks <data folder>/vantrel.lock instead. The kernel drops the lock when
+// the process ends in any way, a crash or SIGKILL included, so no stale lock is ever left behind.
+// Any second holder fails, in this process or another, and whoever gets HeldByAnother says so
+// ("Vantrel is already running with this data folder") and exits. Move-only.
 class DataFolderLock {
 public:
     static constexpr const char* kFileName = "vantrel.lock";

@@ -1,6 +1,13 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
+
 namespace engine {
+
+PreferenceStore::PreferenceStore(Values initial, Orders orders)
+    : values_(std::move(initial)), orders_(std::move(orders)) {
+    for (const auto& [key, order] : orders_) nextOrder_ = std::max(nextOrder_, order + 1);
+}
 
 bool PreferenceStore::HasKey(std::u16string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -29,9 +36,23 @@ void PreferenceStore::DeleteKey(std::u16string_view key) {
 
 bool PreferenceStore::Save() {
     if (changed_.empty()) return true;
-    if (!Commit(values_, changed_)) return false;
+    if (!Commit(values_, changed_, nextOrder_)) return false;
+    for (const std::u16string& key : changed_) {
+        if (values_.find(key) != values_.end())
+            orders_.insert_or_assign(key, nextOrder_);
+        else
+            orders_.erase(key);
+    }
+    ++nextOrder_;
     changed_.clear();
+    saveProblem_.clear();
     return true;
+}
+
+std::optional<std::int64_t> PreferenceStore::WriteOrder(std::u16string_view key) const {
+    const auto it = orders_.find(key);
+    if (it == orders_.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <string_view>
 #include <utility>
 
@@ -55,6 +56,12 @@ bool FromBytes(const void* data, int size, std::u16string& text) {
     return true;
 }
 
+// A column that holds a string's code units; false for anything else (a number, text, odd bytes).
+bool ReadText(sqlite3_stmt* statement, int column, std::u16string& text) {
+    return sqlite3_column_type(statement, column) == SQLITE_BLOB &&
+           FromBytes(sqlite3_column_blob(statement, column), sqlite3_column_bytes(statement, column), text);
+}
+
 int BindText(sqlite3_stmt* statement, int index, std::u16string_view text) {
     // A null pointer would bind NULL rather than an empty blob.
     if (text.empty()) return sqlite3_bind_zeroblob(statement, index, 0);
@@ -68,6 +75,18 @@ bool IsUnreadable(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// SQLite takes a file shorter than its header for an empty database and writes a new one over it,
+// so a store cut short would vanish unseen: a file that has bytes but not the header is no store.
+bool HasForeignHeader(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0) return false;
+    constexpr std::string_view kHeader("SQLite format 3\0", 16);
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kHeader.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return !in || start != kHeader;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
@@ -77,11 +96,18 @@ struct SqlitePreferenceStore::Connection {
     Statement rollback;
     Statement upsert;
     Statement remove;
+    Statement upsertOrder;
+    Statement removeOrder;
+    Statement removeRow;
 };
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
-                                             std::unique_ptr<Connection> connection, Values values)
-    : PreferenceStore(std::move(values)), file_(std::move(file)), db_(std::move(connection)) {}
+                                             std::unique_ptr<Connection> connection, Values values,
+                                             Orders orders, std::vector<std::int64_t> unreadableRows)
+    : PreferenceStore(std::move(values), std::move(orders)),
+      file_(std::move(file)),
+      db_(std::move(connection)),
+      unreadableRows_(std::move(unreadableRows)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
@@ -95,6 +121,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
                          (connection->db ? sqlite3_errmsg(connection->db.get()) : sqlite3_errstr(rc));
         return std::move(result);
     };
+    if (HasForeignHeader(file)) {
+        result.error = OpenError::Unreadable;
+        result.message = "cannot read " + file.string() + ": " + sqlite3_errstr(SQLITE_NOTADB);
+        return result;
+    }
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -115,40 +146,51 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
             "Preference store: no write-ahead journal on this file system; saves stay atomic but slower");
     journal.reset();
 
-    for (const char* sql :
-         {"PRAGMA synchronous=FULL",
-          "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL)"}) {
-        Statement statement = Prepare(db, sql, rc);
-        if (rc != SQLITE_OK || (rc = Run(statement.get())) != SQLITE_DONE) return fail(rc, "cannot set up");
-    }
+    Statement synchronous = Prepare(db, "PRAGMA synchronous=FULL", rc);
+    if (rc != SQLITE_OK || (rc = Run(synchronous.get())) != SQLITE_DONE) return fail(rc, "cannot set up");
+    // A store of the first versions has no write_order table; it gains an empty one.
+    if ((rc = sqlite3_exec(db, kCreateTables, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc, "cannot set up");
 
     // A file with a table of this name in another shape is someone else's: unreadable, left alone.
     Values values;
-    Statement select = Prepare(db, "SELECT key, value FROM prefs", rc);
+    std::vector<std::int64_t> unreadableRows;
+    Statement select = Prepare(db, "SELECT rowid, key, value FROM prefs", rc);
     if (rc != SQLITE_OK) {
         result.error = OpenError::Unreadable;
         result.message = "foreign table in " + file.string() + ": " + sqlite3_errmsg(db);
         return result;
     }
-    int skipped = 0;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::u16string key;
         std::u16string value;
-        const bool blobs = sqlite3_column_type(select.get(), 0) == SQLITE_BLOB &&
-                           sqlite3_column_type(select.get(), 1) == SQLITE_BLOB;
-        if (blobs &&
-            FromBytes(sqlite3_column_blob(select.get(), 0), sqlite3_column_bytes(select.get(), 0), key) &&
-            FromBytes(sqlite3_column_blob(select.get(), 1), sqlite3_column_bytes(select.get(), 1), value)) {
+        if (ReadText(select.get(), 1, key) && ReadText(select.get(), 2, value))
             values.insert_or_assign(std::move(key), std::move(value));
-        } else {
-            ++skipped;
-        }
+        else
+            unreadableRows.push_back(sqlite3_column_int64(select.get(), 0));
     }
     if (rc != SQLITE_DONE) return fail(rc, "cannot read");
     select.reset();
-    if (skipped > 0)
-        Log::Line("Preference store: skipped " + std::to_string(skipped) + " entries that are not texts in " +
-                  file.string());
+    if (!unreadableRows.empty())
+        Log::Line("Preference store: " + std::to_string(unreadableRows.size()) +
+                  " entries that are not texts in " + file.string());
+
+    Orders orders;
+    Statement selectOrders = Prepare(db, "SELECT key, counter FROM write_order", rc);
+    if (rc != SQLITE_OK) {
+        result.error = OpenError::Unreadable;
+        result.message = "foreign table in " + file.string() + ": " + sqlite3_errmsg(db);
+        return result;
+    }
+    while ((rc = sqlite3_step(selectOrders.get())) == SQLITE_ROW) {
+        std::u16string key;
+        // An order without its value, or one that is no number, tells nothing: the key has none.
+        if (ReadText(selectOrders.get(), 0, key) && values.find(key) != values.end() &&
+            sqlite3_column_type(selectOrders.get(), 1) == SQLITE_INTEGER)
+            orders.insert_or_assign(std::move(key), sqlite3_column_int64(selectOrders.get(), 1));
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "cannot read");
+    selectOrders.reset();
 
     const std::pair<Statement*, const char*> statements[] = {
         {&connection->begin, "BEGIN IMMEDIATE"},
@@ -158,38 +200,62 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
          "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
          "excluded.value"},
         {&connection->remove, "DELETE FROM prefs WHERE key = ?1"},
+        {&connection->upsertOrder,
+         "INSERT INTO write_order (key, counter) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET counter = "
+         "excluded.counter"},
+        {&connection->removeOrder, "DELETE FROM write_order WHERE key = ?1"},
+        {&connection->removeRow, "DELETE FROM prefs WHERE rowid = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
         *statement = Prepare(db, sql, rc);
         if (rc != SQLITE_OK) return fail(rc, "cannot prepare");
     }
 
-    result.store.reset(new SqlitePreferenceStore(file, std::move(connection), std::move(values)));
+    result.store.reset(new SqlitePreferenceStore(file, std::move(connection), std::move(values),
+                                                 std::move(orders), std::move(unreadableRows)));
     return result;
 }
 
-bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed) {
+bool SqlitePreferenceStore::Commit(const Values& values, const Keys& changed, std::int64_t order) {
     Connection& c = *db_;
     sqlite3* db = c.db.get();
-    const auto fail = [&](const char* what) {
+    const auto fail = [&] {
         const std::string message = sqlite3_errmsg(db);
         if (sqlite3_get_autocommit(db) == 0) Run(c.rollback.get());
-        Log::Warning(std::string("Preference store: ") + what + " failed, nothing written: " + message);
+        SetSaveProblem(message);
+        // Said once to the player by whoever saves; here, every time, for the log.
+        Log::Line("Preference store: save failed, nothing written: " + message);
         return false;
     };
+    const auto bound = [&](sqlite3_stmt* statement, int rc) {
+        if (rc != SQLITE_OK) sqlite3_clear_bindings(statement);
+        return rc == SQLITE_OK;
+    };
 
-    if (Run(c.begin.get()) != SQLITE_DONE) return fail("save");
+    if (Run(c.begin.get()) != SQLITE_DONE) return fail();
+    // Before the upserts: an unreadable row may hold a key that this save writes anew.
+    if (dropUnreadable_) {
+        for (const std::int64_t row : unreadableRows_) {
+            if (sqlite3_bind_int64(c.removeRow.get(), 1, row) != SQLITE_OK ||
+                Run(c.removeRow.get()) != SQLITE_DONE)
+                return fail();
+        }
+    }
     for (const std::u16string& key : changed) {
         const auto it = values.find(key);
-        sqlite3_stmt* statement = it != values.end() ? c.upsert.get() : c.remove.get();
-        if (BindText(statement, 1, key) != SQLITE_OK ||
-            (it != values.end() && BindText(statement, 2, it->second) != SQLITE_OK)) {
-            sqlite3_clear_bindings(statement);
-            return fail("save");
-        }
-        if (Run(statement) != SQLITE_DONE) return fail("save");
+        const bool kept = it != values.end();
+        sqlite3_stmt* value = kept ? c.upsert.get() : c.remove.get();
+        if (!bound(value, BindText(value, 1, key)) ||
+            (kept && !bound(value, BindText(value, 2, it->second))) || Run(value) != SQLITE_DONE)
+            return fail();
+        sqlite3_stmt* written = kept ? c.upsertOrder.get() : c.removeOrder.get();
+        if (!bound(written, BindText(written, 1, key)) ||
+            (kept && !bound(written, sqlite3_bind_int64(written, 2, order))) || Run(written) != SQLITE_DONE)
+            return fail();
     }
-    if (Run(c.commit.get()) != SQLITE_DONE) return fail("save");
+    if (Run(c.commit.get()) != SQLITE_DONE) return fail();
+    if (dropUnreadable_) unreadableRows_.clear();
+    dropUnreadable_ = false;
     return true;
 }
 

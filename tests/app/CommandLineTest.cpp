@@ -33,6 +33,7 @@ TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    EXPECT_NE(help.output.find("4  the game's last save failed"), std::string::npos) << help.output;
     const auto version = RunVantrel("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, std::string("vantrel ") + VANTREL_VERSION + "\n");

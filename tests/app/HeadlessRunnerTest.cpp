@@ -6,6 +6,7 @@
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -21,6 +22,21 @@ TEST(HeadlessRunner, TheBackKeyInTheOverviewEndsTheRunAfterSaving) {
     const auto* save = vantrel::SaveController::Instance();
     EXPECT_TRUE(vantrel::SaveController::ReadRecord(game.world.prefs(), vantrel::SaveController::KEY_MANUAL,
                                                     save->scrambleKey));
+}
+
+TEST(HeadlessRunner, ARunWhoseLastSaveFailedExitsWith4) {
+    for (const bool failing : {true, false}) {
+        testsupport::LogCapture log;
+        testsupport::GameWorld game;
+        game.StartUp();
+        auto& store = static_cast<engine::MemoryPreferenceStore&>(game.world.prefs());
+        store.FailSaves("disk full");
+        // A save that fails mid-run is retried by the last one; only the last one decides.
+        game.Run(91);
+        if (!failing) store.FailSaves("");
+        EXPECT_EQ(app::RunHeadless(game.world, 1.0), failing ? 4 : 0);
+        EXPECT_EQ(vantrel::SaveController::Instance()->lastSaveFailed, failing);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "flow/SaveController.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <algorithm>
+#include <functional>
 
 #include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
@@ -12,10 +14,13 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/StatsController.h"
-#include "tests/support/GameWorld.h"
 #include "services/LanguageController.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StoreDamage.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -161,16 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveControllerTest, AnUnreadableRecordIsSkippedAndKeptInTheStore) {
+TEST_F(SaveControllerTest, AnUnreadableRecordIsSkippedAndKeptInACopy) {
     auto store = std::make_unique<engine::MemoryPreferenceStore>();
     const char16_t key = scene::ReadSaveSettings().scrambleKey;
-    store->SetString(vantrel::Extensions::EncryptDecrypt(u"sc", key), vantrel::Extensions::EncryptDecrypt(u"{broken", key));
+    const std::u16string storedKey = vantrel::Extensions::EncryptDecrypt(u"sc", key);
+    const std::u16string broken = vantrel::Extensions::EncryptDecrypt(u"{broken", key);
+    store->SetString(storedKey, broken);
     SaveController::WriteRecord(*store, u"scAuto2", RecordAt("2026-12-20T10:00:00.000", 77), key);
+    ASSERT_TRUE(store->Save());
+    const auto* memory = store.get();
     testsupport::LogCapture log;
     game = std::make_unique<GameWorld>(At(2026, 12, 23, 12), std::move(store));
     game->StartUp();
     EXPECT_EQ(ledger().researchPoints(), 77);
-    EXPECT_TRUE(Stored(u"sc"));
+    ASSERT_EQ(memory->copies().size(), 1u);
+    EXPECT_EQ(memory->copies()[0].name, "prefs.unreadable-20261223-120000");
+    EXPECT_TRUE(memory->copies()[0].values.at(storedKey) == broken) << "the copy holds it as it was";
+    EXPECT_FALSE(Stored(u"sc")) << "with its copy kept, the store lets it go";
 }
 
 struct MigrationCase {
@@ -318,6 +330,311 @@ TEST_F(SaveControllerTest, RestoredBalancesAreNotCountedAsEarned) {
     EXPECT_EQ(stats.maxRPs, 6000);
     EXPECT_EQ(stats.totalMoneyEarned, 45);
     EXPECT_EQ(stats.noOfGameStarts, 5);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char16_t kScramble = scene::ReadSaveSettings().scrambleKey;
+
+std::u16string StoredKey(std::u16string_view key) {
+    return vantrel::Extensions::EncryptDecrypt(key, kScramble);
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+size_t CountOf(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// One record as a save wrote it: `save` is the number of the store's save that wrote it (records
+// of one number go in one save), 0 for a record of a version that kept no write order.
+struct Write {
+    std::u16string_view key;
+    const char* date;
+    double rp;
+    int save;
+};
+
+std::unique_ptr<engine::SqlitePreferenceStore> OpenSqlite(const fs::path& folder) {
+    auto opened = engine::SqlitePreferenceStore::Open(folder);
+    EXPECT_TRUE(opened.store) << opened.message;
+    return std::move(opened.store);
+}
+
+void WriteAll(engine::PreferenceStore& store, const std::vector<Write>& writes) {
+    const int last = std::max_element(writes.begin(), writes.end(), [](auto& a, auto& b) {
+                         return a.save < b.save;
+                     })->save;
+    for (int save = 0; save <= last; ++save) {
+        for (const Write& w : writes)
+            if (w.save == save) SaveController::WriteRecord(store, w.key, RecordAt(w.date, w.rp), kScramble);
+        ASSERT_TRUE(store.Save());
+    }
+}
+
+// The same records in memory and in a store file on disk; the orderless ones lose their order.
+std::unique_ptr<engine::PreferenceStore> StoreOf(const std::vector<Write>& writes, const fs::path* folder) {
+    if (folder == nullptr) {
+        engine::PreferenceStore::Values orderless;
+        for (const Write& w : writes)
+            if (w.save == 0)
+                orderless[StoredKey(w.key)] = vantrel::Extensions::EncryptDecrypt(
+                    engine::Utf8ToUtf16(RecordAt(w.date, w.rp).ToJson()), kScramble);
+        auto store = std::make_unique<engine::MemoryPreferenceStore>(orderless);
+        std::vector<Write> ordered;
+        for (const Write& w : writes)
+            if (w.save > 0) ordered.push_back(w);
+        if (!ordered.empty()) WriteAll(*store, ordered);
+        return store;
+    }
+    WriteAll(*OpenSqlite(*folder), writes);
+    for (const Write& w : writes)
+        if (w.save == 0)
+            testsupport::RunOnEntry(*folder / "prefs.sqlite", StoredKey(w.key),
+                                    "DELETE FROM write_order WHERE key = ?1");
+    return OpenSqlite(*folder);
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<Write> writes;
+    double expectedRP;
+};
+
+class RecordChoiceByWriteOrder : public SaveControllerTest,
+                                 public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RecordChoiceByWriteOrder, LoadsTheLastWrittenRecordWhateverTheClockSaid) {
+    for (const bool onDisk : {false, true}) {
+        testsupport::TempFolder folder;
+        game.reset();
+        game = std::make_unique<GameWorld>(At(2026, 12, 23, 12),
+                                           StoreOf(GetParam().writes, onDisk ? &folder.path() : nullptr));
+        game->StartUp();
+        EXPECT_EQ(ledger().researchPoints(), GetParam().expectedRP) << (onDisk ? "on disk" : "in memory");
+        const auto newest = SaveController::NewestRecord(store(), kScramble);
+        ASSERT_TRUE(newest);
+        EXPECT_EQ(newest->record.RP, GetParam().expectedRP) << "save export picks the same";
+        game.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordChoiceByWriteOrder,
+    ::testing::Values(
+        // The game saved while the clock was a day behind, after an autosave with the right date.
+        OrderCase{"ClockADayBehind",
+                  {{u"scAuto", "2026-12-23T09:00:00.000", 9640300, 1},
+                   {u"sc", "2026-12-22T09:05:00.000", 10374098, 2}},
+                  10374098},
+        OrderCase{"ClockYearsAhead",
+                  {{u"sc", "2031-01-01T00:00:00.000", 1, 1},
+                   {u"scAuto", "2026-12-23T09:00:00.000", 2, 2},
+                   {u"scAuto2", "2026-12-23T09:01:30.000", 3, 3}},
+                  3},
+        OrderCase{"OneSaveTakesTheFirstKey",
+                  {{u"scAuto2", "2026-12-23T10:00:00.000", 1, 1}, {u"sc", "2026-12-22T10:00:00.000", 2, 1}},
+                  2},
+        OrderCase{"AnOrderlessRecordIsOlderThanAnyWithAnOrder",
+                  {{u"sc", "2026-12-23T11:00:00.000", 1, 0}, {u"scAuto", "2026-12-20T10:00:00.000", 2, 1}},
+                  2},
+        OrderCase{"OrderlessRecordsGoByTheirDates",
+                  {{u"sc", "2026-12-23T10:00:00.000", 1, 0}, {u"scAuto", "2026-12-23T10:05:00.000", 2, 0}},
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A store on disk holding three records written in order (sc, scAuto, scAuto2: RP 10, 20, 30) and
+// a ghost lap, damaged by each case before the game starts on it.
+struct UnreadableCase {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+    double loadedRP;         // 0: a new game
+    const char* unreadable;  // what the line names
+};
+
+std::string StoredValue(const std::string& text) {
+    return testsupport::StoredBytes(
+        vantrel::Extensions::EncryptDecrypt(engine::Utf8ToUtf16(text), kScramble));
+}
+// The start of a record as stored, up to its RP: what tells the three apart, in the part of a
+// value that lies in its table page (the rest runs on in pages of its own).
+std::string RecordStart(double rp) {
+    const std::string json = RecordAt("2026-12-23T09:00:00.000", rp).ToJson();
+    return StoredValue(json.substr(0, json.find(',')));
+}
+const vantrel::GhostLap kLap{{0.5f, 3.0f}, {1.0f, 7.5f}};
+
+// Flips a byte of the quote that opens the first member's name, so the text no longer parses.
+void FlipRecord(const fs::path& file, double rp) { testsupport::FlipByteWithin(file, RecordStart(rp), 2); }
+void FlipLap(const fs::path& file) {
+    testsupport::FlipByteWithin(file, StoredValue(SaveController::GhostLapToJson(kLap)), 0);
+}
+void AllRecords(const fs::path& file, const char* sql) {
+    for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"})
+        testsupport::RunOnEntry(file, StoredKey(key), sql);
+}
+
+// Every entry as it is on disk, values of any kind included.
+std::string Dump(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string dump;
+    if (sqlite3_prepare_v2(db, "SELECT hex(key), typeof(value), hex(value) FROM prefs ORDER BY key", -1,
+                           &statement, nullptr) == SQLITE_OK)
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int column = 0; column < 3; ++column)
+                dump +=
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)) + std::string(" ");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return dump;
+}
+
+class UnreadableRecords : public SaveControllerTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableRecords, AreCopiedAsideBeforeAnythingIsWrittenOverThem) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.path() / "prefs.sqlite";
+    {
+        auto disk = OpenSqlite(folder.path());
+        WriteAll(*disk, {{u"sc", "2026-12-23T09:00:00.000", 10, 1},
+                         {u"scAuto", "2026-12-23T09:00:00.000", 20, 2},
+                         {u"scAuto2", "2026-12-23T09:00:00.000", 30, 3}});
+        SaveController::WriteText(*disk, SaveController::KEY_GHOST, SaveController::GhostLapToJson(kLap),
+                                  kScramble);
+        ASSERT_TRUE(disk->Save());
+    }
+    testsupport::RunOnEntry(file, StoredKey(u"sc"),
+                            "UPDATE prefs SET value = value WHERE key = ?1");  // journal written back
+    GetParam().damage(file);
+    const std::string damaged = Dump(file);
+
+    testsupport::LogCapture log;
+    game = std::make_unique<GameWorld>(At(2026, 12, 23, 12), OpenSqlite(folder.path()));
+    game->StartUp();
+    EXPECT_EQ(ledger().researchPoints(), GetParam().loadedRP);
+    const fs::path copy = folder.path() / "prefs.sqlite.unreadable-20261223-120000";
+    const std::string then =
+        GetParam().loadedRP == 0 ? "a new game starts" : "the game goes on from the newest record";
+    EXPECT_TRUE(Contains(log.lines, std::string("vantrel: part of the saved game could not be read (") +
+                                        GetParam().unreadable + "); the store was copied to " +
+                                        copy.string() + ", and " + then))
+        << ::testing::PrintToString(log.lines);
+    EXPECT_TRUE(Dump(copy) == damaged) << "the copy holds every entry as it was";
+
+    save().Save(false, false);
+    EXPECT_FALSE(save().lastSaveFailed);
+    game.reset();
+    EXPECT_TRUE(Dump(copy) == damaged) << "saving leaves the copy alone";
+    testsupport::LogCapture again;
+    game = std::make_unique<GameWorld>(At(2026, 12, 23, 13), OpenSqlite(folder.path()));
+    game->StartUp();
+    EXPECT_FALSE(Contains(again.lines, "could not be read")) << "what did not read went with its copy";
+    EXPECT_FALSE(fs::exists(copy.string() + "-2"));
+    EXPECT_EQ(ledger().researchPoints(), GetParam().loadedRP) << "the next start loads the last save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnreadableRecords,
+    ::testing::Values(UnreadableCase{"AFlippedByteInEveryRecord",
+                                     [](const fs::path& f) {
+                                         for (double rp : {10, 20, 30}) FlipRecord(f, rp);
+                                     },
+                                     0, "sc, scAuto, scAuto2"},
+                      UnreadableCase{"ValuesThatAreNotText",
+                                     [](const fs::path& f) {
+                                         AllRecords(f, "UPDATE prefs SET value = 'a text' WHERE key = ?1");
+                                     },
+                                     0, "3 entries that are not text"},
+                      UnreadableCase{"ValuesThatAreNotUtf16",
+                                     [](const fs::path& f) {
+                                         AllRecords(f, "UPDATE prefs SET value = x'7b2022' WHERE key = ?1");
+                                     },
+                                     0, "3 entries that are not text"},
+                      UnreadableCase{"TheNewestRecordUnreadable",
+                                     [](const fs::path& f) { FlipRecord(f, 30); }, 20, "scAuto2"},
+                      UnreadableCase{"OnlyTheGhostLapUnreadable", [](const fs::path& f) { FlipLap(f); }, 30,
+                                     "record"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveControllerTest, WhatDidNotReadIsNeverWrittenOverWhileNoCopyCanBeMade) {
+    auto memory = std::make_unique<engine::MemoryPreferenceStore>();
+    const std::u16string broken = vantrel::Extensions::EncryptDecrypt(u"{broken", kScramble);
+    memory->SetString(StoredKey(u"sc"), broken);
+    ASSERT_TRUE(memory->Save());
+    memory->FailCopies(true);
+    auto* disk = memory.get();
+    testsupport::LogCapture log;
+    game = std::make_unique<GameWorld>(At(2026, 12, 23, 12), std::move(memory));
+    game->StartUp();
+    EXPECT_TRUE(Contains(log.lines, "could not be read (sc) nor copied aside; a new game starts"));
+    save().Save(false, false);
+    EXPECT_TRUE(save().lastSaveFailed);
+    EXPECT_TRUE(disk->savedValues().at(StoredKey(u"sc")) == broken);
+
+    disk->FailCopies(false);
+    save().Save(false, false);
+    EXPECT_FALSE(save().lastSaveFailed);
+    ASSERT_EQ(disk->copies().size(), 1u);
+    EXPECT_TRUE(disk->copies()[0].values.at(StoredKey(u"sc")) == broken);
+    EXPECT_TRUE(SaveController::ReadRecord(*disk, u"sc", kScramble))
+        << "the new game's record is in its place";
+}
+
+TEST_F(SaveControllerTest, AFailedSaveIsRetriedAtTheNextSaveAndToldOncePerRunOfFailures) {
+    Launch(At(2026, 12, 23, 10));
+    auto& memory = static_cast<engine::MemoryPreferenceStore&>(store());
+    const std::string told = "vantrel: the game could not be saved (disk full)";
+    testsupport::LogCapture log;
+    memory.FailSaves("disk full");
+    game->Run(90.1);
+    EXPECT_TRUE(save().lastSaveFailed);
+    game->Run(90);
+    save().Save(false, false);
+    EXPECT_EQ(CountOf(log.lines, told), 1u) << "three failures, one line";
+    EXPECT_TRUE(memory.savedValues().empty());
+
+    memory.FailSaves("");
+    game->Run(90);
+    EXPECT_FALSE(save().lastSaveFailed);
+    for (std::u16string_view key : {u"sc", u"scAuto", u"scAuto2"})
+        EXPECT_TRUE(memory.savedValues().count(StoredKey(key))) << "what failed went with the next save";
+    const engine::DateTime savedAt = save().lastSavedAt;
+    EXPECT_LT((game->clock->Now() - savedAt).TotalSeconds(), 1.0) << "the time of the save that worked";
+
+    memory.FailSaves("disk full");
+    game->Run(90);
+    EXPECT_EQ(CountOf(log.lines, told), 2u) << "a new run of failures is told again";
+    EXPECT_FALSE(scene::EndGame(game->world)) << "the last save failed";
+    EXPECT_TRUE(Contains(log.lines, "vantrel: the game ended without being saved; what was played since " +
+                                        savedAt.ToIso8601().substr(0, 19) + " is not kept"));
+    memory.FailSaves("");
+    EXPECT_TRUE(scene::EndGame(game->world));
+}
+
+TEST_F(SaveControllerTest, ADateThatDoesNotReadIsTakenAsNow) {
+    SaveClass record = RecordAt("23.12.2026 10:00:00", 500);
+    record.RPps = 100;
+    record.noOfDaysInARow = 4;
+    record.partLevels[static_cast<size_t>(vantrel::Parts::FrontTires)] = 3;
+    testsupport::LogCapture log;
+    Launch(At(2026, 12, 23, 10), {{u"sc", record}});
+    EXPECT_EQ(controller().StartRPReward, 0);
+    EXPECT_NEAR(ledger().researchPoints(), 500, 1) << "no income while away (a day's would be 432,000)";
+    EXPECT_EQ(controller().noOfDaysInARow, 4) << "the streak is kept";
+    EXPECT_FALSE(controller().showEveryDayReward);
+    EXPECT_EQ(vantrel::StatsController::Instance()->Stats.PartTotal(vantrel::Parts::FrontTires), 0)
+        << "no years of earnings in the totals";
+    EXPECT_TRUE(Contains(log.lines,
+                         "SAVE CONTROLLER - DateString \"23.12.2026 10:00:00\" does not read; taken as now"));
 }
 
 }  // namespace

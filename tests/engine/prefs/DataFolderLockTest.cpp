@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "tests/support/TempFolder.h"
 
@@ -29,6 +30,15 @@ TEST(DataFolderLock, OneHolderAtATime) {
     const DataFolderLock missing = DataFolderLock::Acquire(folder.path() / "absent");
     EXPECT_EQ(missing.state(), DataFolderLock::State::Failed);
     EXPECT_FALSE(missing.problem().empty());
+}
+
+TEST(DataFolderLock, NothingInTheFolderCanBeDeletedToLetASecondHolderIn) {
+    testsupport::TempFolder folder;
+    const DataFolderLock first = DataFolderLock::Acquire(folder.path());
+    ASSERT_TRUE(first.held()) << first.problem();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove_all(entry.path());
+    EXPECT_EQ(DataFolderLock::Acquire(folder.path()).state(), DataFolderLock::State::HeldByAnother);
 }
 
 TEST(DataFolderLock, AKilledHolderLeavesNoStaleLock) {

@@ -38,3 +38,31 @@ TEST(MemoryPreferenceStore, KeepsValuesAndSavesOnlyWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemoryPreferenceStore, KeepsWriteOrdersAndFailsOnlyWhenTold) {
+    engine::MemoryPreferenceStore store;
+    store.SetString(u"sc", u"1");
+    ASSERT_TRUE(store.Save());
+    store.SetString(u"scAuto", u"2");
+    store.FailSaves("disk full");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.saveProblem(), "disk full");
+    EXPECT_EQ(store.WriteOrder(u"scAuto"), std::nullopt);
+    store.FailSaves("");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_EQ(store.WriteOrder(u"sc"), 1);
+    EXPECT_EQ(store.WriteOrder(u"scAuto"), 2) << "a failed save uses no number";
+
+    const engine::MemoryPreferenceStore restarted(store.savedValues(), store.savedOrders());
+    EXPECT_EQ(restarted.WriteOrder(u"scAuto"), 2);
+    const auto now = *engine::DateTime::FromParts(2026, 12, 23, 11, 26, 56);
+    engine::MemoryPreferenceStore copying(store.savedValues());
+    EXPECT_EQ(copying.CopyAside("unreadable", now), "prefs.unreadable-20261223-112656");
+    EXPECT_EQ(copying.CopyAside("unreadable", now), "prefs.unreadable-20261223-112656-2");
+    EXPECT_EQ(copying.copies().at(1).values.at(u"sc"), u"1");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -97,10 +98,24 @@ TEST(SqlitePreferenceStore, StoresBlobsOfLittleEndianUnitsInAWriteAheadJournal) 
     EXPECT_EQ(raw.Text("SELECT value FROM prefs"), std::string("\xAC\x20!\0", 4));
 }
 
+// The bytes of a real store holding one entry, with its header's first byte flipped.
+std::string StoreWithFlippedSignature() {
+    TempFolder folder;
+    {
+        auto store = OpenStore(folder.path());
+        store->SetString(u"sc", u"kept");
+        EXPECT_TRUE(store->Save());
+    }
+    testsupport::FlipByte(folder.path() / "prefs.sqlite", 0);
+    return ReadFile(folder.path() / "prefs.sqlite");
+}
+
 TEST(SqlitePreferenceStore, LeavesAFileItCannotReadAsItIs) {
     const std::string notADatabase = "this is a text file, not a database\n";
     const std::string garbage(8192, '\x5A');
-    for (const std::string& contents : {notADatabase, garbage}) {
+    // SQLite itself takes a file shorter than its header for an empty store and writes over it.
+    const std::string cutToOneByte = "S";
+    for (const std::string& contents : {notADatabase, garbage, cutToOneByte, StoreWithFlippedSignature()}) {
         TempFolder folder;
         const auto file = folder.Write("prefs.sqlite", contents);
         const auto opened = SqlitePreferenceStore::Open(folder.path());
@@ -136,11 +151,13 @@ TEST(SqlitePreferenceStore, AFailedSaveWritesNothingAndKeepsTheChangesForTheNext
         EXPECT_FALSE(store->Save());
         EXPECT_EQ(log.lines.size(), 1u);
     }
+    EXPECT_NE(store->saveProblem().find("locked"), std::string::npos) << store->saveProblem();
     EXPECT_TRUE(store->HasUnsavedChanges());
     ASSERT_EQ(other.Run("ROLLBACK"), SQLITE_OK);
     EXPECT_EQ(OpenStore(folder.path())->GetString(u"sc"), u"old");
 
     EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->saveProblem(), "");
     const auto reopened = OpenStore(folder.path());
     EXPECT_EQ(reopened->GetString(u"sc"), u"new");
     EXPECT_EQ(reopened->GetString(u"scAuto"), u"new");
@@ -170,6 +187,99 @@ TEST(SqlitePreferenceStore, CopiesAsideUnderNamesThatNeverCollide) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     for (const std::string& name : names) EXPECT_EQ(name.find(".copy-"), std::string::npos) << name;
+}
+
+TEST(SqlitePreferenceStore, KeepsEachKeysWriteOrderAcrossReopening) {
+    TempFolder folder;
+    {
+        auto store = OpenStore(folder.path());
+        ASSERT_TRUE(store);
+        store->SetString(u"a", u"1");
+        store->SetString(u"b", u"1");
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(store->WriteOrder(u"a"), 1) << "keys of one save share its number";
+        EXPECT_EQ(store->WriteOrder(u"b"), 1);
+        store->SetString(u"b", u"2");
+        ASSERT_TRUE(store->Save());
+        store->SetString(u"c", u"3");
+        store->DeleteKey(u"a");
+        EXPECT_EQ(store->WriteOrder(u"c"), std::nullopt) << "not saved yet";
+        ASSERT_TRUE(store->Save());
+        store->SetString(u"c", u"3");
+        ASSERT_TRUE(store->Save());  // the same value: nothing written, no number used
+    }
+    auto store = OpenStore(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->WriteOrder(u"a"), std::nullopt);
+    EXPECT_EQ(store->WriteOrder(u"b"), 2);
+    EXPECT_EQ(store->WriteOrder(u"c"), 3);
+    store->SetString(u"a", u"4");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->WriteOrder(u"a"), 4) << "numbering goes on after a restart";
+
+    RawDatabase raw(store->file());
+    EXPECT_EQ(
+        raw.Text("SELECT group_concat(counter) FROM (SELECT counter FROM write_order ORDER BY counter)"),
+        "2,3,4")
+        << "a removed key's order goes with it";
+}
+
+TEST(SqlitePreferenceStore, AStoreOfTheFirstVersionsHasNoWriteOrdersUntilItsKeysAreWritten) {
+    TempFolder folder;
+    {
+        RawDatabase old(folder.path() / "prefs.sqlite");
+        ASSERT_EQ(old.Run("CREATE TABLE prefs (key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
+                          "INSERT INTO prefs VALUES (x'73006300', x'6f006c006400')"),
+                  SQLITE_OK);
+    }
+    auto store = OpenStore(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString(u"sc"), u"old");
+    EXPECT_EQ(store->WriteOrder(u"sc"), std::nullopt);
+    store->SetString(u"scAuto", u"new");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->WriteOrder(u"scAuto"), 1);
+    EXPECT_EQ(store->WriteOrder(u"sc"), std::nullopt);
+}
+
+// Entries that are not texts (a value of SQL text, bytes that are no whole code units) are not
+// offered as values, and a save never removes them unless asked to, after a copy is kept.
+TEST(SqlitePreferenceStore, EntriesThatAreNotTextsAreCountedAndGoOnlyWhenDropped) {
+    TempFolder folder;
+    const auto file = folder.path() / "prefs.sqlite";
+    {
+        auto store = OpenStore(folder.path());
+        for (const char16_t* key : {u"sc", u"scAuto", u"scAuto2"}) store->SetString(key, u"record");
+        ASSERT_TRUE(store->Save());
+    }
+    testsupport::RunOnEntry(file, u"sc", "UPDATE prefs SET value = 'a text' WHERE key = ?1");
+    testsupport::RunOnEntry(file, u"scAuto", "UPDATE prefs SET value = x'616263' WHERE key = ?1");
+    {
+        auto store = OpenStore(folder.path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->unreadableEntries(), 2u);
+        EXPECT_FALSE(store->HasKey(u"sc"));
+        EXPECT_FALSE(store->HasKey(u"scAuto"));
+        EXPECT_EQ(store->GetString(u"scAuto2"), u"record");
+        store->SetString(u"other", u"x");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = OpenStore(folder.path());
+    EXPECT_EQ(store->unreadableEntries(), 2u) << "a plain save leaves them";
+    const auto copy = store->CopyAside("unreadable", *engine::DateTime::FromParts(2026, 12, 23, 11));
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(RawDatabase(copy).Text("SELECT typeof(value) FROM prefs WHERE key = x'73006300'"), "text")
+        << "the copy holds them as they were";
+
+    store->DropUnreadableEntries();
+    store->SetString(u"sc", u"new");  // the key of a dropped entry, written anew by the same save
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->unreadableEntries(), 0u);
+    const auto reopened = OpenStore(folder.path());
+    EXPECT_EQ(reopened->unreadableEntries(), 0u);
+    EXPECT_EQ(reopened->GetString(u"sc"), u"new");
+    EXPECT_FALSE(reopened->HasKey(u"scAuto"));
+    EXPECT_EQ(reopened->values().size(), 3u);
 }
 
 // A record whose every unit follows from its number, so a torn or mixed write cannot pass for one.
