@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
@@ -57,7 +58,8 @@ public:
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         SdlAudioDevice audio;
-        auto last = Clock::now();
+        const auto begin = Clock::now();
+        auto last = begin;
         while (running_) {
             const auto frameStart = Clock::now();
             mapper_.BeginFrame(input_, SDL_GetTicks());
@@ -90,8 +92,15 @@ public:
             // The game asked to quit (the back key in the overview): leave as a closed window does.
             if (Application::Of(world_).quitRequested()) break;
             window_.Swap();
+            if (++framesShown_ == 1) LogFirstFrame();
             Pace(frameStart);
         }
+        // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.
+        char line[128];
+        std::snprintf(line, sizeof line, "frames: %ld in %.2f s, %d draws per frame", framesShown_,
+                      std::chrono::duration<double>(Clock::now() - begin).count(),
+                      renderer_.stats().drawCalls);
+        Log::Line(line);
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
         if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
@@ -99,6 +108,15 @@ public:
     }
 
 private:
+    // The wall-clock time of the first picture, which scripts/bench sets against the launch.
+    static void LogFirstFrame() {
+        const double now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        char line[64];
+        std::snprintf(line, sizeof line, "first frame at %.3f", now);
+        Log::Line(line);
+    }
+
     void Pace(Clock::time_point frameStart) {
         if (vsync_) return;
         const int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
@@ -178,6 +196,7 @@ private:
     bool paused_ = false;
     bool vsync_ = false;
     int exitCode_ = 0;
+    long framesShown_ = 0;
     std::function<void(World&)> leave_;
 };
 
