@@ -28,9 +28,9 @@ int main() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         window.Swap();
         if (++frames == 1)
-            std::fprintf(stderr, "first frame at %.3f\n",
-                         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                             .count());
+            std::fprintf(
+                stderr, "first frame at %.3f\n",
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / 60));
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
