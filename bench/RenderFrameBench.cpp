@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -118,15 +120,25 @@ void BM_RenderFrame540x960(benchmark::State& state) {
     renderer.Render(world, 540, 960);  // uploads and text caches
     glFinish();
     long frame = 0;
+    std::string a, b;
+    a.reserve(32), b.reserve(32);
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        counterA->text = std::to_string(++frame) + " RP";
-        counterB->text = std::to_string(frame * 3) + " $";
+        // The counters change as a game's do, in place (making the strings is not the renderer's).
+        a.assign(std::to_string(++frame)).append(" RP");
+        b.assign(std::to_string(frame * 3)).append(" $");
+        counterA->text.assign(a);
+        counterB->text.assign(b);
+        const auto before = benchsupport::Allocations();
         renderer.Render(world, 540, 960);
+        allocations += benchsupport::Allocations() - before;
         glFinish();  // the frame is done only when the software renderer has drawn it
     }
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["draws"] = renderer.stats().drawCalls;
     state.counters["shadows"] = renderer.stats().shadows ? 1 : 0;
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(BM_RenderFrame540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);

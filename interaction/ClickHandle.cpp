@@ -164,13 +164,25 @@ engine::Routine ClickHandle::Fade(bool fadeOut) {
     };
     // A repeated fade ends at once only when the shell is already there: leaving by a tap stops
     // the fade that going up has just started, and the shell must still become solid.
-    if (fadingOut == fadeOut && std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) co_return;
+    // A fade that ends lands exactly on its target: a shell left within a hair of opaque would
+    // still be drawn as transparent, without depth, and its inner faces would show through.
+    const auto land = [this, target] {
+        for (engine::Material* material : objectsMaterialToFade)
+            material->SetFloat(engine::Material::kOpacity, target);
+    };
+    if (fadingOut == fadeOut && std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) {
+        land();
+        co_return;
+    }
     fadingOut = fadeOut;
     // The newest fade takes over (going up does not stop the one running): two fades pulling
     // against each other would never end.
     const unsigned generation = ++fadeGeneration;
     while (generation == fadeGeneration) {
-        if (std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) co_return;
+        if (std::abs(opacity() - target) < FADE_CLOSE_ENOUGH) {
+            land();
+            co_return;
+        }
         const float t = std::clamp(world().time().deltaTime * fadeDuration * FADE_RATE, 0.0f, 1.0f);
         for (engine::Material* material : objectsMaterialToFade) {
             const float current = material->GetFloat(engine::Material::kOpacity, 1.0f);

@@ -72,10 +72,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, fonts] : open_)
-        for (TTF_Font* font : fonts)
-            if (font != nullptr) TTF_CloseFont(font);
-    open_.clear();
+    for (Face& face : faces_)
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
     // Fontconfig keeps its configuration until told to let go; we are its only user.
     FcFini();
@@ -87,35 +85,45 @@ std::vector<std::string> FontLibrary::families() const {
     return names;
 }
 
-const std::vector<TTF_Font*>& FontLibrary::Open(int pixelSize, bool bold, int outline) {
-    pixelSize = std::clamp(pixelSize, 4, 512);
-    const auto key = std::make_tuple(pixelSize, bold, outline);
-    auto it = open_.find(key);
-    if (it != open_.end()) return it->second;
-    std::vector<TTF_Font*> fonts;
-    for (const Face& face : faces_) {
-        TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+TTF_Font* FontLibrary::Open(Face& face) {
+    if (face.tried) return face.font;
+    face.tried = true;
+    face.font = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+    if (face.font == nullptr) return nullptr;
+    ++opened_;
+    face.size = 16;
+    TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+    return face.font;
+}
+
+int FontLibrary::FaceFor(Uint32 codepoint) {
+    int last = -1;
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        TTF_Font* font = Open(faces_[i]);
         if (font == nullptr) continue;
-        if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        fonts.push_back(font);
+        last = static_cast<int>(i);
+        if (TTF_GlyphIsProvided32(font, codepoint)) return last;
     }
-    return open_.emplace(key, std::move(fonts)).first->second;
+    return last;
 }
 
-const std::vector<TTF_Font*>& FontLibrary::Chain(int pixelSize, bool bold) {
-    return Open(pixelSize, bold, 0);
-}
-
-const std::vector<TTF_Font*>& FontLibrary::OutlineChain(int pixelSize, bool bold, int outline) {
-    return Open(pixelSize, bold, outline);
-}
-
-TTF_Font* FontLibrary::FontFor(Uint32 codepoint, const std::vector<TTF_Font*>& chain) const {
-    for (TTF_Font* font : chain)
-        if (font != nullptr && TTF_GlyphIsProvided32(font, codepoint)) return font;
-    return chain.empty() ? nullptr : chain.back();
+TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold, int outline) {
+    if (face < 0 || face >= faceCount()) return nullptr;
+    Face& f = faces_[static_cast<size_t>(face)];
+    TTF_Font* font = Open(f);
+    if (font == nullptr) return nullptr;
+    // Each change empties SDL_ttf's own glyph cache: only made when something differs.
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    if (f.size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) f.size = pixelSize;
+    if (f.bold != bold) {
+        TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        f.bold = bold;
+    }
+    if (f.outline != outline) {
+        TTF_SetFontOutline(font, outline);
+        f.outline = outline;
+    }
+    return font;
 }
 
 }  // namespace engine::sdl

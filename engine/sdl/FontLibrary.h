@@ -1,10 +1,9 @@
 // The fonts text is drawn with, found through fontconfig: Noto Sans for Latin and Cyrillic, Noto
-// Sans CJK for Korean and Chinese, DejaVu Sans for anything else. Opened per pixel size on demand.
+// Sans CJK for Korean and Chinese, DejaVu Sans for anything else. Each is opened once, on the first
+// character that the fonts before it lack, and resized for every glyph it rasterises.
 #pragma once
 
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <SDL2/SDL_stdinc.h>
@@ -23,12 +22,16 @@ public:
     ~FontLibrary();
 
     bool ready() const { return !faces_.empty(); }
-    // The fonts to try, in order, for each character at a pixel size; nullptr entries are skipped.
-    const std::vector<TTF_Font*>& Chain(int pixelSize, bool bold);
-    // The same chain drawn as outlines `outline` pixels wide.
-    const std::vector<TTF_Font*>& OutlineChain(int pixelSize, bool bold, int outline);
-    // The first font of the chain that has a glyph for the character, or nullptr.
-    TTF_Font* FontFor(Uint32 codepoint, const std::vector<TTF_Font*>& chain) const;
+    int faceCount() const { return static_cast<int>(faces_.size()); }
+    // The place in the chain of the first font that has a glyph for the character, opening fonts
+    // down the chain only as far as needed; the last font (its "missing" box) when none has it,
+    // -1 when no font opens at all.
+    int FaceFor(Uint32 codepoint);
+    // The font at a place of the chain, set to a pixel size, weight and outline width (pixels).
+    // Opened on first use; nullptr when its file will not open.
+    TTF_Font* Font(int face, int pixelSize, bool bold, int outline);
+    // How many font files have been opened since the library was made: each only once.
+    int facesOpened() const { return opened_; }
     // The families found, for diagnostics and tests ("Noto Sans", "Noto Sans CJK SC", "DejaVu Sans").
     std::vector<std::string> families() const;
 
@@ -37,13 +40,17 @@ private:
         std::string family;
         std::string file;
         int index = 0;
+        TTF_Font* font = nullptr;
+        bool tried = false;  // opened, or failed to: never tried twice
+        int size = 0, outline = 0;
+        bool bold = false;
     };
     static bool Locate(const std::string& family, Face& face);
-    const std::vector<TTF_Font*>& Open(int pixelSize, bool bold, int outline);
+    TTF_Font* Open(Face& face);
 
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
-    std::map<std::tuple<int, bool, int>, std::vector<TTF_Font*>> open_;
+    int opened_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -198,8 +198,12 @@ void GlRenderer::Collect(World& world, const Camera& camera) {
     const Matrix4 view = camera.ViewMatrix();
     for (const auto& object : world.scene().objects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-            if (!renderer->enabled || !renderer->mesh || renderer->mesh->indices.empty()) continue;
+        // Straight over the components: a list of them per object and frame would allocate.
+        for (const auto& component : object->components()) {
+            auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+            if (renderer == nullptr || !renderer->enabled || !renderer->mesh ||
+                renderer->mesh->indices.empty())
+                continue;
             const Matrix4 model = object->transform().localToWorldMatrix();
             const float depth = (view * model[3]).z;
             const bool transparent = renderer->sharedMaterial && renderer->sharedMaterial->IsTransparent();
@@ -220,6 +224,26 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     const Matrix4 lightView = glm::lookAtLH(center - direction * radius * 2.0f, center, up);
     const Matrix4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.01f, radius * 4.0f);
     lightViewProj = lightProj * lightView;
+
+    // The map only changes when something that casts moves (or the view it covers does).
+    std::uint64_t casters = 14695981039346656037ull;
+    const auto add = [&casters](const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) casters = (casters ^ p[i]) * 1099511628211ull;
+    };
+    add(&lightViewProj, sizeof lightViewProj);
+    for (const Item& item : opaque_) {
+        if (!item.renderer->castShadows) continue;
+        const Mesh* mesh = item.renderer->mesh.get();
+        const std::uint64_t version = mesh->version();
+        add(&mesh, sizeof mesh);
+        add(&version, sizeof version);
+        add(&item.model, sizeof item.model);
+    }
+    if (shadowValid_ && casters == shadowCasters_) return true;
+    shadowCasters_ = casters;
+    shadowValid_ = true;
+    ++stats_.shadowPasses;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         bool shadows = false;
+        int shadowPasses = 0;  // 0 when the shadow map of an earlier frame still held
     };
     const Stats& stats() const { return stats_; }
 
@@ -60,6 +62,8 @@ private:
     GlUiRenderer ui_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
     int shadowSize_ = 1024;
+    bool shadowValid_ = false;
+    std::uint64_t shadowCasters_ = 0;  // a fingerprint of what the shadow map was drawn from
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;

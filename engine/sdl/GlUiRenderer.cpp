@@ -5,7 +5,6 @@
 
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlAssets.h"
-#include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/Text.h"
@@ -58,6 +57,7 @@ Vector2 AlignedCorner(const Rect& area, Vector2 size, TextAnchor alignment) {
 GlUiRenderer::~GlUiRenderer() {
     if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    if (glyphTexture_ != 0) glDeleteTextures(1, &glyphTexture_);
 }
 
 bool GlUiRenderer::Init(std::string& error) {
@@ -73,7 +73,19 @@ bool GlUiRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
-    atlas_.Init();
+    // Coverage alone, one byte a texel, read by the shader as white with that alpha.
+    glGenTextures(1, &glyphTexture_);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphCache::kSize, GlyphCache::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 nullptr);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    // Glyphs are drawn scaled from their size step: linear keeps the edges smooth.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    text_.glyphs().Clear();  // the whole (empty) atlas goes up with the first glyphs
     return true;
 }
 
@@ -107,11 +119,23 @@ void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
 }
 
 void GlUiRenderer::BindSolid(const UiNode& node) {
-    Bind(boundTexture_ != 0 ? boundTexture_ : atlas_.id(), node);
+    Bind(boundTexture_ != 0 ? boundTexture_ : glyphTexture_, node);
+}
+
+void GlUiRenderer::UploadGlyphs() {
+    GlyphCache& glyphs = text_.glyphs();
+    const int top = glyphs.dirtyTop(), bottom = glyphs.dirtyBottom();
+    if (top >= bottom) return;
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, GlyphCache::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                    glyphs.pixels().data() + static_cast<size_t>(top) * GlyphCache::kSize);
+    glyphs.TakeDirty();
 }
 
 void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
+    UploadGlyphs();
     glBindTexture(GL_TEXTURE_2D, boundTexture_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
@@ -126,33 +150,35 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     const float scale = node.placement.toScreen.scale.y;
     TextRequest request;
     request.text = text.text;
-    request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    request.pixelSize = std::max(1.0f, text.fontSize * scale);
     request.bold = text.bold;
     request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(node.screen.width)) : 0;
     request.alignment = text.alignment;
-    request.color = text.color;
     request.outlinePixels =
         text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
-    request.outlineColor = text.outlineColor;
     request.lineSpacing = text.lineSpacing;
-    const TextImage& image = text_.Get(request);
-    if (!image.texture) return;
-    Vector4 uv(0.0f, 0.0f, 1.0f, 1.0f);
-    if (atlas_.Full(*image.texture)) {
-        // Draw what uses the old places before they are given to new texts.
+    if (!text_.Lay(request, block_)) {
+        // The atlas is full: draw what uses the old glyphs before their places are given to new ones.
         Flush();
-        atlas_.Clear();
+        text_.glyphs().Clear();
+        if (!text_.Lay(request, block_)) return;  // more glyphs in one text than the whole atlas holds
     }
-    if (const auto place = atlas_.Find(image.serial, *image.texture)) {
-        uv = *place;
-        Bind(atlas_.id(), node);
-    } else {
-        Bind(GlAssets::TextureId(*image.texture), node);  // larger than the whole atlas
-    }
-    const Vector2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+    if (block_.quads.empty()) return;
+    Bind(glyphTexture_, node);
+    const Vector2 size(block_.width, block_.height);
     const Vector2 corner = AlignedCorner(node.screen, size, text.alignment);
-    const Color tint(text.tint.r, text.tint.g, text.tint.b, text.tint.a * node.alpha);
-    Quad(Rect{corner.x, corner.y, size.x, size.y}, uv, tint);
+    const auto tinted = [&](Color c) {
+        return Color(c.r * text.tint.r, c.g * text.tint.g, c.b * text.tint.b, c.a * text.tint.a * node.alpha);
+    };
+    const Color letters = tinted(text.color), outline = tinted(text.outlineColor);
+    constexpr float kTexel = 1.0f / static_cast<float>(GlyphCache::kSize);
+    for (const GlyphQuad& q : block_.quads) {
+        const Vector4 uv(static_cast<float>(q.u) * kTexel, static_cast<float>(q.v) * kTexel,
+                         static_cast<float>(q.texelWidth) * kTexel,
+                         static_cast<float>(q.texelHeight) * kTexel);
+        Quad(Rect{corner.x + q.x, corner.y + size.y - q.y - q.height, q.width, q.height}, uv,
+             q.outline ? outline : letters);
+    }
 }
 
 void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color color) {
@@ -224,7 +250,6 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     }
     Flush();
     glDisable(GL_SCISSOR_TEST);
-    text_.EndFrame();
     return draws_;
 }
 

@@ -1,5 +1,5 @@
-// Draws the UI over the picture: images as coloured or textured quads, texts as their rasterised
-// images, batched while texture and clipping stay the same.
+// Draws the UI over the picture: images as coloured or textured quads, texts as quads of glyphs
+// from one atlas, batched while texture and clipping stay the same.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -10,7 +10,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/sdl/GlShader.h"
-#include "engine/sdl/GlTextAtlas.h"
+#include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -20,8 +20,6 @@ class World;
 }  // namespace engine
 
 namespace engine::sdl {
-
-class TextRasterizer;
 
 class GlUiRenderer {
 public:
@@ -47,13 +45,16 @@ private:
     void DrawText(const UiNode& node);
     // Nine quads, so that the corners keep their size however the image stretches.
     void DrawSliced(const Image& image, const UiNode& node, Color color);
+    // Sends the glyph atlas rows that changed since the last draw to the graphics card.
+    void UploadGlyphs();
 
     TextRasterizer& text_;
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<UiVertex> vertices_;
     std::vector<UiNode> nodes_;
-    GlTextAtlas atlas_;
+    GLuint glyphTexture_ = 0;
+    TextBlock block_;
     GLuint boundTexture_ = 0;
     bool clipped_ = false;
     Rect clip_;

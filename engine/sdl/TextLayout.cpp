@@ -1,10 +1,18 @@
 #include "engine/sdl/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine::sdl {
 
 std::u32string TextLayout::DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void TextLayout::DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         int extra = lead < 0x80           ? 0
@@ -36,7 +44,6 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text) {
         out.push_back(c);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::string TextLayout::EncodeUtf8(std::u32string_view text) {
@@ -111,6 +118,64 @@ std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int
     }
     if (!line.empty() || lines.empty() || (!text.empty() && text.back() == U'\n')) flush();
     return lines;
+}
+
+void TextLayout::BreakLines(std::u32string_view text, float maxWidth, const Advance& advance,
+                            std::vector<Line>& lines) {
+    lines.clear();
+    size_t begin = 0, end = 0;
+    bool hasContent = false;
+    bool wrapped = false;                 // the current line began at a wrap, not at a newline
+    float width = 0.0f, trailing = 0.0f;  // trailing: the spaces at the end, dropped at a break
+    auto flush = [&] {
+        Line line{begin, end, width - trailing};
+        while (line.end > line.begin && text[line.end - 1] == U' ') --line.end;
+        lines.push_back(line);
+        hasContent = false;
+        width = trailing = 0.0f;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            flush();
+            wrapped = false;
+            begin = end = ++i;
+            continue;
+        }
+        // The next piece that may not be split: a word with its trailing spaces, or one CJK character.
+        size_t word = i + 1;
+        if (!IsCjk(text[i]) && text[i] != U' ') {
+            while (word < text.size() && text[word] != U' ' && text[word] != U'\n' && !IsCjk(text[word]))
+                ++word;
+        }
+        if (text[i] == U' ') word = i;  // a piece of spaces alone
+        size_t pieceEnd = std::max(word, i + 1);
+        while (pieceEnd < text.size() && text[pieceEnd] == U' ') ++pieceEnd;
+        float inked = 0.0f, spaces = 0.0f;
+        for (size_t k = i; k < word; ++k) inked += advance(text[k]);
+        for (size_t k = word; k < pieceEnd; ++k) spaces += advance(text[k]);
+        if (maxWidth > 0.0f && hasContent) {
+            const float candidate = word > i ? width + inked : width - trailing;
+            if (candidate > maxWidth) {
+                flush();
+                wrapped = true;
+            }
+        }
+        if (!hasContent) {
+            if (wrapped && word == i) {  // no leading spaces after a wrap
+                begin = end = i = pieceEnd;
+                continue;
+            }
+            begin = i;
+            width = 0.0f;
+            trailing = 0.0f;
+            hasContent = true;
+        }
+        width += inked + spaces;
+        trailing = word > i ? spaces : trailing + spaces;
+        end = i = pieceEnd;
+    }
+    if (hasContent || lines.empty() || (!text.empty() && text.back() == U'\n')) flush();
 }
 
 }  // namespace engine::sdl

@@ -1,73 +1,13 @@
 #include "engine/sdl/TextRasterizer.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/TextLayout.h"
 
 namespace engine::sdl {
 
 namespace {
-
-constexpr std::uint64_t kForgetAfterFrames = 300;
-
-struct Run {
-    TTF_Font* font;
-    std::string utf8;
-};
-
-// Splits a line into pieces that each one font can draw.
-std::vector<Run> Runs(FontLibrary& fonts, std::u32string_view line, const std::vector<TTF_Font*>& chain) {
-    std::vector<Run> runs;
-    std::u32string piece;
-    TTF_Font* current = nullptr;
-    for (char32_t c : line) {
-        TTF_Font* font = fonts.FontFor(static_cast<Uint32>(c), chain);
-        if (font != current && !piece.empty()) {
-            runs.push_back(Run{current, TextLayout::EncodeUtf8(piece)});
-            piece.clear();
-        }
-        current = font;
-        piece.push_back(c);
-    }
-    if (!piece.empty() && current != nullptr) runs.push_back(Run{current, TextLayout::EncodeUtf8(piece)});
-    return runs;
-}
-
-int RunWidth(const Run& run) {
-    int w = 0, h = 0;
-    if (run.font == nullptr || TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-// Adds a run's coverage (the alpha of a white rendering) into a mask at (x, y).
-void Stamp(const Run& run, std::vector<float>& mask, int maskWidth, int maskHeight, int x, int y) {
-    if (run.font == nullptr || run.utf8.empty()) return;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) return;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (surface == nullptr) return;
-    SDL_LockSurface(surface);
-    for (int row = 0; row < surface->h; ++row) {
-        const int my = y + row;
-        if (my < 0 || my >= maskHeight) continue;
-        const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-        for (int col = 0; col < surface->w; ++col) {
-            const int mx = x + col;
-            if (mx < 0 || mx >= maskWidth) continue;
-            float& cell =
-                mask[static_cast<size_t>(my) * static_cast<size_t>(maskWidth) + static_cast<size_t>(mx)];
-            cell = std::min(1.0f, cell + pixels[col * 4 + 3] / 255.0f);
-        }
-    }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
-}
 
 int HorizontalSlot(TextAnchor alignment) {
     switch (alignment) {
@@ -86,121 +26,74 @@ int HorizontalSlot(TextAnchor alignment) {
 
 }  // namespace
 
-std::string TextRequest::Key() const {
-    std::string key = text;
-    key += '\x1f';
-    const auto add = [&](float v) { key += std::to_string(std::lround(v * 1000.0f)) + ','; };
-    key += std::to_string(pixelSize) + ',' + std::to_string(bold) + ',' + std::to_string(wrapWidth) + ',' +
-           std::to_string(HorizontalSlot(alignment)) + ',' + std::to_string(outlinePixels) + ',';
-    for (int i = 0; i < 4; ++i) add(color[i]);
-    for (int i = 0; i < 4; ++i) add(outlineColor[i]);
-    add(lineSpacing);
-    return key;
+float TextRasterizer::Advance(char32_t c) {
+    const Glyph* glyph = glyphs_.Get(c, step_, bold_, 0);
+    if (glyph == nullptr) {
+        atlasFull_ = glyphs_.full();
+        return 0.0f;
+    }
+    return glyph->advance * scale_;
 }
 
-int TextRasterizer::Measure(std::u32string_view text, int pixelSize, bool bold) {
-    int width = 0;
-    for (const Run& run : Runs(fonts_, text, fonts_.Chain(pixelSize, bold))) width += RunWidth(run);
-    return width;
+bool TextRasterizer::Lay(const TextRequest& request, TextBlock& block) {
+    block.quads.clear();
+    block.width = block.height = 0.0f;
+    block.lineCount = 0;
+    if (request.text.empty() || !fonts_.ready()) return true;
+    step_ = GlyphCache::StepFor(request.pixelSize);
+    scale_ = GlyphCache::ScaleFor(request.pixelSize);
+    bold_ = request.bold;
+    atlasFull_ = false;
+    TextLayout::DecodeUtf8(request.text, characters_);
+    TextLayout::BreakLines(
+        characters_, static_cast<float>(request.wrapWidth), [this](char32_t c) { return Advance(c); },
+        lines_);
+    if (atlasFull_) return false;
+
+    const GlyphCache::Metrics& metrics = glyphs_.LineMetrics(step_, bold_);
+    const float lineHeight = std::max(1.0f, std::round(metrics.lineSkip * scale_ * request.lineSpacing));
+    const float pad = static_cast<float>(std::max(request.outlinePixels, 0));
+    float widest = 0.0f;
+    for (const TextLayout::Line& line : lines_) widest = std::max(widest, line.width);
+    block.lineCount = static_cast<int>(lines_.size());
+    block.width = std::ceil(widest) + 2.0f * pad;
+    block.height = lineHeight * static_cast<float>(block.lineCount - 1) +
+                   std::ceil((metrics.ascent + metrics.descent) * scale_) + 2.0f * pad;
+    if (widest <= 0.0f) return true;
+    // The outline goes under every letter, its neighbours' included: all of it first.
+    if (pad > 0.0f && !Place(request, block, true)) return false;
+    return Place(request, block, false);
 }
 
-TextImage TextRasterizer::Render(const TextRequest& request) {
-    TextImage image;
-    if (request.text.empty() || !fonts_.ready()) return image;
-    const std::vector<TTF_Font*>& chain = fonts_.Chain(request.pixelSize, request.bold);
-    if (chain.empty()) return image;
-    const std::u32string text = TextLayout::DecodeUtf8(request.text);
-    const auto lines = TextLayout::BreakLines(text, request.wrapWidth, [&](std::u32string_view piece) {
-        return Measure(piece, request.pixelSize, request.bold);
-    });
-
-    // Every font shares one baseline; a taller font (CJK) gets room above the first line.
-    const int ascent = TTF_FontAscent(chain.front());
-    int tallest = ascent, deepest = 0;
-    for (TTF_Font* font : chain) {
-        tallest = std::max(tallest, TTF_FontAscent(font));
-        deepest = std::max(deepest, -TTF_FontDescent(font));
-    }
-    const int lineHeight =
-        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(chain.front()) * request.lineSpacing)));
-    const int pad = std::max(request.outlinePixels, 0);
-    const int top = tallest - ascent + pad;
-
-    std::vector<std::vector<Run>> lineRuns;
-    std::vector<int> widths;
-    int widest = 0;
-    for (const auto& line : lines) {
-        lineRuns.push_back(Runs(fonts_, line, chain));
-        int w = 0;
-        for (const Run& run : lineRuns.back()) w += RunWidth(run);
-        widths.push_back(w);
-        widest = std::max(widest, w);
-    }
-    image.width = widest + 2 * pad;
-    image.height = top + lineHeight * (static_cast<int>(lines.size()) - 1) + ascent + deepest + pad;
-    image.lineCount = static_cast<int>(lines.size());
-    if (widest == 0) return image;
-
-    const size_t cells = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    std::vector<float> letters(cells, 0.0f), outline(cells, 0.0f);
-    const std::vector<TTF_Font*>* outlineChain =
-        pad > 0 ? &fonts_.OutlineChain(request.pixelSize, request.bold, pad) : nullptr;
+bool TextRasterizer::Place(const TextRequest& request, TextBlock& block, bool outline) {
+    const GlyphCache::Metrics& metrics = glyphs_.LineMetrics(step_, bold_);
+    const float lineHeight = std::max(1.0f, std::round(metrics.lineSkip * scale_ * request.lineSpacing));
+    const float pad = static_cast<float>(std::max(request.outlinePixels, 0));
+    // The outline's width at the size step, so that it scales with the letters.
+    const int outlineTexels = outline ? std::max(1, static_cast<int>(std::lround(pad / scale_))) : 0;
     const int slot = HorizontalSlot(request.alignment);
-    for (size_t l = 0; l < lineRuns.size(); ++l) {
-        int x = pad + (slot == 0 ? 0 : slot == 1 ? (widest - widths[l]) / 2 : widest - widths[l]);
-        const int baseline = top + static_cast<int>(l) * lineHeight + ascent;
-        for (const Run& run : lineRuns[l]) {
-            const int y = baseline - TTF_FontAscent(run.font);
-            Stamp(run, letters, image.width, image.height, x, y);
-            if (outlineChain != nullptr) {
-                // The same font drawn as an outline, found by its place in the chain.
-                const auto at = std::find(chain.begin(), chain.end(), run.font) - chain.begin();
-                if (at < static_cast<long>(outlineChain->size())) {
-                    Run wide{(*outlineChain)[static_cast<size_t>(at)], run.utf8};
-                    Stamp(wide, outline, image.width, image.height, x - pad, y - pad);
-                }
+    const float widest = block.width - 2.0f * pad;
+    for (size_t l = 0; l < lines_.size(); ++l) {
+        const TextLayout::Line& line = lines_[l];
+        float x = pad + (slot == 0   ? 0.0f
+                         : slot == 1 ? std::round((widest - line.width) * 0.5f)
+                                     : widest - line.width);
+        const float baseline = pad + static_cast<float>(l) * lineHeight + std::round(metrics.ascent * scale_);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const char32_t c = characters_[i];
+            const Glyph* letter = glyphs_.Get(c, step_, bold_, 0);
+            const Glyph* glyph = outline ? glyphs_.Get(c, step_, bold_, outlineTexels) : letter;
+            if (letter == nullptr || glyph == nullptr) return !glyphs_.full();
+            if (glyph->width > 0) {
+                block.quads.push_back(GlyphQuad{x + glyph->left * scale_, baseline + glyph->top * scale_,
+                                                static_cast<float>(glyph->width) * scale_,
+                                                static_cast<float>(glyph->height) * scale_, glyph->x,
+                                                glyph->y, glyph->width, glyph->height, outline});
             }
-            x += RunWidth(run);
+            x += letter->advance * scale_;
         }
     }
-
-    auto texture = std::make_shared<Texture>(image.width, image.height, colors::kClear);
-    texture->name = "Text";
-    texture->smooth = false;  // drawn on whole pixels at its own size: nearest is exact
-    const Color fg = request.color, bg = request.outlineColor;
-    std::vector<std::uint8_t> rgba(cells * 4);
-    for (size_t i = 0; i < cells; ++i) {
-        const float ta = letters[i] * fg.a;
-        const float oa = outline[i] * bg.a * (1.0f - ta);
-        const float a = ta + oa;
-        Color c = colors::kClear;
-        if (a > 0.0f) c = Color((Vector3(fg) * ta + Vector3(bg) * oa) / a, a);
-        for (int k = 0; k < 4; ++k)
-            rgba[i * 4 + static_cast<size_t>(k)] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
-    }
-    texture->SetPixels(std::move(rgba));
-    image.texture = std::move(texture);
-    return image;
-}
-
-const TextImage& TextRasterizer::Get(const TextRequest& request) {
-    const std::string key = request.Key();
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        TextImage image = Render(request);
-        image.serial = ++nextSerial_;
-        it = cache_.emplace(key, Entry{std::move(image), frame_}).first;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.image;
-}
-
-void TextRasterizer::EndFrame() {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
-    std::erase_if(cache_,
-                  [&](const auto& entry) { return frame_ - entry.second.lastUsed > kForgetAfterFrames; });
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -1,13 +1,14 @@
-// Turns a label into a texture: lines broken, characters drawn in the font that has them, an
-// outline under the letters. Results are cached until a label has not been drawn for a while.
+// Lays labels out as quads of glyphs from the glyph cache: lines broken, characters in the font
+// that has them, an outline under the letters. A text that changes size or content only moves
+// quads; glyphs are rasterised the first time a character is met at a size step.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/sdl/GlyphCache.h"
+#include "engine/sdl/TextLayout.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl {
@@ -15,49 +16,54 @@ namespace engine::sdl {
 class FontLibrary;
 
 struct TextRequest {
-    std::string text;
-    int pixelSize = 20;
+    std::string_view text;  // not kept: laid out at once
+    float pixelSize = 20.0f;
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 keeps every line whole
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    Color color = colors::kWhite;
     int outlinePixels = 0;
-    Color outlineColor = colors::kBlack;
     float lineSpacing = 1.0f;
-
-    std::string Key() const;
 };
 
-struct TextImage {
-    std::shared_ptr<Texture> texture;  // nullptr for an empty text
-    std::uint64_t serial = 0;          // unique for the life of the rasterizer: a cache key for the GPU side
-    int width = 0;
-    int height = 0;
+// One glyph of a laid-out text: where it goes (pixels from the block's top left, y downwards)
+// and its place in the glyph atlas (texels).
+struct GlyphQuad {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    int u = 0, v = 0, texelWidth = 0, texelHeight = 0;
+    bool outline = false;
+};
+
+// A laid-out text; its vectors keep their room from one text to the next.
+struct TextBlock {
+    std::vector<GlyphQuad> quads;  // the outline's first, then the letters
+    float width = 0.0f, height = 0.0f;
     int lineCount = 0;
 };
 
+// Lives as long as its fonts.
 class TextRasterizer {
 public:
-    explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
+    explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts), glyphs_(fonts) {}
 
-    // The cached image, made on first request.
-    const TextImage& Get(const TextRequest& request);
-    TextImage Render(const TextRequest& request);
-    // Forgets images not asked for in the last few hundred frames (counters change every frame).
-    void EndFrame();
-    size_t cachedCount() const { return cache_.size(); }
+    // Lays a text out into `block`. False when the glyph atlas filled up meanwhile: draw what
+    // uses it, Clear() the glyphs and lay the text again.
+    bool Lay(const TextRequest& request, TextBlock& block);
+    GlyphCache& glyphs() { return glyphs_; }
+    FontLibrary& fonts() { return fonts_; }
 
 private:
-    struct Entry {
-        TextImage image;
-        std::uint64_t lastUsed = 0;
-    };
-    int Measure(std::u32string_view text, int pixelSize, bool bold);
+    float Advance(char32_t c);
+    bool Place(const TextRequest& request, TextBlock& block, bool outline);
 
     FontLibrary& fonts_;
-    std::unordered_map<std::string, Entry> cache_;
-    std::uint64_t frame_ = 0;
-    std::uint64_t nextSerial_ = 0;
+    GlyphCache glyphs_;
+    std::u32string characters_;
+    std::vector<TextLayout::Line> lines_;
+    // The size step and weight of the text being laid out, for Advance.
+    int step_ = 0;
+    float scale_ = 1.0f;
+    bool bold_ = false;
+    bool atlasFull_ = false;
 };
 
 }  // namespace engine::sdl

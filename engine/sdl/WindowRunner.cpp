@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
+#include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
@@ -27,6 +29,11 @@ namespace engine::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// After this long with no input and no change the game is still: it wakes for input, or every
+// kStillWakeMs to run its timers (a wait that ends, a counter that ticks), instead of every frame.
+constexpr auto kStillAfter = std::chrono::milliseconds(500);
+constexpr int kStillWakeMs = 100;
 
 std::string SaveScreenshot(const std::string& path, int width, int height) {
     PngImage image;
@@ -58,14 +65,21 @@ public:
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         SdlAudioDevice audio;
-        auto last = Clock::now();
+        const auto begin = Clock::now();
+        auto last = begin;
+        auto lastActive = begin;  // the last input or change of the picture
         while (running_) {
             const auto frameStart = Clock::now();
             mapper_.BeginFrame(input_, SDL_GetTicks());
             SDL_Event event;
-            while (SDL_PollEvent(&event)) Handle(event);
+            bool input = false;
+            while (SDL_PollEvent(&event)) {
+                Handle(event);
+                input = true;
+            }
             if (!running_) break;
             const auto now = Clock::now();
+            if (input) lastActive = now;
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (paused_) {
@@ -79,8 +93,25 @@ public:
             if (vsync != vsync_) window_.SetVSync(vsync_ = vsync);
             int pw = 0, ph = 0;
             window_.PixelSize(pw, ph);
+            // The picture shown is still right when nothing drawn has changed: drawing it again
+            // would only spend the processor (on a software renderer, several cores).
+            const bool screenshotDue =
+                options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter;
+            const std::uint64_t picture = signature_.Of(world_, pw, ph);
+            if (picture == shown_ && !redraw_ && !screenshotDue) {
+                if (Application::Of(world_).quitRequested()) break;
+                // Still for a moment: wake for input, or a few times a second for the game's timers.
+                if (now - lastActive > kStillAfter)
+                    SDL_WaitEventTimeout(nullptr, kStillWakeMs);
+                else
+                    Pace(frameStart, false);
+                continue;
+            }
+            shown_ = picture;
+            redraw_ = false;
+            lastActive = now;
             renderer_.Render(world_, pw, ph);
-            if (options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter) {
+            if (screenshotDue) {
                 const std::string problem = SaveScreenshot(*options_.screenshot, pw, ph);
                 if (!problem.empty()) {
                     Log::Warning("vantrel: " + problem);
@@ -91,8 +122,15 @@ public:
             // The game asked to quit (the back key in the overview): leave as a closed window does.
             if (Application::Of(world_).quitRequested()) break;
             window_.Swap();
-            Pace(frameStart);
+            if (++framesShown_ == 1) LogFirstFrame();
+            Pace(frameStart, true);
         }
+        // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.
+        char line[128];
+        std::snprintf(line, sizeof line, "frames: %ld in %.2f s, %d draws per frame", framesShown_,
+                      std::chrono::duration<double>(Clock::now() - begin).count(),
+                      renderer_.stats().drawCalls);
+        Log::Line(line);
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
         if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
@@ -100,8 +138,18 @@ public:
     }
 
 private:
-    void Pace(Clock::time_point frameStart) {
-        if (vsync_) return;
+    // The wall-clock time of the first picture, which scripts/bench sets against the launch.
+    static void LogFirstFrame() {
+        const double now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        char line[64];
+        std::snprintf(line, sizeof line, "first frame at %.3f", now);
+        Log::Line(line);
+    }
+
+    // Holds the frame rate cap; a swap with vertical sync waits by itself.
+    void Pace(Clock::time_point frameStart, bool swapped) {
+        if (vsync_ && swapped) return;
         const int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
     }
@@ -139,13 +187,18 @@ private:
                 if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
                     window_.SetFullScreen(!window_.fullScreen());
                     SyncSize();
+                    redraw_ = true;
                     return;
                 }
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        redraw_ = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SyncSize();
+                        redraw_ = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -155,6 +208,7 @@ private:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         SetPaused(false);
+                        redraw_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         input_.CancelAll();
@@ -179,6 +233,10 @@ private:
     bool paused_ = false;
     bool vsync_ = false;
     int exitCode_ = 0;
+    long framesShown_ = 0;
+    PictureSignature signature_;
+    std::uint64_t shown_ = 0;  // the signature of the picture on screen
+    bool redraw_ = true;       // the window lost its picture (shown, exposed, resized)
     std::function<void(World&)> leave_;
 };
 

@@ -93,6 +93,16 @@ TEST_F(ClickHandleTest, InsideATapOnEmptySceneOrTheCarLeavesAndOnAnythingElseOnl
     }
 }
 
+TEST_F(ClickHandleTest, AFadeThatEndsLandsExactlyOnItsTarget) {
+    // Within a hair of opaque is still drawn as transparent (no depth written): a dark band.
+    compound.Enter(*compound.garage);
+    EXPECT_EQ(roof(), compound.garage->alpha) << "see-through exactly as the scene asks";
+    compound.Leave();
+    compound.fingers.Idle(1.0f);
+    EXPECT_EQ(roof(), 1.0f);
+    EXPECT_FALSE(compound.garageRoof->IsTransparent());
+}
+
 TEST_F(ClickHandleTest, ARaceStartedInsideKeepsTheCameraThere) {
     compound.Enter(*compound.garage);
     game().SetGameState(GameState::DriveToRace);

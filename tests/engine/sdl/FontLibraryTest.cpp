@@ -48,8 +48,9 @@ TEST_F(OnlyDejaVu, AMissingFontFallsBackToDejaVuWithOneLine) {
               (std::vector<std::string>{"vantrel: font Noto Sans not found; using DejaVu Sans",
                                         "vantrel: font Noto Sans CJK SC not found; using DejaVu Sans"}));
     engine::sdl::TextRasterizer text(fonts);
-    EXPECT_TRUE(text.Render(engine::sdl::TextRequest{.text = "Vantrel", .pixelSize = 24}).texture)
-        << "texts are still drawn";
+    engine::sdl::TextBlock block;
+    EXPECT_TRUE(text.Lay(engine::sdl::TextRequest{.text = "Vantrel", .pixelSize = 24}, block));
+    EXPECT_EQ(block.quads.size(), 7u) << "texts are still drawn";
 }
 
 }  // namespace

@@ -116,4 +116,29 @@ TEST_F(GlRendererTest, ShadowsFallWhereTheSunPutsThemAndGoWithDistanceZero) {
     EXPECT_NEAR(unshaded[0], lit[0], 3) << "shadow distance 0 turns shadows off";
 }
 
+TEST_F(GlRendererTest, TheShadowMapIsRedrawnOnlyWhenACasterMoves) {
+    AddCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
+    world_->scene().CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles(
+        {60.0f, 0.0f, 0.0f});
+    AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, 0xFFFFFF, false);
+    engine::MeshRenderer& box = AddBox({0.0f, 2.0f, 0.0f}, Vector3(1.0f), 0xFFFFFF, false);
+    engine::MeshRenderer& glow = AddBox({5.0f, 2.0f, 0.0f}, Vector3(1.0f), 0xFFFFFF, true);
+    glow.castShadows = false;
+    const auto passes = [&] {
+        renderer_->Render(*world_, kWidth, kHeight);
+        return renderer_->stats().shadowPasses;
+    };
+    EXPECT_EQ(passes(), 1);
+    EXPECT_EQ(passes(), 0) << "nothing moved";
+    glow.gameObject().transform().SetPosition({6.0f, 2.0f, 0.0f});
+    EXPECT_EQ(passes(), 0) << "what casts no shadow moved";
+    box.gameObject().transform().SetPosition({0.0f, 3.0f, 0.0f});
+    EXPECT_EQ(passes(), 1) << "a caster moved";
+    box.mesh->MarkChanged();
+    EXPECT_EQ(passes(), 1) << "a caster was rebuilt";
+    box.gameObject().SetActive(false);
+    EXPECT_EQ(passes(), 1) << "a caster went";
+    EXPECT_EQ(passes(), 0);
+}
+
 }  // namespace

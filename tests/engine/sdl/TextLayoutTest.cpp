@@ -26,12 +26,27 @@ TEST(TextLayout, BreaksBetweenWordsOrAnywhereInCjk) {
         {"你好世界", 20, {"你好", "世界"}},
         {"RP 你好", 40, {"RP 你", "好"}},
         {"", 100, {""}},
+        {"Tap   the car", 70, {"Tap", "the car"}},  // the spaces at a break are dropped
+        {"end\n", 0, {"end", ""}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
         for (const auto& line : TextLayout::BreakLines(TextLayout::DecodeUtf8(c.text), c.width, Fixed))
             got.push_back(TextLayout::EncodeUtf8(line));
         EXPECT_EQ(got, c.lines) << c.text << " at " << c.width;
+        // The same lines from added advances, as the glyph layout breaks them.
+        const std::u32string text = TextLayout::DecodeUtf8(c.text);
+        std::vector<TextLayout::Line> spans;
+        TextLayout::BreakLines(
+            text, static_cast<float>(c.width), [](char32_t) { return 10.0f; }, spans);
+        got.clear();
+        for (const TextLayout::Line& line : spans) {
+            const std::u32string_view piece =
+                std::u32string_view(text).substr(line.begin, line.end - line.begin);
+            got.push_back(TextLayout::EncodeUtf8(piece));
+            EXPECT_EQ(line.width, static_cast<float>(Fixed(piece))) << c.text << " at " << c.width;
+        }
+        EXPECT_EQ(got, c.lines) << c.text << " at " << c.width << ", from advances";
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextLayout.h"
@@ -11,14 +13,21 @@
 namespace {
 
 using engine::sdl::FontLibrary;
+using engine::sdl::GlyphCache;
+using engine::sdl::GlyphQuad;
+using engine::sdl::TextBlock;
 using engine::sdl::TextLayout;
 using engine::sdl::TextRasterizer;
 using engine::sdl::TextRequest;
 
-// Pixels with any coverage.
-int Ink(const engine::Texture& texture) {
+// Atlas texels with real coverage under a text's quads.
+int Ink(const GlyphCache& glyphs, const TextBlock& block) {
     int ink = 0;
-    for (size_t i = 3; i < texture.pixels().size(); i += 4) ink += texture.pixels()[i] > 32 ? 1 : 0;
+    for (const GlyphQuad& q : block.quads)
+        for (int y = q.v; y < q.v + q.texelHeight; ++y)
+            for (int x = q.u; x < q.u + q.texelWidth; ++x)
+                ink +=
+                    glyphs.pixels()[static_cast<size_t>(y) * GlyphCache::kSize + static_cast<size_t>(x)] > 32;
     return ink;
 }
 
@@ -27,76 +36,112 @@ protected:
     void SetUp() override {
         if (!fonts.ready()) GTEST_SKIP() << "no fonts installed (scripts/test installs them)";
     }
+    TextBlock Lay(const TextRequest& request) {
+        TextBlock block;
+        EXPECT_TRUE(text.Lay(request, block));
+        return block;
+    }
     FontLibrary fonts;
     TextRasterizer text{fonts};
 };
 
-TEST_F(TextRasterizerTest, KoreanAndChineseHaveRealGlyphs) {
-    const auto& chain = fonts.Chain(32, false);
-    for (const char* sample : {"안녕하세요", "你好世界", "Добро пожаловать", "Vantrel"}) {
+TEST_F(TextRasterizerTest, KoreanAndChineseHaveRealGlyphsAndOpenTheirFontOnlyThen) {
+    Lay(TextRequest{.text = "Vantrel Добро пожаловать", .pixelSize = 32});
+    EXPECT_EQ(fonts.facesOpened(), 1) << "Latin and Cyrillic need the first font alone";
+    for (const char* sample : {"안녕하세요", "你好世界"}) {
         for (char32_t c : TextLayout::DecodeUtf8(sample)) {
-            if (c == U' ') continue;
-            TTF_Font* font = fonts.FontFor(static_cast<Uint32>(c), chain);
-            ASSERT_NE(font, nullptr);
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)))
+            const int face = fonts.FaceFor(static_cast<Uint32>(c));
+            ASSERT_GE(face, 0);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Font(face, 32, false, 0), static_cast<Uint32>(c)))
                 << sample << " U+" << std::hex << static_cast<unsigned>(c);
         }
     }
+    EXPECT_GE(fonts.facesOpened(), 2) << "the CJK font, once a CJK character came";
     // Drawn, they differ from the boxes that characters no font has turn into.
-    TextRequest korean{.text = "안녕하세요", .pixelSize = 32};
-    TextRequest boxes{.text = TextLayout::EncodeUtf8(U"\U000F0001\U000F0002\U000F0003\U000F0004\U000F0005"),
-                      .pixelSize = 32};
-    const auto good = text.Render(korean), missing = text.Render(boxes);
-    ASSERT_TRUE(good.texture);
-    EXPECT_GT(Ink(*good.texture), 200);
-    if (missing.texture) {
-        EXPECT_NE(good.texture->pixels(), missing.texture->pixels());
-    }
+    const TextBlock korean = Lay(TextRequest{.text = "안녕하세요", .pixelSize = 32});
+    EXPECT_GT(Ink(text.glyphs(), korean), 200);
+    const std::string unknown = TextLayout::EncodeUtf8(U"\U000F0001\U000F0002\U000F0003\U000F0004\U000F0005");
+    const TextBlock boxes = Lay(TextRequest{.text = unknown, .pixelSize = 32});
+    EXPECT_NE(Ink(text.glyphs(), korean), Ink(text.glyphs(), boxes));
 }
 
 TEST_F(TextRasterizerTest, WrapsAlignsAndOutlines) {
     TextRequest request{.text = "Research points per second", .pixelSize = 24};
-    const auto one = text.Render(request);
-    request.wrapWidth = one.width / 2;
-    const auto wrapped = text.Render(request);
+    const TextBlock one = Lay(request);
+    request.wrapWidth = static_cast<int>(one.width / 2);
+    const TextBlock wrapped = Lay(request);
     EXPECT_EQ(one.lineCount, 1);
     EXPECT_GE(wrapped.lineCount, 2);
     EXPECT_LE(wrapped.width, one.width / 2 + 1);
     EXPECT_GT(wrapped.height, one.height);
+    for (const GlyphQuad& q : wrapped.quads) EXPECT_LE(q.x + q.width, wrapped.width + 1.0f);
+
+    // Right-aligned lines end at the same edge; left-aligned ones begin at the same edge.
+    request.alignment = engine::TextAnchor::UpperRight;
+    const TextBlock right = Lay(request);
+    EXPECT_GT(right.quads.front().x, wrapped.quads.front().x) << "the shorter first line moves right";
 
     request.wrapWidth = 0;
+    request.alignment = engine::TextAnchor::MiddleCenter;
     request.outlinePixels = 3;
-    request.color = engine::colors::kWhite;
-    request.outlineColor = engine::colors::kBlack;
-    const auto outlined = text.Render(request);
+    const TextBlock outlined = Lay(request);
     EXPECT_EQ(outlined.width, one.width + 6) << "the outline adds its width on each side";
-    // Some pixels are the dark outline, some the white letters.
-    int dark = 0, light = 0;
-    const auto& px = outlined.texture->pixels();
-    for (size_t i = 0; i < px.size(); i += 4) {
-        if (px[i + 3] < 200) continue;
-        if (px[i] < 60)
-            ++dark;
-        else if (px[i] > 200)
-            ++light;
-    }
-    EXPECT_GT(dark, 50);
-    EXPECT_GT(light, 50);
+    const auto outlines = std::count_if(outlined.quads.begin(), outlined.quads.end(),
+                                        [](const GlyphQuad& q) { return q.outline; });
+    EXPECT_EQ(static_cast<size_t>(outlines) * 2, outlined.quads.size()) << "an outline under every letter";
+    EXPECT_TRUE(outlined.quads.front().outline) << "outlines first, so letters cover them";
 }
 
-TEST_F(TextRasterizerTest, CachesByContentAndForgetsUnusedTexts) {
-    TextRequest request{.text = "Clicks: 1", .pixelSize = 20};
-    const engine::Texture* first = text.Get(request).texture.get();
-    EXPECT_EQ(text.Get(request).texture.get(), first);
-    request.text = "Clicks: 2";
-    EXPECT_NE(text.Get(request).texture.get(), first);
-    EXPECT_EQ(text.cachedCount(), 2u);
-    for (int frame = 0; frame < 400; ++frame) {
-        text.Get(request);
-        text.EndFrame();
+TEST_F(TextRasterizerTest, ATextChangingSizeAndContentRasterisesNothingNewAfterTheFirstPass) {
+    // A plus text shrinking as it flies, and a counter ticking: one flight with every character
+    // the texts use, then nothing more is opened or rasterised.
+    TextBlock block;
+    const auto size = [](int i) { return 128.0f - static_cast<float>(i) * 0.29f; };  // between the steps too
+    for (int i = 0; i < 400; ++i)
+        ASSERT_TRUE(
+            text.Lay(TextRequest{.text = "+0123456789 RP", .pixelSize = size(i), .outlinePixels = 2}, block));
+    // Per character and step: the letters, and the outline at two widths at most (2 pixels are 2
+    // or 3 texels of the step, as the size shrinks towards the next).
+    const long characters = 13, steps = static_cast<long>(std::size(GlyphCache::kSteps));
+    EXPECT_LE(text.glyphs().glyphsRasterised(), characters * steps * 3);
+    const long rasterised = text.glyphs().glyphsRasterised();
+    const int opened = fonts.facesOpened();
+    EXPECT_EQ(opened, 1);
+    for (int i = 0; i < 400; ++i) {
+        const std::string label = "+" + std::to_string(i * 7919 % 100000) + " RP";
+        ASSERT_TRUE(text.Lay(TextRequest{.text = label, .pixelSize = size(i), .outlinePixels = 2}, block));
     }
-    EXPECT_EQ(text.cachedCount(), 1u) << "the counter's old text is gone";
-    EXPECT_EQ(text.Get(TextRequest{.text = "", .pixelSize = 20}).texture, nullptr);
+    // Scaled, not merely reused: half the size is half as wide.
+    ASSERT_TRUE(text.Lay(TextRequest{.text = "+12345 RP", .pixelSize = 100.0f}, block));
+    const float full = block.width;
+    ASSERT_TRUE(text.Lay(TextRequest{.text = "+12345 RP", .pixelSize = 50.0f}, block));
+    EXPECT_NEAR(block.width, full / 2.0f, full * 0.02f) << "within the hinting of two size steps";
+    EXPECT_EQ(text.glyphs().glyphsRasterised(), rasterised);
+    EXPECT_EQ(fonts.facesOpened(), opened);
+    ASSERT_TRUE(text.Lay(TextRequest{.text = "7", .pixelSize = 129.0f}, block));
+    EXPECT_EQ(text.glyphs().glyphsRasterised(), rasterised) << "beyond the largest step it is enlarged";
+}
+
+TEST_F(TextRasterizerTest, AFullAtlasSaysSoAndStartsOverEmpty) {
+    TextBlock block;
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) many.push_back(c);
+    const std::string cjk = TextLayout::EncodeUtf8(many);
+    bool filled = false;
+    for (int step : GlyphCache::kSteps) {
+        if (!text.Lay(TextRequest{.text = cjk, .pixelSize = static_cast<float>(step)}, block)) {
+            filled = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(filled) << "400 large CJK glyphs at every step do not fit 2048 squared";
+    const auto generation = text.glyphs().generation();
+    text.glyphs().Clear();
+    EXPECT_NE(text.glyphs().generation(), generation);
+    EXPECT_TRUE(text.Lay(TextRequest{.text = "Vantrel", .pixelSize = 40}, block));
+    EXPECT_FALSE(block.quads.empty());
+    EXPECT_EQ(text.Lay(TextRequest{.text = "", .pixelSize = 20}, block), true);
+    EXPECT_TRUE(block.quads.empty());
 }
 
 }  // namespace

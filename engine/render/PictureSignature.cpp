@@ -1,0 +1,137 @@
+#include "engine/render/PictureSignature.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TwirlEffect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// FNV-1a over the bytes of what is drawn: cheap next to drawing, and a miss costs one frame.
+class Hash {
+public:
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Add(std::string_view s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+void AddRenderer(Hash& h, const MeshRenderer& r, const Matrix4& model) {
+    h.Add(r.enabled);
+    h.Add(r.mesh.get());
+    if (r.mesh) h.Add(r.mesh->version());
+    h.Add(model);
+    const Material* m = r.sharedMaterial.get();
+    h.Add(m);
+    if (m == nullptr) return;
+    h.Add(m->EffectiveColor());
+    h.Add(m->unlit);
+    h.Add(m->mainTexture.get());
+    if (m->mainTexture) h.Add(m->mainTexture->version());
+}
+
+void AddNode(Hash& h, const UiNode& node) {
+    h.Add(node.screen);
+    h.Add(node.alpha);
+    h.Add(node.clipped);
+    if (node.clipped) h.Add(node.clip);
+    h.Add(node.graphic);
+    if (node.graphic == nullptr) return;
+    h.Add(node.graphic->enabled);
+    h.Add(node.graphic->color);
+    h.Add(node.graphic->tint);
+    if (const auto* text = dynamic_cast<const Text*>(node.graphic)) {
+        h.Add(std::string_view(text->text));
+        h.Add(text->fontSize);
+        h.Add(text->alignment);
+        h.Add(text->wrap);
+        h.Add(text->bold);
+        h.Add(text->lineSpacing);
+        h.Add(text->outline);
+        h.Add(text->outlineColor);
+        h.Add(text->outlineWidth);
+    } else if (const auto* image = dynamic_cast<const Image*>(node.graphic)) {
+        h.Add(image->sprite.get());
+        if (image->sprite) {
+            h.Add(image->sprite->uvRect);
+            h.Add(image->sprite->texture.get());
+            if (image->sprite->texture) h.Add(image->sprite->texture->version());
+        }
+        h.Add(image->preserveAspect);
+        h.Add(image->fillAmount);
+    }
+}
+
+}  // namespace
+
+std::uint64_t PictureSignature::Of(World& world, int width, int height) {
+    Hash h;
+    h.Add(width);
+    h.Add(height);
+    if (const Camera* camera = Camera::Main(); camera != nullptr && &camera->world() == &world) {
+        h.Add(camera->ViewMatrix());
+        h.Add(camera->ProjectionMatrix());
+        h.Add(camera->backgroundColor);
+        if (const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>()) {
+            h.Add(twirl->active());
+            h.Add(twirl->angle);
+            h.Add(twirl->center);
+            h.Add(twirl->radius);
+        }
+    }
+    if (const Light* light = Light::Main()) {
+        h.Add(light->transform().forward());
+        h.Add(light->color);
+        h.Add(light->intensity);
+        h.Add(light->shadows);
+        h.Add(light->shadowStrength);
+    }
+    const GraphicsSettings& settings = GraphicsSettings::Of(world);
+    h.Add(settings.shadowDistance);
+    h.Add(settings.ambientLight);
+    for (const auto& object : world.scene().objects()) {
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        bool placed = false;
+        Matrix4 model(1.0f);
+        for (const auto& component : object->components()) {
+            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+                if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
+                AddRenderer(h, *renderer, model);
+            } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+                h.Add(particles->particles().size());
+                for (const Particle& p : particles->particles()) {
+                    h.Add(p.position);
+                    h.Add(p.size);
+                    h.Add(p.color);
+                }
+            }
+        }
+    }
+    UiLayout::Build(world, nodes_);
+    for (const UiNode& node : nodes_) AddNode(h, node);
+    return h.value();
+}
+
+}  // namespace engine
