@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/SceneValues.h"
+#include "scene/UiKit.h"
 #include "ui/AnimationController.h"
 #include "ui/PlusTextScript.h"
 #include "ui/UIController.h"
@@ -22,49 +23,15 @@ using engine::Color;
 using engine::ColorFromHex;
 using engine::Vector2;
 
+using kit::ColourValue;
+using kit::Icon;
+using kit::kMoneyColour;
+using kit::kRPColour;
+using kit::Label;
+using kit::RectOf;
+
 constexpr float TOP_BAR_HEIGHT = 220.0f;
 const Color kBarColour = Color(0.05f, 0.07f, 0.12f, 0.65f);
-const Color kRPColour = ColorFromHex(0xFF9F1C);
-const Color kMoneyColour = ColorFromHex(0x2EC4B6);
-
-engine::RectTransform& RectOf(engine::Component& component) {
-    return *component.gameObject().GetComponent<engine::RectTransform>();
-}
-
-Color ColourValue(const SceneValues& values, std::string_view pointer, unsigned fallback) {
-    const std::string hex = values.Get<std::string>(pointer, "");
-    try {
-        return hex.empty() ? ColorFromHex(fallback)
-                           : ColorFromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
-    } catch (const std::exception&) {
-        return ColorFromHex(fallback);
-    }
-}
-
-// A label that lets touches through to the scene below it.
-engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
-                    engine::TextAnchor alignment) {
-    engine::Text& text = engine::UiFactory::CreateText(parent, name, "0", size);
-    text.alignment = alignment;
-    text.bold = true;
-    text.outline = true;
-    text.outlineWidth = 3.0f;
-    text.raycastTarget = false;
-    text.wrap = false;
-    return text;
-}
-
-// A coloured badge with a glyph: the RP wrench or the money dollar.
-engine::GameObject& Icon(engine::RectTransform& parent, const char* name, const char* glyph, Color colour,
-                         Vector2 anchor, Vector2 position, float size) {
-    engine::Image& badge = engine::UiFactory::CreateImage(parent, name, colour);
-    badge.raycastTarget = false;
-    RectOf(badge).Place(anchor, position, Vector2(size));
-    engine::Text& mark = Label(RectOf(badge), "Glyph", size * 0.6f, engine::TextAnchor::MiddleCenter);
-    mark.text = glyph;
-    RectOf(mark).Stretch();
-    return badge.gameObject();
-}
 
 // One counter of the top bar: an icon, the total, and the rate under it.
 struct Counter {
