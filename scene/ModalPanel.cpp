@@ -53,13 +53,11 @@ struct Amount {
 Amount AmountLine(engine::RectTransform& row, const char* name, const char* glyph, Color colour, float x) {
     engine::RectTransform& place = engine::RectTransform::Create(row.gameObject().scene(), name, &row);
     place.Place(Vector2(0.5f), Vector2(x, 0.0f), Vector2(360.0f, AMOUNTS_HEIGHT));
-    kit::Icon(place, "Icon", glyph, colour, Vector2(0.0f, 0.5f), Vector2(45.0f, 0.0f), 90.0f);
+    kit::Icon(place, "Icon", glyph, colour, Vector2(0.0f, 0.5f), Vector2(0.0f), 90.0f);
     engine::Text& amount = kit::Label(place, "Amount", 60.0f, engine::TextAnchor::MiddleLeft);
     amount.outline = false;
     amount.color = colour;
-    amount.gameObject().GetComponent<engine::RectTransform>()->Place(Vector2(0.0f, 0.5f), Vector2(110.0f, 0.0f),
-                                                                     Vector2(250.0f, AMOUNTS_HEIGHT));
-    amount.gameObject().GetComponent<engine::RectTransform>()->pivot = Vector2(0.0f, 0.5f);
+    RectOf(amount).Place(Vector2(0.0f, 0.5f), Vector2(110.0f, 0.0f), Vector2(250.0f, AMOUNTS_HEIGHT));
     return {&place.gameObject(), &amount};
 }
 
