@@ -41,7 +41,7 @@ const unsigned kTabPressed = 0xFFB020;
 
 // One tab: what its two looks are called in AnimationController, its glyph, its toggle.
 struct Tab {
-    const char* name;  // the panel's name without "Panel": "CarUpgrades"
+    const char* name;        // the panel's name without "Panel": "CarUpgrades"
     const char* buttonName;  // the buttons' names without "Normal"/"Pressed": "CarUpgradesButton"
     const char* glyph;
     engine::Animator* Controller::*animator;
@@ -50,8 +50,9 @@ struct Tab {
     void (Controller::*toggle)();
 };
 
-engine::Button& TabButton(engine::RectTransform& slot, const std::string& name, const char* glyph, unsigned colour,
-                          Color labelColour, Controller& animations, void (Controller::*toggle)()) {
+engine::Button& TabButton(engine::RectTransform& slot, const std::string& name, const char* glyph,
+                          unsigned colour, Color labelColour, Controller& animations,
+                          void (Controller::*toggle)()) {
     engine::Button& button = engine::UiFactory::CreateButton(slot, name, glyph, ColorFromHex(colour));
     RectOf(button).Stretch();
     for (engine::Transform* child : button.gameObject().transform().children())
@@ -74,7 +75,8 @@ engine::Animator& UpgradePanel(engine::RectTransform& building, const std::strin
     rect.pivot = Vector2(0.5f, 0.0f);
     rect.anchoredPosition = Vector2(0.0f, TAB_ROW_HEIGHT + PANEL_GAP);
     rect.sizeDelta = Vector2(-2.0f * PANEL_SIDE_MARGIN, PANEL_HEIGHT);
-    engine::RectTransform& content = engine::RectTransform::Create(building.gameObject().scene(), "Content", &rect);
+    engine::RectTransform& content =
+        engine::RectTransform::Create(building.gameObject().scene(), "Content", &rect);
     content.Stretch();
     auto& animator = panel.gameObject().AddComponent<engine::Animator>();
     animator.Map("isHidden", engine::UiPose{Vector2(0.0f, -HIDDEN_DROP), 1.0f, 1.0f});
@@ -85,7 +87,8 @@ engine::GameObject& BuildingPanel(engine::RectTransform& root, const char* name,
                                   Controller& animations) {
     engine::RectTransform& building = engine::RectTransform::Create(root.gameObject().scene(), name, &root);
     building.Stretch();
-    for (const Tab& tab : tabs) animations.*tab.animator = &UpgradePanel(building, std::string(tab.name) + "Panel");
+    for (const Tab& tab : tabs)
+        animations.*tab.animator = &UpgradePanel(building, std::string(tab.name) + "Panel");
 
     engine::Image& row = engine::UiFactory::CreateImage(building, "Tabs", kRowColour);
     RectOf(row).anchorMin = Vector2(0.0f, 0.0f);
@@ -96,13 +99,13 @@ engine::GameObject& BuildingPanel(engine::RectTransform& root, const char* name,
     for (size_t i = 0; i < tabs.size(); ++i) {
         const Tab& tab = tabs[i];
         // Equal shares of the row, whatever the screen's width.
-        engine::RectTransform& slot =
-            engine::RectTransform::Create(building.gameObject().scene(), std::string(tab.name) + "Tab", &RectOf(row));
+        engine::RectTransform& slot = engine::RectTransform::Create(
+            building.gameObject().scene(), std::string(tab.name) + "Tab", &RectOf(row));
         slot.anchorMin = Vector2(static_cast<float>(i) / count, 0.5f);
         slot.anchorMax = Vector2(static_cast<float>(i + 1) / count, 0.5f);
         slot.sizeDelta = Vector2(-2.0f * TAB_MARGIN, TAB_HEIGHT);
-        animations.*tab.normal = &TabButton(slot, std::string(tab.buttonName) + "Normal", tab.glyph, kTabNormal,
-                                            engine::colors::kWhite, animations, tab.toggle)
+        animations.*tab.normal = &TabButton(slot, std::string(tab.buttonName) + "Normal", tab.glyph,
+                                            kTabNormal, engine::colors::kWhite, animations, tab.toggle)
                                       .gameObject();
         engine::GameObject& pressed = TabButton(slot, std::string(tab.buttonName) + "Pressed", tab.glyph,
                                                 kTabPressed, ColorFromHex(0x16213A), animations, tab.toggle)
@@ -119,8 +122,8 @@ void BuildBuildingPanels(engine::RectTransform& root, vantrel::UIController& ui,
     using C = Controller;
     ui.CarAndGaragePanel = &BuildingPanel(
         root, kCarAndGaragePanel,
-        {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator, &C::CarUpgradesButtonNormal,
-          &C::CarUpgradesButtonPressed, &C::ToggleCarUpgradesPanel},
+        {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator,
+          &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed, &C::ToggleCarUpgradesPanel},
          {"GarageUpgrades", "GarageUpgradesButton", "\u2302", &C::GarageUpgradesPanelAnimator,
           &C::GarageUpgradesButtonNormal, &C::GarageUpgradesButtonPressed, &C::ToggleGarageUpgradesPanel}},
         animations);
@@ -131,25 +134,26 @@ void BuildBuildingPanels(engine::RectTransform& root, vantrel::UIController& ui,
          {"PaintCar", "PaintCarButton", "\u270E", &C::PaintCarPanelAnimator, &C::PaintCarButtonNormal,
           &C::PaintCarButtonPressed, &C::TogglePaintCarPanel}},
         animations);
-    ui.DynoPanel = &BuildingPanel(
-        root, kDynoPanel,
-        {{"DynoGarageUpgrades", "DynoButton", "\u2302", &C::DynoGarageUpgradesPanelAnimator, &C::DynoButtonNormal,
-          &C::DynoButtonPressed, &C::ToggleDynoGarageUpgradesPanel},
-         {"Stats", "StatsButton", "\u2261", &C::StatsPanelAniamtor, &C::StatsButtonNormal, &C::StatsButtonPressed,
-          &C::ToggleDynoStatsPanel}},
-        animations);
-    ui.AeroPanel = &BuildingPanel(root, kAeroPanel,
-                                  {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
-                                    &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel}},
-                                  animations);
+    ui.DynoPanel =
+        &BuildingPanel(root, kDynoPanel,
+                       {{"DynoGarageUpgrades", "DynoButton", "\u2302", &C::DynoGarageUpgradesPanelAnimator,
+                         &C::DynoButtonNormal, &C::DynoButtonPressed, &C::ToggleDynoGarageUpgradesPanel},
+                        {"Stats", "StatsButton", "\u2261", &C::StatsPanelAniamtor, &C::StatsButtonNormal,
+                         &C::StatsButtonPressed, &C::ToggleDynoStatsPanel}},
+                       animations);
+    ui.AeroPanel =
+        &BuildingPanel(root, kAeroPanel,
+                       {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
+                         &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel}},
+                       animations);
     ui.OfficePanel = &BuildingPanel(
         root, kOfficePanel,
         {{"OfficeUpgrades", "OfficeButton", "\u2302", &C::OfficeUpgradesPanelAnimator, &C::OfficeButtonNormal,
           &C::OfficeButtonPressed, &C::ToggleOfficeUpgradesPanel},
          {"HireUpgrades", "HireButton", "\u263A", &C::HireUpgradesPanelAnimator, &C::HireButtonNormal,
           &C::HireButtonPressed, &C::ToggleHireUpgradesPanel},
-         {"SponsorUpgrades", "SponsorsButton", "$", &C::SponsorUpgradesPanelAnimator, &C::SponsorsButtonNormal,
-          &C::SponsorsButtonPressed, &C::ToggleSponsorUpgradesPanel}},
+         {"SponsorUpgrades", "SponsorsButton", "$", &C::SponsorUpgradesPanelAnimator,
+          &C::SponsorsButtonNormal, &C::SponsorsButtonPressed, &C::ToggleSponsorUpgradesPanel}},
         animations);
 }
 

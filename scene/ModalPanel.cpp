@@ -69,7 +69,8 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
     auto& dialog = canvas.gameObject().AddComponent<vantrel::ModalPanelController>();
 
     // The whole dialog catches every touch, so nothing behind it can be tapped while it shows.
-    engine::Image& root = engine::UiFactory::CreateImage(RectOf(canvas), "Dialog", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    engine::Image& root =
+        engine::UiFactory::CreateImage(RectOf(canvas), "Dialog", Color(0.0f, 0.0f, 0.0f, 0.0f));
     RectOf(root).Stretch();
     dialog.modalPanelObject = &root.gameObject();
 

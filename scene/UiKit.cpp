@@ -26,7 +26,8 @@ engine::Color ColourValue(const SceneValues& values, std::string_view pointer, u
     }
 }
 
-engine::Text& Label(engine::RectTransform& parent, const char* name, float size, engine::TextAnchor alignment) {
+engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
+                    engine::TextAnchor alignment) {
     engine::Text& text = engine::UiFactory::CreateText(parent, name, "0", size);
     text.alignment = alignment;
     text.bold = true;

@@ -28,7 +28,8 @@ engine::RectTransform& RectOf(engine::GameObject& object);
 engine::Color ColourValue(const SceneValues& values, std::string_view pointer, unsigned fallback);
 
 // A bold one-line label with an outline, which lets touches through to what lies below.
-engine::Text& Label(engine::RectTransform& parent, const char* name, float size, engine::TextAnchor alignment);
+engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
+                    engine::TextAnchor alignment);
 
 // A coloured badge with a glyph in it (the RP wrench, the money dollar); it catches no touches.
 engine::GameObject& Icon(engine::RectTransform& parent, const char* name, const char* glyph,

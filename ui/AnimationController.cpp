@@ -41,8 +41,9 @@ void StartAt(engine::Animator* animator, const char* flag, bool value) {
 void AnimationController::Start() {
     for (engine::Animator* panel :
          {CarUpgradesPanelAnimator, GarageUpgradesPanelAnimator, PaintGarageUpgradesPanelAnimator,
-          PaintCarPanelAnimator, DynoGarageUpgradesPanelAnimator, StatsPanelAniamtor, AeroUpgradesPanelAnimator,
-          OfficeUpgradesPanelAnimator, HireUpgradesPanelAnimator, SponsorUpgradesPanelAnimator})
+          PaintCarPanelAnimator, DynoGarageUpgradesPanelAnimator, StatsPanelAniamtor,
+          AeroUpgradesPanelAnimator, OfficeUpgradesPanelAnimator, HireUpgradesPanelAnimator,
+          SponsorUpgradesPanelAnimator})
         StartAt(panel, IS_HIDDEN, true);
     for (engine::GameObject* normal :
          {CarUpgradesButtonNormal, GarageUpgradesButtonNormal, PaintGarageButtonNormal, PaintCarButtonNormal,
@@ -50,9 +51,9 @@ void AnimationController::Start() {
           SponsorsButtonNormal})
         SetActive(normal, true);
     for (engine::GameObject* pressed :
-         {CarUpgradesButtonPressed, GarageUpgradesButtonPressed, PaintGarageButtonPressed, PaintCarButtonPressed,
-          DynoButtonPressed, StatsButtonPressed, AeroButtonPressed, OfficeButtonPressed, HireButtonPressed,
-          SponsorsButtonPressed})
+         {CarUpgradesButtonPressed, GarageUpgradesButtonPressed, PaintGarageButtonPressed,
+          PaintCarButtonPressed, DynoButtonPressed, StatsButtonPressed, AeroButtonPressed,
+          OfficeButtonPressed, HireButtonPressed, SponsorsButtonPressed})
         SetActive(pressed, false);
     StartAt(TopPanelAnimator, IS_HIDDEN, false);
     StartAt(ProgressPanelAnimator, IS_HIDDEN, true);
@@ -89,7 +90,8 @@ void AnimationController::NeedTwoCarsNotice(const std::string& text) {
     const LanguageController* language = LanguageController::Instance();
     if (dialog == nullptr || language == nullptr) return;
     const auto nothing = [] {};
-    dialog->Choice(language->INGAME_SORRY, text, nullptr, nothing, nothing, 0.0, 0.0, language->MODAL_PANEL_OK);
+    dialog->Choice(language->INGAME_SORRY, text, nullptr, nothing, nothing, 0.0, 0.0,
+                   language->MODAL_PANEL_OK);
 }
 
 void AnimationController::ToggleCarUpgradesPanel() {
@@ -141,9 +143,9 @@ void AnimationController::ToggleAeroUpgradesPanel() {
 }
 
 void AnimationController::ToggleOfficeUpgradesPanel() {
-    TogglePanel(OfficeUpgradesPanelAnimator, OfficeButtonNormal, OfficeButtonPressed, HireUpgradesPanelAnimator,
-                HireButtonNormal, HireButtonPressed, SponsorUpgradesPanelAnimator, SponsorsButtonNormal,
-                SponsorsButtonPressed);
+    TogglePanel(OfficeUpgradesPanelAnimator, OfficeButtonNormal, OfficeButtonPressed,
+                HireUpgradesPanelAnimator, HireButtonNormal, HireButtonPressed, SponsorUpgradesPanelAnimator,
+                SponsorsButtonNormal, SponsorsButtonPressed);
 }
 
 void AnimationController::ToggleHireUpgradesPanel() {
@@ -154,8 +156,8 @@ void AnimationController::ToggleHireUpgradesPanel() {
 
 void AnimationController::ToggleSponsorUpgradesPanel() {
     TogglePanel(SponsorUpgradesPanelAnimator, SponsorsButtonNormal, SponsorsButtonPressed,
-                OfficeUpgradesPanelAnimator, OfficeButtonNormal, OfficeButtonPressed, HireUpgradesPanelAnimator,
-                HireButtonNormal, HireButtonPressed);
+                OfficeUpgradesPanelAnimator, OfficeButtonNormal, OfficeButtonPressed,
+                HireUpgradesPanelAnimator, HireButtonNormal, HireButtonPressed);
 }
 
 void AnimationController::SetGarageUpgradesPanelActive() {
@@ -211,7 +213,8 @@ bool AnimationController::ArePanelsHidden(Buildings building, bool all, bool fir
                         CarUpgradesPanelAnimator, GarageUpgradesPanelAnimator, GarageUpgradesPanelAnimator);
         case Buildings::Paint:
             return pick(IsHidden(PaintCarPanelAnimator) && IsHidden(PaintGarageUpgradesPanelAnimator),
-                        PaintCarPanelAnimator, PaintGarageUpgradesPanelAnimator, PaintGarageUpgradesPanelAnimator);
+                        PaintCarPanelAnimator, PaintGarageUpgradesPanelAnimator,
+                        PaintGarageUpgradesPanelAnimator);
         case Buildings::Dyno:
             return pick(IsHidden(StatsPanelAniamtor) && IsHidden(DynoGarageUpgradesPanelAnimator),
                         StatsPanelAniamtor, DynoGarageUpgradesPanelAnimator, DynoGarageUpgradesPanelAnimator);

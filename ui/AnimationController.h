@@ -91,10 +91,12 @@ public:
     // Inverts the panel (unless the camera flies), sets its tab's look, slides the others given in.
     void TogglePanel(engine::Animator* panelToToggle, engine::GameObject* buttonNormal,
                      engine::GameObject* buttonPressed, engine::Animator* panelToHide1 = nullptr,
-                     engine::GameObject* buttonNormal1 = nullptr, engine::GameObject* buttonPressed1 = nullptr,
-                     engine::Animator* panelToHide2 = nullptr, engine::GameObject* buttonNormal2 = nullptr,
+                     engine::GameObject* buttonNormal1 = nullptr,
+                     engine::GameObject* buttonPressed1 = nullptr, engine::Animator* panelToHide2 = nullptr,
+                     engine::GameObject* buttonNormal2 = nullptr,
                      engine::GameObject* buttonPressed2 = nullptr);
-    void HidePanel(engine::Animator* panel, engine::GameObject* buttonNormal, engine::GameObject* buttonPressed);
+    void HidePanel(engine::Animator* panel, engine::GameObject* buttonNormal,
+                   engine::GameObject* buttonPressed);
     void SetBuildingIsHiddenValue(engine::Animator* animator, bool isHidden);
     // Whether the building's panels are in: all of them, else its first, else its second, else
     // its last (see the table in the .cpp). False for anything that is not a building.

@@ -31,8 +31,9 @@ using engine::sdl::PngImage;
 // label of the reward and the advert button.
 void OpenWelcomeBack(vantrel::ModalPanelController& dialog) {
     const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
-    dialog.Choice(language->INGAME_WELCOME_BACK, language->INGAME_YOU_EARNED_WHILE_GONE, nullptr, [] {}, [] {},
-                  1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
+    dialog.Choice(
+        language->INGAME_WELCOME_BACK, language->INGAME_YOU_EARNED_WHILE_GONE, nullptr, [] {}, [] {},
+        1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
 }
 
 struct Box {
@@ -122,7 +123,8 @@ TEST_P(ModalPanelScreenshot, TheDialogReadsWellOverTheScene) {
     // Outside it the scene is dimmed: the sky's band above the grounds shows only darkened.
     const Box everywhere{0, 0, width, height};
     EXPECT_EQ(Count(image, everywhere, [](const std::uint8_t* p) { return Near(p, 0x9ED8F5, 6); }), 0);
-    EXPECT_GT(Count(image, everywhere, [](const std::uint8_t* p) { return Near(p, 0x3F5662, 8); }), width * 10);
+    EXPECT_GT(Count(image, everywhere, [](const std::uint8_t* p) { return Near(p, 0x3F5662, 8); }),
+              width * 10);
 
     const Box title = LayoutBox(width, height, std::string(scene::kModalPanelBox) + "/Title");
     EXPECT_GT(Count(image, title, Yellow), Area(title) / 50) << "the title's letters";

@@ -46,7 +46,8 @@ const std::vector<Building>& AllBuildings() {
     static const std::vector<Building> all = {
         {Buildings::Garage,
          &vantrel::UIController::CarAndGaragePanel,
-         {{"car upgrades", &C::CarUpgradesPanelAnimator, &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed},
+         {{"car upgrades", &C::CarUpgradesPanelAnimator, &C::CarUpgradesButtonNormal,
+           &C::CarUpgradesButtonPressed},
           {"garage upgrades", &C::GarageUpgradesPanelAnimator, &C::GarageUpgradesButtonNormal,
            &C::GarageUpgradesButtonPressed}}},
         {Buildings::Paint,
@@ -65,7 +66,8 @@ const std::vector<Building>& AllBuildings() {
          &vantrel::UIController::OfficePanel,
          {{"office", &C::OfficeUpgradesPanelAnimator, &C::OfficeButtonNormal, &C::OfficeButtonPressed},
           {"staff", &C::HireUpgradesPanelAnimator, &C::HireButtonNormal, &C::HireButtonPressed},
-          {"sponsors", &C::SponsorUpgradesPanelAnimator, &C::SponsorsButtonNormal, &C::SponsorsButtonPressed}}},
+          {"sponsors", &C::SponsorUpgradesPanelAnimator, &C::SponsorsButtonNormal,
+           &C::SponsorsButtonPressed}}},
     };
     return all;
 }
@@ -255,15 +257,21 @@ TEST_F(Animations, ArePanelsHiddenAnswersForAllTheFirstTheSecondOrTheLast) {
         bool all, first, second, hidden;
     };
     for (const Case c : {
-             Case{Buildings::Office, true, false, false, false}, Case{Buildings::Office, false, true, false, true},
-             Case{Buildings::Office, false, false, true, true}, Case{Buildings::Office, false, false, false, false},
-             Case{Buildings::Garage, true, true, true, false}, Case{Buildings::Garage, false, true, true, true},
-             Case{Buildings::Garage, false, false, true, false}, Case{Buildings::Garage, false, false, false, false},
-             Case{Buildings::Aero, true, false, false, true}, Case{Buildings::Aero, false, false, false, true},
+             Case{Buildings::Office, true, false, false, false},
+             Case{Buildings::Office, false, true, false, true},
+             Case{Buildings::Office, false, false, true, true},
+             Case{Buildings::Office, false, false, false, false},
+             Case{Buildings::Garage, true, true, true, false},
+             Case{Buildings::Garage, false, true, true, true},
+             Case{Buildings::Garage, false, false, true, false},
+             Case{Buildings::Garage, false, false, false, false},
+             Case{Buildings::Aero, true, false, false, true},
+             Case{Buildings::Aero, false, false, false, true},
              Case{static_cast<Buildings>(7), true, true, true, false},
          }) {
         EXPECT_EQ(animations->ArePanelsHidden(c.building, c.all, c.first, c.second), c.hidden)
-            << static_cast<int>(c.building) << " all " << c.all << " first " << c.first << " second " << c.second;
+            << static_cast<int>(c.building) << " all " << c.all << " first " << c.first << " second "
+            << c.second;
     }
     animations->HideBuildingPanel(Buildings::Office);
     EXPECT_TRUE(animations->ArePanelsHidden(Buildings::Office, true, false, false));
@@ -302,7 +310,8 @@ TEST_F(Animations, TheReadOutsFollowTheirSetters) {
     EXPECT_FALSE(hidden(animations->ProgressPanelAnimator, "isHidden"));
 
     // The counters bar slides up off the screen and comes back.
-    engine::RectTransform& bar = *animations->TopPanelAnimator->gameObject().GetComponent<engine::RectTransform>();
+    engine::RectTransform& bar =
+        *animations->TopPanelAnimator->gameObject().GetComponent<engine::RectTransform>();
     animations->HideTopPanel(true);
     fingers.Idle(0.5f);
     EXPECT_GE(bar.screenRect().yMin(), 960.0f);
@@ -336,7 +345,8 @@ TEST_F(Animations, InsideABuildingTheBackKeyFirstClosesItsPanelThenLeaves) {
 
     // With a dialog open the key answers the dialog only.
     int no = 0;
-    dialog().Choice("T", "Q", nullptr, [&] { ++no; }, [] {});
+    dialog().Choice(
+        "T", "Q", nullptr, [&] { ++no; }, [] {});
     fingers.Back();
     EXPECT_EQ(no, 1);
     EXPECT_FALSE(animations->ArePanelsHidden(Buildings::Garage, true, true, false));

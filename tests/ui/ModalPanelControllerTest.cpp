@@ -36,9 +36,15 @@ protected:
     // A counter per answer, and the answer that bumps it.
     struct Answers {
         int yes = 0, no = 0, ok = 0;
-        ModalPanelController::Action Yes() { return [this] { ++yes; }; }
-        ModalPanelController::Action No() { return [this] { ++no; }; }
-        ModalPanelController::Action Ok() { return [this] { ++ok; }; }
+        ModalPanelController::Action Yes() {
+            return [this] { ++yes; };
+        }
+        ModalPanelController::Action No() {
+            return [this] { ++no; };
+        }
+        ModalPanelController::Action Ok() {
+            return [this] { ++ok; };
+        }
     };
 
     // A finger on the middle of a widget, as the player's thumb lands on it.
@@ -54,7 +60,9 @@ protected:
     static bool Shown(const engine::Component* widget) {
         return widget != nullptr && widget->gameObject().activeInHierarchy();
     }
-    static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+    static bool Shown(const engine::GameObject* object) {
+        return object != nullptr && object->activeInHierarchy();
+    }
 
     testsupport::GameWorld game;
     testsupport::Fingers fingers{game.world, game.clock};
@@ -198,9 +206,10 @@ TEST_F(ModalPanel, AmountLinesShowOnlyPositiveAmountsAndALoneOneSitsInTheMiddle)
         const char* rpText;
         const char* moneyText;
     };
-    for (const Case c : {Case{0.0, 0.0, false, false, "0", "0"}, Case{1234567.0, 0.0, true, false, "1.23M", "0"},
-                         Case{0.0, 999.0, false, true, "0", "999"}, Case{-5.0, 0.5, false, true, "-5", "0"},
-                         Case{12.0, 3.0, true, true, "12", "3"}}) {
+    for (const Case c :
+         {Case{0.0, 0.0, false, false, "0", "0"}, Case{1234567.0, 0.0, true, false, "1.23M", "0"},
+          Case{0.0, 999.0, false, true, "0", "999"}, Case{-5.0, 0.5, false, true, "-5", "0"},
+          Case{12.0, 3.0, true, true, "12", "3"}}) {
         SCOPED_TRACE(testing::Message() << c.rp << " RP, " << c.money << " money");
         Answers answers;
         Open(answers, false, true, true, c.rp, c.money);

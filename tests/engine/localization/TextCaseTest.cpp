@@ -31,8 +31,9 @@ TEST(TextCase, CapitalisesEveryScriptOfTheTranslations) {
 
 TEST(TextCase, ThePairBoundariesOfLatinExtendedA) {
     // Each small letter sits one above its capital, but from an even code point in the runs Ĺ…ň and
-    // Ź…ž (ĺ is U+013A, ž U+017E) and from an odd one elsewhere (ā U+0101, ŵ U+0175). ÷ is no letter.
-    EXPECT_EQ(TextCase::ToUpper("ĺ ň ź ž ā ŵ ÷ Ĺ Ž"), "Ĺ Ň Ź Ž Ā Ŵ ÷ Ĺ Ž");
+    // Ź…ž (ĺ is U+013A, ž U+017E) and from an odd one elsewhere (ā U+0101, ŵ U+0175).
+    // ÷ is no letter and ŉ has no capital.
+    EXPECT_EQ(TextCase::ToUpper("ĺ ň ź ž ā ŵ ÷ Ĺ Ž ŉ ŋ"), "Ĺ Ň Ź Ž Ā Ŵ ÷ Ĺ Ž ŉ Ŋ");
 }
 
 TEST(TextCase, MalformedBytesPassThroughAndNothingIsLost) {
