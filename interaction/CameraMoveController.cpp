@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
+#include "ui/ModalPanelController.h"
 
 namespace vantrel {
 
@@ -133,9 +134,13 @@ void CameraMoveController::OnPinch(float delta) {
 }
 
 void CameraMoveController::OnBackButtonPressed() {
-    // Inside a building the building's tap handler answers the back key. The modal dialog, which
-    // would take the key first, does not exist yet, so it never counts as showing.
+    // Inside a building the building's tap handler answers the back key; a dialog takes the key
+    // first, and the dialog answers before the camera hears the key, so a key that just closed it
+    // counts as well.
     if (!IsCameraUp) return;
+    if (const ModalPanelController* dialog = ModalPanelController::Instance();
+        dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
+        return;
     // The runner ends the frame loop and runs the game's leave path, which saves.
     engine::Application::Of(world()).Quit();
 }

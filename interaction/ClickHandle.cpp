@@ -12,6 +12,8 @@
 #include "flow/GameController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
+#include "ui/AnimationController.h"
+#include "ui/ModalPanelController.h"
 
 namespace vantrel {
 
@@ -55,10 +57,17 @@ void ClickHandle::Start() {
 }
 
 void ClickHandle::LateStart() {
-    // The model controllers' change events, and the touch start that pushes the building's panel
-    // aside, join here once the models and the building panels exist.
-    if (TouchControl* touch = TouchControl::Instance())
+    // The model controllers' change events join here once the models exist.
+    if (TouchControl* touch = TouchControl::Instance()) {
+        Listen(touch->OnTouchStart, [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
         Listen(touch->OnBackButtonPressed, [this] { OnBackButtonPressed(); });
+    }
+}
+
+void ClickHandle::OnTouchStart(engine::GameObject* g, engine::Vector2 /*coordinates*/) {
+    // A finger landing on the car or the building's interior pushes the panel out of the way.
+    if (g == nullptr || !clickedThisBuilding_) return;
+    if (AnimationController* animations = AnimationController::Instance()) animations->HideBuildingPanel(building);
 }
 
 void ClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/) {
@@ -96,10 +105,19 @@ void ClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/
 
 void ClickHandle::OnBackButtonPressed() {
     if (!clickedThisBuilding_) return;
-    // The first press closes the building's panel, the second leaves. Until the building panels
-    // exist no panel is ever open, so a press with the camera down leaves at once.
+    // A dialog takes the key first; one that the key has just answered counts as well (its no
+    // action may already have sent the camera up).
+    if (const ModalPanelController* dialog = ModalPanelController::Instance();
+        dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
+        return;
+    // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();
-    if (camera != nullptr && camera->IsCameraDown) camera->GoUp();
+    AnimationController* animations = AnimationController::Instance();
+    const bool panelsHidden = animations == nullptr || animations->ArePanelsHidden(building, true, true, false);
+    if (panelsHidden && camera != nullptr && camera->IsCameraDown)
+        camera->GoUp();
+    else if (animations != nullptr)
+        animations->HideBuildingPanel(building);
 }
 
 void ClickHandle::OnNewStep() {

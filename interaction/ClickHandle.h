@@ -44,6 +44,7 @@ public:
 
     void OnTouch(engine::GameObject* g, engine::Vector2 coordinates);
     void OnBackButtonPressed();
+    void OnTouchStart(engine::GameObject* g, engine::Vector2 coordinates);
     void OnCameraDown();
     void OnCameraUp();
     void OnCameraGoingUp();

@@ -15,6 +15,7 @@
 #include "scene/Compound.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
+#include "scene/ModalPanel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
@@ -70,6 +71,7 @@ void BuildGameScene(engine::World& world) {
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 
     BuildHud(world, values);
+    BuildModalPanel(world, values);
     auto& carTaps = BuildCarTapping(world, values);
 
     BuildCompound(world, values);

@@ -1,15 +1,21 @@
 #include "scene/Hud.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/BuildingPanels.h"
 #include "scene/SceneValues.h"
+#include "scene/UiKit.h"
 #include "ui/AnimationController.h"
 #include "ui/PlusTextScript.h"
 #include "ui/UIController.h"
@@ -22,49 +28,15 @@ using engine::Color;
 using engine::ColorFromHex;
 using engine::Vector2;
 
+using kit::ColourValue;
+using kit::Icon;
+using kit::kMoneyColour;
+using kit::kRPColour;
+using kit::Label;
+using kit::RectOf;
+
 constexpr float TOP_BAR_HEIGHT = 220.0f;
 const Color kBarColour = Color(0.05f, 0.07f, 0.12f, 0.65f);
-const Color kRPColour = ColorFromHex(0xFF9F1C);
-const Color kMoneyColour = ColorFromHex(0x2EC4B6);
-
-engine::RectTransform& RectOf(engine::Component& component) {
-    return *component.gameObject().GetComponent<engine::RectTransform>();
-}
-
-Color ColourValue(const SceneValues& values, std::string_view pointer, unsigned fallback) {
-    const std::string hex = values.Get<std::string>(pointer, "");
-    try {
-        return hex.empty() ? ColorFromHex(fallback)
-                           : ColorFromHex(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
-    } catch (const std::exception&) {
-        return ColorFromHex(fallback);
-    }
-}
-
-// A label that lets touches through to the scene below it.
-engine::Text& Label(engine::RectTransform& parent, const char* name, float size,
-                    engine::TextAnchor alignment) {
-    engine::Text& text = engine::UiFactory::CreateText(parent, name, "0", size);
-    text.alignment = alignment;
-    text.bold = true;
-    text.outline = true;
-    text.outlineWidth = 3.0f;
-    text.raycastTarget = false;
-    text.wrap = false;
-    return text;
-}
-
-// A coloured badge with a glyph: the RP wrench or the money dollar.
-engine::GameObject& Icon(engine::RectTransform& parent, const char* name, const char* glyph, Color colour,
-                         Vector2 anchor, Vector2 position, float size) {
-    engine::Image& badge = engine::UiFactory::CreateImage(parent, name, colour);
-    badge.raycastTarget = false;
-    RectOf(badge).Place(anchor, position, Vector2(size));
-    engine::Text& mark = Label(RectOf(badge), "Glyph", size * 0.6f, engine::TextAnchor::MiddleCenter);
-    mark.text = glyph;
-    RectOf(mark).Stretch();
-    return badge.gameObject();
-}
 
 // One counter of the top bar: an icon, the total, and the rate under it.
 struct Counter {
@@ -92,6 +64,66 @@ engine::Animator& HideableAnimator(engine::GameObject& object) {
     return animator;
 }
 
+// A full-screen glow around the edges while a tap streak pays its bonus: a soft ring, clear in
+// the middle where the car is.
+engine::Animator& BuildVignette(engine::RectTransform& root, Color colour) {
+    constexpr int SIZE = 128;
+    auto texture = std::make_shared<engine::Texture>(SIZE, SIZE, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            // 1 at the middle of each edge, about 1.4 in the corners.
+            const Vector2 p((x + 0.5f) / SIZE * 2.0f - 1.0f, (y + 0.5f) / SIZE * 2.0f - 1.0f);
+            const float ring = std::clamp((glm::length(p) - 0.55f) / 0.6f, 0.0f, 1.0f);
+            texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, 0.85f * ring * ring));
+        }
+    texture->name = "CameraVignette";
+    engine::Image& image = engine::UiFactory::CreateImage(root, "CameraVignette", colour);
+    image.sprite = std::make_shared<engine::Sprite>(engine::Sprite{"CameraVignette", texture});
+    image.raycastTarget = false;
+    RectOf(image).Stretch();
+    image.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& animator = image.gameObject().AddComponent<engine::Animator>();
+    animator.Map("Hide", engine::UiPose{Vector2(0.0f), 0.0f, 1.0f});
+    return animator;
+}
+
+// The drive's read-outs, hidden until a drive: the progress strip where the counters bar was, the
+// race time under it and the prize in the middle of the screen. Their bars and figures join with
+// the drive panel.
+void BuildDriveReadouts(engine::RectTransform& root, vantrel::AnimationController& animations) {
+    engine::Image& progress = engine::UiFactory::CreateImage(root, "ProgressPanel", kBarColour);
+    progress.raycastTarget = false;
+    RectOf(progress).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f), Vector2(980.0f, 150.0f));
+    progress.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& progressAnimator = progress.gameObject().AddComponent<engine::Animator>();
+    progressAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f, 300.0f), 0.0f, 1.0f});
+    animations.ProgressPanelAnimator = &progressAnimator;
+
+    engine::Image& container = engine::UiFactory::CreateImage(root, "TimeContainer", kBarColour);
+    container.raycastTarget = false;
+    RectOf(container).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -200.0f), Vector2(440.0f, 110.0f));
+    container.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& containerAnimator = container.gameObject().AddComponent<engine::Animator>();
+    containerAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f, 200.0f), 0.0f, 1.0f});
+    animations.TimeContainerAnimator = &containerAnimator;
+    engine::Text& time = Label(RectOf(container), "TimeText", 72.0f, engine::TextAnchor::MiddleCenter);
+    time.text = "00:00.000";
+    RectOf(time).Stretch();
+    auto& timeAnimator = time.gameObject().AddComponent<engine::Animator>();
+    timeAnimator.Map("timeFlow", engine::UiPose{Vector2(0.0f), 1.0f, 1.1f});
+    animations.TimeTextAnimator = &timeAnimator;
+
+    engine::Text& score = Label(root, "ScoreText", 120.0f, engine::TextAnchor::MiddleCenter);
+    score.text = "0";
+    score.color = kRPColour;
+    RectOf(score).Place(Vector2(0.5f), Vector2(0.0f, 300.0f), Vector2(800.0f, 180.0f));
+    score.gameObject().AddComponent<engine::CanvasGroup>();
+    auto& scoreAnimator = score.gameObject().AddComponent<engine::Animator>();
+    scoreAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f), 0.0f, 0.5f});
+    scoreAnimator.Map("timeFlow", engine::UiPose{Vector2(0.0f), 1.0f, 1.15f});
+    animations.ScoreTextAnimator = &scoreAnimator;
+}
+
 // The template of a plus text: both icons and the amount; nothing in it catches touches.
 engine::GameObject& BuildPlusText(engine::RectTransform& panel) {
     engine::RectTransform& root =
@@ -117,6 +149,9 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     auto& animations = canvas.gameObject().AddComponent<vantrel::AnimationController>();
     ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
 
+    // First, so that the counters and panels stay readable over it.
+    animations.CameraVignetteAnimator = &BuildVignette(root, ColourValue(values, "/hud/vignetteColor", 0xFF8C00));
+
     engine::Image& bar = engine::UiFactory::CreateImage(root, "TopBar", kBarColour);
     RectOf(bar).anchorMin = Vector2(0.0f, 1.0f);
     RectOf(bar).anchorMax = Vector2(1.0f, 1.0f);
@@ -128,6 +163,10 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     ui.ResearchPointsPerSecondText = rp.perSecond;
     ui.MoneyText = money.total;
     ui.MoneyPerSecondText = money.perSecond;
+    auto& topBar = bar.gameObject().AddComponent<engine::Animator>();
+    topBar.Map("isHidden", engine::UiPose{Vector2(0.0f, TOP_BAR_HEIGHT + 40.0f), 1.0f, 1.0f});
+    animations.TopPanelAnimator = &topBar;
+    BuildDriveReadouts(root, animations);
 
     engine::Text& bonus = Label(root, "BonusText", 110.0f, engine::TextAnchor::MiddleCenter);
     bonus.text = "x1.2";
@@ -137,7 +176,9 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     ui.bonusText = &bonus;
     animations.BonusTextAnimator = &HideableAnimator(bonus.gameObject());
 
-    // Above the bar and the bonus, so that texts fly over them into their counter.
+    BuildBuildingPanels(root, ui, animations);
+
+    // Above the bar, the bonus and the panels, so that texts fly over them into their counter.
     engine::RectTransform& plusPanel = engine::RectTransform::Create(world.scene(), kPlusPanel, &root);
     plusPanel.Stretch();
     ui.PlusPanel = &plusPanel;

@@ -1,4 +1,5 @@
-// The head-up display of the game scene: the counters, the tap-streak text and the plus texts.
+// The head-up display of the game scene: the counters bar, the tap-streak text and vignette, the
+// drive's read-outs, the building panels with their tabs, and the plus texts.
 #pragma once
 
 namespace engine {

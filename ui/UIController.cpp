@@ -2,6 +2,7 @@
 
 #include "economy/Extensions.h"
 #include "economy/MoneyController.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,10 @@ void SetText(engine::Text* text, std::string value) {
 }  // namespace
 
 void UIController::Start() {
+    // The scene builds the building panels present, so that their slides learn where they rest;
+    // the player sees one only inside its building.
+    for (engine::GameObject* panel : {CarAndGaragePanel, PaintPanel, DynoPanel, AeroPanel, OfficePanel})
+        if (panel != nullptr) panel->SetActive(false);
     if (PlusPanel != nullptr && PlusText)
         PlusTexts = std::make_unique<UIPoolSystem>(PLUS_TEXTS_COUNT, PlusText, *PlusPanel);
 }

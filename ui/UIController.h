@@ -12,6 +12,7 @@
 #include "ui/UIPoolSystem.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -30,6 +31,13 @@ public:
     engine::Text* MoneyText = nullptr;
     engine::Text* MoneyPerSecondText = nullptr;
     engine::Text* bonusText = nullptr;  // the tap-streak multiplier, written by the car tap handler
+
+    // The building panels, each present while the camera is in its building; scene.
+    engine::GameObject* CarAndGaragePanel = nullptr;
+    engine::GameObject* PaintPanel = nullptr;
+    engine::GameObject* DynoPanel = nullptr;
+    engine::GameObject* AeroPanel = nullptr;
+    engine::GameObject* OfficePanel = nullptr;
 
     engine::RectTransform* PlusPanel = nullptr;  // parent of every plus text; scene
     UIPoolSystem::Template PlusText;             // builds one plus text; scene
