@@ -91,6 +91,41 @@ TEST_F(StatsControllerTest, EachPhaseMeasuresItsOwnIntervalOnTheClock) {
     EXPECT_EQ(stats.Stats.timeSpentInGame, 60);
 }
 
+// An hour minimised counts once, through the office's share; the accrual's own clocks must not
+// count it again at the full rate. One item of each phase, as each phase keeps its own clock.
+TEST_F(StatsControllerTest, AnHourInTheBackgroundCountsOnlyAtTheOfficesShare) {
+    registry.FTires->SetLevel(10);
+    registry.Chasis->SetLevel(1);
+    registry.S1->SetLevel(1);
+    registry.S11->SetLevel(1);
+    FinishLoading();
+    StartUp();
+    struct Item {
+        const char* name;
+        double& total;
+        double rate;
+    };
+    const Item items[] = {
+        {"front tires", stats.Stats.PartTotal(Parts::FrontTires), registry.FTires->CurrentRPPS()},
+        {"chassis", stats.Stats.PartTotal(Parts::Chasis), registry.Chasis->CurrentRPPS()},
+        {"sponsor 1", stats.Stats.sponsorTotalMoney[0], registry.S1->CurrentMPS()},
+        {"sponsor 11", stats.Stats.sponsorTotalMoney[10], registry.S11->CurrentMPS()}};
+
+    Play(1.2, 0.3f);
+    world.ApplicationPause(true);
+    clock.Advance(3600);
+    world.ApplicationPause(false);
+    Play(1.2, 0.3f);
+    world.ApplicationPause(true);  // closes the books: every phase has counted up to here
+
+    const double played = 2.4;
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_NEAR(item.total, item.rate * (played + 3600 * OFFICE_LEVEL_0_SHARE), item.rate * 1e-6);
+    }
+    EXPECT_NEAR(stats.Stats.timeSpentInGame, played, 1e-5);
+}
+
 TEST_F(StatsControllerTest, TwoDaysAwayCountInFullAtTheOfficesShare) {
     registry.FTires->SetLevel(10);
     registry.FSuspension->SetLevel(10);
