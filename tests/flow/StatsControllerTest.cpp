@@ -66,10 +66,11 @@ TEST_F(StatsControllerTest, SixtySecondsOfPlayAccrueSixtySecondsOfEveryRate) {
 // A phase measures its interval on the clock, not in frames: a hitch, or game time frozen by a
 // video, loses nothing.
 TEST_F(StatsControllerTest, EachPhaseMeasuresItsOwnIntervalOnTheClock) {
+    // Every item owned, so an item left out of its phase (the last of each, Cooling, Diffuser,
+    // S10 and S20) shows.
+    for (Part* part : registry.AllCarParts) part->SetLevel(1);
+    for (Sponsor* sponsor : registry.AllSponsors) sponsor->SetLevel(1);
     registry.FTires->SetLevel(10);
-    registry.Chasis->SetLevel(1);
-    registry.S1->SetLevel(1);
-    registry.S11->SetLevel(1);
     FinishLoading();
     StartUp();
 
@@ -85,6 +86,12 @@ TEST_F(StatsControllerTest, EachPhaseMeasuresItsOwnIntervalOnTheClock) {
     world.Frame(0.3f);
     EXPECT_EQ(stats.Stats.sponsorTotalMoney[0], 60 * registry.S1->CurrentMPS());
     EXPECT_EQ(stats.Stats.sponsorTotalMoney[10], 60 * registry.S11->CurrentMPS());
+    for (const Part* part : registry.AllCarParts)
+        EXPECT_EQ(stats.Stats.PartTotal(part->Type), 60 * part->CurrentRPPS())
+            << "part " << static_cast<int>(part->Type);
+    for (const Sponsor* sponsor : registry.AllSponsors)
+        EXPECT_EQ(stats.Stats.sponsorTotalMoney[static_cast<size_t>(sponsor->ID)], 60 * sponsor->CurrentMPS())
+            << "sponsor " << sponsor->ID;
 
     world.Frame(0.3f);  // phase 1 again: only the clock's 0 s since its last run
     EXPECT_EQ(stats.Stats.PartTotal(Parts::FrontTires), 600);
@@ -173,6 +180,9 @@ TEST_F(StatsControllerTest, BalanceChangesCountOnlyOnceLoadingIsComplete) {
         EXPECT_EQ(stats.Stats.*b.earned, 1000);
         EXPECT_EQ(stats.Stats.*b.spent, 100);
         EXPECT_EQ(stats.Stats.*b.highest, 1500);
+        b.set(1450);  // a smaller rise after the fall: the highest stays
+        EXPECT_EQ(stats.Stats.*b.highest, 1500);
+        EXPECT_EQ(stats.Stats.*b.earned, 1050);
     }
     ledger.Reset();  // a reset's loss of both balances is no spending
     EXPECT_EQ(stats.Stats.totalRPSpent, 100);
