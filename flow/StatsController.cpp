@@ -30,7 +30,8 @@ void StatsController::Awake() { StartRoutine(GatherStats()); }
 
 void StatsController::Start() {
     if (TouchControl* touch = TouchControl::Instance())
-        Listen(touch->OnTouchStart, [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
+        Listen(touch->OnTouchStart,
+               [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
     Listen(Building::OnBuildingLevelChanged,
            [this](Buildings building) { OnBuildingLevelChanged(building); });
 }
@@ -46,25 +47,45 @@ void StatsController::Touched() { ++Stats.taps; }
 // measures its own interval on the clock, so every total covers all the time played whatever the
 // frame rate, and time played grows in the first phase only, by a whole cycle.
 engine::Routine StatsController::GatherStats() {
-    std::array<engine::DateTime, 4> stamps;
-    stamps.fill(world().clock().Now());
+    stamps_.fill(world().clock().Now());
     for (;;) {
         while (!LoadedEverything()) co_await engine::NextFrame();
-        co_await engine::WaitSeconds(PHASE_SECONDS);
-
-        const float cycle = SecondsSince(stamps[0]);
-        Stats.timeSpentInGame += cycle;
-        AccrueParts(Parts::FrontTires, Parts::Cooling, cycle);
-        co_await engine::WaitSeconds(PHASE_SECONDS);
-
-        AccrueParts(Parts::Chasis, Parts::Diffuser, SecondsSince(stamps[1]));
-        co_await engine::WaitSeconds(PHASE_SECONDS);
-
-        AccrueSponsors(0, 9, SecondsSince(stamps[2]));
-        co_await engine::WaitSeconds(PHASE_SECONDS);
-
-        AccrueSponsors(10, 19, SecondsSince(stamps[3]));
+        for (int phase = 0; phase < PHASES; ++phase) {
+            co_await engine::WaitSeconds(PHASE_SECONDS);
+            RunPhase(phase);
+        }
     }
+}
+
+void StatsController::RunPhase(int phase) {
+    switch (phase) {
+        case 0: {
+            const float cycle = SecondsSince(stamps_[0]);
+            Stats.timeSpentInGame += cycle;
+            AccrueParts(Parts::FrontTires, Parts::Cooling, cycle);
+            break;
+        }
+        case 1:
+            AccrueParts(Parts::Chasis, Parts::Diffuser, SecondsSince(stamps_[1]));
+            break;
+        case 2:
+            AccrueSponsors(0, 9, SecondsSince(stamps_[2]));
+            break;
+        default:
+            AccrueSponsors(10, 19, SecondsSince(stamps_[3]));
+            break;
+    }
+}
+
+void StatsController::OnApplicationPause(bool pause) {
+    if (!pause) {
+        stamps_.fill(world().clock().Now());
+        return;
+    }
+    // Every phase counts its play up to this moment, so the stretch before the pause is not lost
+    // when the clocks restart.
+    if (LoadedEverything())
+        for (int phase = 0; phase < PHASES; ++phase) RunPhase(phase);
 }
 
 float StatsController::SecondsSince(engine::DateTime& stamp) {

@@ -69,12 +69,21 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Going to the background closes the accrual's books; coming back restarts its clocks, so the
+    // time away counts only through AddIncomeWhileGone, at the office's share.
+    void OnApplicationPause(bool pause) override;
 
 private:
+    static constexpr int PHASES = 4;
+
     engine::Routine GatherStats();
+    void RunPhase(int phase);
     float SecondsSince(engine::DateTime& stamp);
     void AccrueParts(Parts first, Parts last, float seconds);
     void AccrueSponsors(int firstID, int lastID, float seconds);
+
+    // When each phase last counted, on the clock.
+    std::array<engine::DateTime, PHASES> stamps_;
 };
 
 }  // namespace vantrel

@@ -9,6 +9,7 @@ VANTREL_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev libpng-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
+  sqlite3
 )
 
 VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

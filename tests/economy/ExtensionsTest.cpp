@@ -98,6 +98,8 @@ TEST(Extensions, ToTimeString) {
         {83.25f, false, true, true, true, "01:23.250"},
         {5.007f, false, true, true, true, "00:05.007"},
         {0.0996f, false, true, true, true, "00:00.0100"},  // the padding looks at 99.6 before rounding
+        {0.1f, false, true, true, true, "00:00.100"},      // exactly 100 ms needs no padding
+        {600, false, true, true, false, "10:00"},          // nor a field of exactly 10
         {3725, true, true, true, false, "1H 02:05"},
         {59, true, true, true, false, "0H 00:59"},
         {4500, false, true, true, false, "75:00"},  // minutes not wrapped without hours

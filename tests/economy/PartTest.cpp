@@ -41,10 +41,13 @@ TEST_F(PartTest, YieldSumsRoundedTermsPerLevel) {
     EXPECT_EQ(registry.FSuspension->CurrentRPPS(), 87);
 }
 
-// With the decimal 1.02 the chassis's second level would add 254061600.
+// With the decimal 1.02 the chassis's second level would add 254061600. Its third level is where
+// a power taken in float parts from double: 259142809 instead of 259142822.
 TEST_F(PartTest, YieldsGrowByTheWidenedFloatMultiplier) {
     registry.Chasis->SetLevel(1);
     EXPECT_EQ(registry.Chasis->SingleRPPS(), 254061595);
+    registry.Chasis->SetLevel(2);
+    EXPECT_EQ(registry.Chasis->SingleRPPS(), 259142822);
     registry.RTires->SetLevel(11);
     EXPECT_EQ(registry.RTires->SingleRPPS(), 1467181);
 }

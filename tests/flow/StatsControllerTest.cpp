@@ -66,10 +66,11 @@ TEST_F(StatsControllerTest, SixtySecondsOfPlayAccrueSixtySecondsOfEveryRate) {
 // A phase measures its interval on the clock, not in frames: a hitch, or game time frozen by a
 // video, loses nothing.
 TEST_F(StatsControllerTest, EachPhaseMeasuresItsOwnIntervalOnTheClock) {
+    // Every item owned, so an item left out of its phase (the last of each, Cooling, Diffuser,
+    // S10 and S20) shows.
+    for (Part* part : registry.AllCarParts) part->SetLevel(1);
+    for (Sponsor* sponsor : registry.AllSponsors) sponsor->SetLevel(1);
     registry.FTires->SetLevel(10);
-    registry.Chasis->SetLevel(1);
-    registry.S1->SetLevel(1);
-    registry.S11->SetLevel(1);
     FinishLoading();
     StartUp();
 
@@ -85,10 +86,51 @@ TEST_F(StatsControllerTest, EachPhaseMeasuresItsOwnIntervalOnTheClock) {
     world.Frame(0.3f);
     EXPECT_EQ(stats.Stats.sponsorTotalMoney[0], 60 * registry.S1->CurrentMPS());
     EXPECT_EQ(stats.Stats.sponsorTotalMoney[10], 60 * registry.S11->CurrentMPS());
+    for (const Part* part : registry.AllCarParts)
+        EXPECT_EQ(stats.Stats.PartTotal(part->Type), 60 * part->CurrentRPPS())
+            << "part " << static_cast<int>(part->Type);
+    for (const Sponsor* sponsor : registry.AllSponsors)
+        EXPECT_EQ(stats.Stats.sponsorTotalMoney[static_cast<size_t>(sponsor->ID)], 60 * sponsor->CurrentMPS())
+            << "sponsor " << sponsor->ID;
 
     world.Frame(0.3f);  // phase 1 again: only the clock's 0 s since its last run
     EXPECT_EQ(stats.Stats.PartTotal(Parts::FrontTires), 600);
     EXPECT_EQ(stats.Stats.timeSpentInGame, 60);
+}
+
+// An hour minimised counts once, through the office's share; the accrual's own clocks must not
+// count it again at the full rate. One item of each phase, as each phase keeps its own clock.
+TEST_F(StatsControllerTest, AnHourInTheBackgroundCountsOnlyAtTheOfficesShare) {
+    registry.FTires->SetLevel(10);
+    registry.Chasis->SetLevel(1);
+    registry.S1->SetLevel(1);
+    registry.S11->SetLevel(1);
+    FinishLoading();
+    StartUp();
+    struct Item {
+        const char* name;
+        double& total;
+        double rate;
+    };
+    const Item items[] = {
+        {"front tires", stats.Stats.PartTotal(Parts::FrontTires), registry.FTires->CurrentRPPS()},
+        {"chassis", stats.Stats.PartTotal(Parts::Chasis), registry.Chasis->CurrentRPPS()},
+        {"sponsor 1", stats.Stats.sponsorTotalMoney[0], registry.S1->CurrentMPS()},
+        {"sponsor 11", stats.Stats.sponsorTotalMoney[10], registry.S11->CurrentMPS()}};
+
+    Play(1.2, 0.3f);
+    world.ApplicationPause(true);
+    clock.Advance(3600);
+    world.ApplicationPause(false);
+    Play(1.2, 0.3f);
+    world.ApplicationPause(true);  // closes the books: every phase has counted up to here
+
+    const double played = 2.4;
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        EXPECT_NEAR(item.total, item.rate * (played + 3600 * OFFICE_LEVEL_0_SHARE), item.rate * 1e-6);
+    }
+    EXPECT_NEAR(stats.Stats.timeSpentInGame, played, 1e-5);
 }
 
 TEST_F(StatsControllerTest, TwoDaysAwayCountInFullAtTheOfficesShare) {
@@ -138,6 +180,9 @@ TEST_F(StatsControllerTest, BalanceChangesCountOnlyOnceLoadingIsComplete) {
         EXPECT_EQ(stats.Stats.*b.earned, 1000);
         EXPECT_EQ(stats.Stats.*b.spent, 100);
         EXPECT_EQ(stats.Stats.*b.highest, 1500);
+        b.set(1450);  // a smaller rise after the fall: the highest stays
+        EXPECT_EQ(stats.Stats.*b.highest, 1500);
+        EXPECT_EQ(stats.Stats.*b.earned, 1050);
     }
     ledger.Reset();  // a reset's loss of both balances is no spending
     EXPECT_EQ(stats.Stats.totalRPSpent, 100);
