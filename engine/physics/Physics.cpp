@@ -9,23 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-struct LiveCollider {
-    Collider* collider;
-    OrientedBox box;
-    Vector3 aligned;  // half extents of the axis-aligned box around it
-    Rigidbody* body;
-};
-
-bool AlignedBoxesMeet(const LiveCollider& a, const LiveCollider& b) {
-    const Vector3 gap = glm::abs(a.box.center - b.box.center);
-    const Vector3 reach = a.aligned + b.aligned;
-    return gap.x <= reach.x && gap.y <= reach.y && gap.z <= reach.z;
-}
-
-}  // namespace
-
 void Physics::SendTriggerEnter(GameObject& object, Collider& other) {
     // By index: a handler may add components to its own object.
     for (size_t i = 0; i < object.components().size(); ++i) {
@@ -75,8 +58,13 @@ void Physics::MoveBodies(float deltaTime) {
 }
 
 void Physics::ReportTriggerEnters() {
-    std::vector<LiveCollider> live;
-    live.reserve(colliders_.size());
+    const auto alignedBoxesMeet = [](const LiveCollider& a, const LiveCollider& b) {
+        const Vector3 gap = glm::abs(a.box.center - b.box.center);
+        const Vector3 reach = a.aligned + b.aligned;
+        return gap.x <= reach.x && gap.y <= reach.y && gap.z <= reach.z;
+    };
+    std::vector<LiveCollider>& live = live_;
+    live.clear();
     bool anyTrigger = false;
     for (Collider* collider : colliders_) {
         if (!collider->IsLive()) continue;
@@ -85,8 +73,10 @@ void Physics::ReportTriggerEnters() {
         anyTrigger = anyTrigger || collider->isTrigger;
     }
 
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> overlapping;
-    std::vector<std::pair<size_t, size_t>> entered;  // indices into live
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>& overlapping = overlapping_;
+    std::vector<std::pair<size_t, size_t>>& entered = entered_;
+    overlapping.clear();
+    entered.clear();
     if (anyTrigger) {
         for (size_t i = 0; i < live.size(); ++i) {
             for (size_t j = i + 1; j < live.size(); ++j) {
@@ -95,7 +85,7 @@ void Physics::ReportTriggerEnters() {
                 if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
                 if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
                 if (a.body != nullptr && a.body == b.body) continue;
-                if (!AlignedBoxesMeet(a, b) || !a.box.Overlaps(b.box)) continue;
+                if (!alignedBoxesMeet(a, b) || !a.box.Overlaps(b.box)) continue;
                 // Colliders are kept in creation order and ids grow, so a's id is the lower one.
                 const std::pair<std::uint64_t, std::uint64_t> pair{a.collider->id_, b.collider->id_};
                 overlapping.push_back(pair);
@@ -104,7 +94,7 @@ void Physics::ReportTriggerEnters() {
         }
     }
     std::sort(overlapping.begin(), overlapping.end());
-    contacts_ = std::move(overlapping);
+    contacts_.swap(overlapping);
 
     for (const auto& [i, j] : entered) {
         Collider& a = *live[i].collider;

@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/OrientedBox.h"
 
 namespace engine {
 
@@ -74,6 +75,16 @@ private:
     std::uint64_t nextColliderId_ = 0;
     // Pairs (lower id, higher id) of colliders that overlapped at the last step, sorted.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> contacts_;
+    // Working lists of each step, kept so that a step allocates nothing once they have grown.
+    struct LiveCollider {
+        Collider* collider;
+        OrientedBox box;
+        Vector3 aligned;  // half extents of the axis-aligned box around it
+        Rigidbody* body;
+    };
+    std::vector<LiveCollider> live_;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> overlapping_;
+    std::vector<std::pair<size_t, size_t>> entered_;  // indices into live_
 };
 
 // Raycast in the current world; none when there is no world.

@@ -1,6 +1,7 @@
 // Draws a mesh at its game object's transform with a material.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,22 @@ public:
     // This renderer's own material: copied from the shared one on first use, so that changing it
     // (fading one object out) leaves the others that share the original alone.
     Material& material();
+
+    // What the draw list saw of this renderer last frame, and for how many frames it has not
+    // changed: a renderer that keeps still is merged into a static batch. Only the draw list
+    // writes it.
+    struct DrawHistory {
+        Matrix4 model{0.0f};
+        const Mesh* mesh = nullptr;
+        std::uint64_t meshVersion = 0;
+        const Material* material = nullptr;
+        Color color{0.0f};
+        const Texture* texture = nullptr;
+        bool unlit = false;
+        bool castShadows = false;
+        int stillFrames = 0;
+    };
+    DrawHistory drawHistory;
 
 private:
     bool ownsMaterial_ = false;

@@ -7,7 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/GlAssets.h"
@@ -192,29 +193,6 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
-void GlRenderer::Collect(World& world, const Camera& camera) {
-    opaque_.clear();
-    transparent_.clear();
-    const Matrix4 view = camera.ViewMatrix();
-    for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        // Straight over the components: a list of them per object and frame would allocate.
-        for (const auto& component : object->components()) {
-            auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-            if (renderer == nullptr || !renderer->enabled || !renderer->mesh ||
-                renderer->mesh->indices.empty())
-                continue;
-            const Matrix4 model = object->transform().localToWorldMatrix();
-            const float depth = (view * model[3]).z;
-            const bool transparent = renderer->sharedMaterial && renderer->sharedMaterial->IsTransparent();
-            if (transparent && renderer->sharedMaterial->EffectiveColor().a <= 0.0f) continue;
-            (transparent ? transparent_ : opaque_).push_back(Item{renderer, model, depth});
-        }
-    }
-    std::sort(transparent_.begin(), transparent_.end(),
-              [](const Item& a, const Item& b) { return a.depth > b.depth; });
-}
-
 bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float distance,
                             Matrix4& lightViewProj) {
     const Vector3 direction = glm::normalize(light.transform().forward());
@@ -232,9 +210,9 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
         for (size_t i = 0; i < size; ++i) casters = (casters ^ p[i]) * 1099511628211ull;
     };
     add(&lightViewProj, sizeof lightViewProj);
-    for (const Item& item : opaque_) {
-        if (!item.renderer->castShadows) continue;
-        const Mesh* mesh = item.renderer->mesh.get();
+    for (const DrawItem& item : drawList_.opaque()) {
+        if (!item.castShadows) continue;
+        const Mesh* mesh = item.mesh;
         const std::uint64_t version = mesh->version();
         add(&mesh, sizeof mesh);
         add(&version, sizeof version);
@@ -254,10 +232,10 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj);
-    for (const Item& item : opaque_) {
-        if (!item.renderer->castShadows) continue;
+    for (const DrawItem& item : drawList_.opaque()) {
+        if (!item.castShadows) continue;
         depth_.Set("uModel", item.model);
-        const GLsizei count = GlAssets::BindMesh(*item.renderer->mesh);
+        const GLsizei count = GlAssets::BindMesh(*item.mesh);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
     }
@@ -265,22 +243,21 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     return true;
 }
 
-void GlRenderer::DrawItems(const std::vector<Item>& items, const Matrix4& /*viewProj*/) {
-    for (const Item& item : items) {
-        const Material* material = item.renderer->sharedMaterial.get();
+void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
+        const Material* material = item.material;
         const Color color = material ? material->EffectiveColor() : colors::kWhite;
         lit_.Set("uModel", item.model);
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         lit_.Set("uColor", color);
-        lit_.Set("uUnlit", material && material->unlit ? 1 : 0);
+        lit_.Set("uUnlit", item.unlit ? 1 : 0);
         // A material without a texture (or whose texture is missing) draws its colour alone.
-        const bool textured = material && material->mainTexture;
-        lit_.Set("uTextured", textured ? 1 : 0);
-        if (textured) {
+        lit_.Set("uTextured", item.texture != nullptr ? 1 : 0);
+        if (item.texture != nullptr) {
             glActiveTexture(GL_TEXTURE0);
-            GlAssets::TextureId(*material->mainTexture);
+            GlAssets::TextureId(*item.texture);
         }
-        const GLsizei count = GlAssets::BindMesh(*item.renderer->mesh);
+        const GLsizei count = GlAssets::BindMesh(*item.mesh);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
@@ -376,7 +353,7 @@ void GlRenderer::Render(World& world, int width, int height) {
         return;
     }
     const GraphicsSettings& settings = GraphicsSettings::Of(world);
-    Collect(world, *camera);
+    drawList_.Build(world, *camera);
 
     const Light* light = Light::Main();
     Matrix4 lightViewProj(1.0f);
@@ -417,12 +394,12 @@ void GlRenderer::Render(World& world, int width, int height) {
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    DrawItems(opaque_, viewProj);
+    DrawItems(drawList_.opaque());
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(transparent_, viewProj);
+    DrawItems(drawList_.transparent());
     glDepthMask(GL_TRUE);
 
     DrawParticles(world, *camera, viewProj);

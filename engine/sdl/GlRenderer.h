@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/GlUiRenderer.h"
 
 namespace engine {
 class Camera;
 class Light;
-class MeshRenderer;
 class Texture;
 class World;
 }  // namespace engine
@@ -45,15 +45,12 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
+    // What the last frame drew of the scene: its batches and the items that move.
+    const DrawList& drawList() const { return drawList_; }
+
 private:
-    struct Item {
-        MeshRenderer* renderer;
-        Matrix4 model;
-        float depth;  // along the camera's forward axis, for sorting transparent items
-    };
-    void Collect(World& world, const Camera& camera);
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
-    void DrawItems(const std::vector<Item>& items, const Matrix4& viewProj);
+    void DrawItems(const std::vector<DrawItem>& items);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
@@ -67,7 +64,7 @@ private:
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
-    std::vector<Item> opaque_, transparent_;
+    DrawList drawList_;
     std::vector<float> particleVertices_;
     Stats stats_;
 };

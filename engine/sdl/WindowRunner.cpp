@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
@@ -34,6 +35,9 @@ using Clock = std::chrono::steady_clock;
 // kStillWakeMs to run its timers (a wait that ends, a counter that ticks), instead of every frame.
 constexpr auto kStillAfter = std::chrono::milliseconds(500);
 constexpr int kStillWakeMs = 100;
+// While a sound plays the still window wakes often enough to keep the device's queue (about 60 ms)
+// from running dry.
+constexpr int kSoundWakeMs = 20;
 
 std::string SaveScreenshot(const std::string& path, int width, int height) {
     PngImage image;
@@ -64,7 +68,8 @@ public:
         mapper_.RouteWheelToUiOf(&world_);
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
-        SdlAudioDevice audio;
+        // Opening the sound device takes a tenth of a second or more: it waits for the first picture.
+        std::optional<SdlAudioDevice> audio;
         const auto begin = Clock::now();
         auto last = begin;
         auto lastActive = begin;  // the last input or change of the picture
@@ -88,7 +93,10 @@ public:
             }
             if (options_.beforeFrame) options_.beforeFrame(world_, dt);
             world_.Frame(dt);
-            audio.Pump(AudioMixer::Of(world_), dt);
+            if (audio)
+                audio->Pump(AudioMixer::Of(world_), dt);
+            else
+                AudioMixer::Of(world_).Advance(dt);
             const bool vsync = GraphicsSettings::Of(world_).vSyncCount > 0;
             if (vsync != vsync_) window_.SetVSync(vsync_ = vsync);
             int pw = 0, ph = 0;
@@ -101,8 +109,9 @@ public:
             if (picture == shown_ && !redraw_ && !screenshotDue) {
                 if (Application::Of(world_).quitRequested()) break;
                 // Still for a moment: wake for input, or a few times a second for the game's timers.
+                const bool sounding = audio && audio->open() && AudioMixer::Of(world_).playingCount() > 0;
                 if (now - lastActive > kStillAfter)
-                    SDL_WaitEventTimeout(nullptr, kStillWakeMs);
+                    SDL_WaitEventTimeout(nullptr, sounding ? kSoundWakeMs : kStillWakeMs);
                 else
                     Pace(frameStart, false);
                 continue;
@@ -122,7 +131,10 @@ public:
             // The game asked to quit (the back key in the overview): leave as a closed window does.
             if (Application::Of(world_).quitRequested()) break;
             window_.Swap();
-            if (++framesShown_ == 1) LogFirstFrame();
+            if (++framesShown_ == 1) {
+                LogFirstFrame();
+                audio.emplace();
+            }
             Pace(frameStart, true);
         }
         // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.

@@ -47,10 +47,10 @@ void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNod
     }
 }
 
-}  // namespace
-
-std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
-    std::vector<Canvas*> canvases;
+// Root canvases are a handful: the layout of a frame keeps them on the stack and allocates
+// nothing. Returns how many there are (only the first `capacity` are stored), in creation order.
+size_t GatherRootCanvases(World& world, Canvas** found, size_t capacity) {
+    size_t count = 0;
     for (const auto& object : world.scene().objects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         Canvas* canvas = object->GetComponent<Canvas>();
@@ -58,16 +58,45 @@ std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
         bool nested = false;
         for (Transform* up = object->transform().parent(); up != nullptr && !nested; up = up->parent())
             nested = up->gameObject().GetComponent<Canvas>() != nullptr;
-        if (!nested) canvases.push_back(canvas);
+        if (nested) continue;
+        if (count < capacity) found[count] = canvas;
+        ++count;
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return count;
+}
+
+// By sorting order, creation order among equals; insertion sort is stable and needs no buffer.
+void SortCanvases(Canvas** canvases, size_t count) {
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
+    std::vector<Canvas*> canvases(GatherRootCanvases(world, nullptr, 0));
+    GatherRootCanvases(world, canvases.data(), canvases.size());
+    SortCanvases(canvases.data(), canvases.size());
     return canvases;
 }
 
 void UiLayout::Build(World& world, std::vector<UiNode>& out) {
     out.clear();
-    for (Canvas* canvas : RootCanvases(world)) {
+    constexpr size_t kOnStack = 32;
+    Canvas* onStack[kOnStack];
+    std::vector<Canvas*> many;
+    Canvas** canvases = onStack;
+    size_t count = GatherRootCanvases(world, onStack, kOnStack);
+    if (count > kOnStack) {
+        many = RootCanvases(world);
+        canvases = many.data();
+        count = many.size();
+    } else {
+        SortCanvases(canvases, count);
+    }
+    for (size_t c = 0; c < count; ++c) {
+        Canvas* canvas = canvases[c];
         GameObject& object = canvas->gameObject();
         RectTransform* rect = object.GetComponent<RectTransform>();
         if (rect == nullptr) rect = &object.AddComponent<RectTransform>();

@@ -141,4 +141,28 @@ TEST_F(GlRendererTest, TheShadowMapIsRedrawnOnlyWhenACasterMoves) {
     EXPECT_EQ(passes(), 0);
 }
 
+TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    engine::MeshRenderer& red = AddBox({-2.0f, 0.0f, 0.0f}, Vector3(1.0f), 0xFF0000, true);
+    for (int i = 0; i < 4; ++i)
+        AddBox({2.0f, -3.0f + 2.0f * static_cast<float>(i), 0.0f}, Vector3(1.0f), 0x00FF00, true);
+    const auto empty = Pixel(100, 170);
+    for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
+        renderer_->Render(*world_, kWidth, kHeight);
+    EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1) << "five boxes of two colours, one batch";
+    ExpectColour(Pixel(65, 100), {255, 0, 0});
+
+    red.gameObject().transform().SetPosition({0.0f, 2.5f, 0.0f});
+    ExpectColour(Pixel(65, 100), empty);         // gone from where it was
+    ExpectColour(Pixel(100, 143), {255, 0, 0});  // drawn where it is now
+    ExpectColour(Pixel(135, 117), {0, 255, 0});  // the others stay batched
+    EXPECT_EQ(renderer_->drawList().batchedRenderers(), 4);
+    for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
+        renderer_->Render(*world_, kWidth, kHeight);
+    EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5) << "still again, back in the batch";
+    ExpectColour(Pixel(100, 143), {255, 0, 0});
+    ExpectColour(Pixel(65, 100), empty);
+}
+
 }  // namespace

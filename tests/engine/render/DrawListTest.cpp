@@ -1,0 +1,111 @@
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct BoxScene {
+    engine::World world;
+    engine::Camera* camera = nullptr;
+    std::shared_ptr<engine::Material> paint = std::make_shared<engine::Material>();
+
+    BoxScene() { camera = &world.scene().CreateObject("Camera").AddComponent<engine::Camera>(); }
+    engine::MeshRenderer& Box(Vector3 at, std::shared_ptr<engine::Material> material) {
+        auto& object = world.scene().CreateObject("Box");
+        object.transform().SetPosition(at);
+        return object.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(Vector3(1.0f)),
+                                                         std::move(material));
+    }
+};
+
+TEST(DrawListTest, RenderersJoinABatchOnlyAfterKeepingStill) {
+    BoxScene s;
+    for (int i = 0; i < 3; ++i) s.Box({static_cast<float>(i), 0.0f, 5.0f}, s.paint);
+    engine::DrawList list;
+    for (int i = 1; i < engine::DrawList::kStillFramesToBatch; ++i) list.Build(s.world, *s.camera);
+    EXPECT_EQ(list.opaque().size(), 3u) << "one frame short of batching";
+    list.Build(s.world, *s.camera);
+    ASSERT_EQ(list.opaque().size(), 1u);
+    EXPECT_EQ(list.batchedRenderers(), 3);
+    EXPECT_EQ(list.opaque()[0].mesh->triangleCount(), 36u);
+    EXPECT_EQ(list.rebuiltBatches(), 1);
+    list.Build(s.world, *s.camera);
+    EXPECT_EQ(list.rebuiltBatches(), 0) << "the same members: the merged mesh is kept";
+}
+
+TEST(DrawListTest, WhatChangesLeavesItsBatchAndIsDrawnAsItIsNow) {
+    BoxScene s;
+    engine::MeshRenderer& a = s.Box({0.0f, 0.0f, 5.0f}, s.paint);
+    s.Box({2.0f, 0.0f, 5.0f}, s.paint);
+    engine::DrawList list;
+    const auto settle = [&] {
+        for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i) list.Build(s.world, *s.camera);
+    };
+    settle();
+    ASSERT_EQ(list.batchedRenderers(), 2);
+
+    struct Change {
+        const char* what;
+        void (*apply)(engine::MeshRenderer&);
+    };
+    const Change changes[] = {
+        {"moved",
+         [](engine::MeshRenderer& r) {
+             r.gameObject().transform().SetPosition({0.0f, 3.0f, 5.0f});
+         }},
+        {"recoloured", [](engine::MeshRenderer& r) { r.material().color = engine::ColorFromHex(0x123456); }},
+        {"mesh rebuilt", [](engine::MeshRenderer& r) { r.mesh->MarkChanged(); }},
+        {"shadow switched", [](engine::MeshRenderer& r) { r.castShadows = !r.castShadows; }},
+    };
+    for (const Change& change : changes) {
+        change.apply(a);
+        list.Build(s.world, *s.camera);
+        EXPECT_EQ(list.batchedRenderers(), 1) << change.what;
+        EXPECT_EQ(list.rebuiltBatches(), 1) << change.what;
+        ASSERT_EQ(list.opaque().size(), 2u) << change.what;
+        const engine::DrawItem& own = list.opaque()[1];
+        EXPECT_EQ(own.mesh, a.mesh.get()) << change.what;
+        EXPECT_EQ(own.model, a.gameObject().transform().localToWorldMatrix()) << change.what;
+        settle();
+    }
+    EXPECT_EQ(list.opaque().size(), 2u) << "recoloured and unshadowed: a batch of its own now";
+}
+
+TEST(DrawListTest, TransparentRenderersAreNeverBatched) {
+    BoxScene s;
+    auto glass = std::make_shared<engine::Material>();
+    glass->color.a = 0.5f;
+    s.Box({0.0f, 0.0f, 5.0f}, glass);
+    s.Box({0.0f, 0.0f, 9.0f}, glass);
+    engine::DrawList list;
+    for (int i = 0; i < engine::DrawList::kStillFramesToBatch + 1; ++i) list.Build(s.world, *s.camera);
+    EXPECT_TRUE(list.opaque().empty());
+    ASSERT_EQ(list.transparent().size(), 2u);
+    EXPECT_GT(list.transparent()[0].depth, list.transparent()[1].depth) << "back to front";
+}
+
+TEST(DrawListTest, TheCompoundOverviewIsAFewDozenDrawItems) {
+    testsupport::GameWorld game;
+    engine::Screen::Of(game.world).SetSize(540, 960);
+    game.StartUp();
+    game.Run(3.0);
+    engine::DrawList list;
+    for (int i = 0; i <= engine::DrawList::kStillFramesToBatch; ++i)
+        list.Build(game.world, *engine::Camera::Main());
+    const size_t items = list.opaque().size() + list.transparent().size();
+    EXPECT_GT(list.batchedRenderers(), 50) << items << " items";
+    EXPECT_LE(items, 40u) << list.batchedRenderers() << " renderers batched";
+}
+
+}  // namespace
