@@ -1,7 +1,7 @@
 // Saving: refreshing the live record from the controllers and writing it, scrambled, to the store.
 #include "flow/SaveController.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "economy/Building.h"
 #include "economy/Extensions.h"
@@ -10,8 +10,11 @@
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
+#include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "flow/RecordJson.h"
+#include "flow/RecordText.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
@@ -21,7 +24,9 @@ namespace vantrel {
 
 namespace {
 
-std::u16string Scrambled(std::u16string_view text, char16_t key) { return Extensions::EncryptDecrypt(text, key); }
+std::u16string Scrambled(std::u16string_view text, char16_t key) {
+    return Extensions::EncryptDecrypt(text, key);
+}
 
 }  // namespace
 
@@ -71,10 +76,12 @@ void SaveController::RefreshRecord() {
         sc.ratedGame = game->ratedGame;
     }
     if (const StateController* registry = StateController::Instance()) {
-        for (const Part* part : registry->AllCarParts) sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();
+        for (const Part* part : registry->AllCarParts)
+            sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();
         for (const Building* building : registry->AllBuildings)
             sc.buildingLevels[static_cast<size_t>(building->Type)] = building->Level();
-        for (const Person* person : registry->AllPeople) sc.peopleBought[static_cast<size_t>(person->ID)] = person->bought;
+        for (const Person* person : registry->AllPeople)
+            sc.peopleBought[static_cast<size_t>(person->ID)] = person->bought;
         for (const Sponsor* sponsor : registry->AllSponsors)
             sc.sponsorLevels[static_cast<size_t>(sponsor->ID)] = sponsor->Level();
         sc.PaintJobNumber = registry->paintJobNumber;
@@ -92,8 +99,8 @@ void SaveController::RefreshRecord() {
     sc.DateString = world().clock().Now().ToIso8601();
 }
 
-std::optional<std::string> SaveController::ReadText(const engine::PreferenceStore& store, std::u16string_view key,
-                                                    char16_t scrambleKey) {
+std::optional<std::string> SaveController::ReadText(const engine::PreferenceStore& store,
+                                                    std::u16string_view key, char16_t scrambleKey) {
     const std::u16string storedKey = Scrambled(key, scrambleKey);
     if (!store.HasKey(storedKey)) return std::nullopt;
     return engine::Utf16ToUtf8(Scrambled(store.GetString(storedKey), scrambleKey));
@@ -104,14 +111,22 @@ void SaveController::WriteText(engine::PreferenceStore& store, std::u16string_vi
     store.SetString(Scrambled(key, scrambleKey), Scrambled(engine::Utf8ToUtf16(text), scrambleKey));
 }
 
-std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
-                                                    char16_t scrambleKey) {
+std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store,
+                                                    std::u16string_view key, char16_t scrambleKey) {
     const std::optional<std::string> text = ReadText(store, key, scrambleKey);
-    return text ? SaveClass::FromJson(*text) : std::nullopt;
+    if (!text) return std::nullopt;
+    // A member this game cannot use (a null an older writer made of an infinite balance, say)
+    // loads as its default rather than spreading into the game.
+    std::vector<std::string> repaired;
+    std::optional<SaveClass> record = SaveClass::FromJson(*text, &repaired);
+    for (const std::string& line : repaired)
+        engine::Log::Line("SAVE CONTROLLER - record " + engine::Utf16ToUtf8(key) + ": " + line +
+                          "; loaded as the default");
+    return record;
 }
 
-void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
-                                 char16_t scrambleKey) {
+void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key,
+                                 const SaveClass& record, char16_t scrambleKey) {
     WriteText(store, key, record.ToJson(), scrambleKey);
 }
 
@@ -136,19 +151,25 @@ std::optional<SaveController::StoredRecord> SaveController::NewestRecord(const e
 // An array of [time, distance] pairs: it keeps the recording order, which an object keyed by time
 // would not promise.
 std::string SaveController::GhostLapToJson(const GhostLap& lap) {
-    nlohmann::json json = nlohmann::json::array();
-    for (const auto& [time, distance] : lap) json.push_back({time, distance});
+    record::Json json = record::Json::array();
+    for (const auto& [time, distance] : lap) {
+        // JSON has no infinity; an entry that is not finite is left out rather than written as null.
+        if (std::isfinite(time) && std::isfinite(distance)) json.push_back({time, distance});
+    }
     return json.dump();
 }
 
 std::optional<GhostLap> SaveController::GhostLapFromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const record::Json json = RecordText::Parse(text).json;
     if (json.is_discarded() || !json.is_array()) return std::nullopt;
     GhostLap lap;
-    for (const nlohmann::json& entry : json) {
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() || !entry[1].is_number())
-            return std::nullopt;
-        lap.emplace_back(entry[0].get<float>(), entry[1].get<float>());
+    lap.reserve(json.size());
+    for (const record::Json& entry : json) {
+        if (!entry.is_array() || entry.size() != 2) return std::nullopt;
+        const auto time = record::detail::AsFloating<float>(entry[0]);
+        const auto distance = record::detail::AsFloating<float>(entry[1]);
+        if (!time || !distance) return std::nullopt;
+        lap.emplace_back(*time, *distance);
     }
     return lap;
 }
