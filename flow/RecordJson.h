@@ -18,9 +18,7 @@ namespace vantrel::record {
 using Json = nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires(T& record) {
-    T::Visit(record, [](std::string_view, auto&) {});
-};
+concept Record = requires(T& record) { T::Visit(record, [](std::string_view, auto&) {}); };
 
 template <class T>
 Json Write(const T& value);

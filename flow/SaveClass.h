@@ -42,10 +42,10 @@ struct SaveClass {
     int year = 0;
     bool clickedYear = false;
     std::string lastTimeAdShowed;
-    std::array<int, Constants::PARTS_COUNT> partLevels{};          // by Parts value
-    std::array<int, Constants::BUILDINGS_COUNT> buildingLevels{};  // by Buildings value
-    std::array<bool, Constants::PEOPLE_COUNT> peopleBought{};      // by specialist ID
-    std::array<int, Constants::SPONSORS_COUNT> sponsorLevels{};    // by sponsor ID
+    std::array<int, Constants::PARTS_COUNT> partLevels{};             // by Parts value
+    std::array<int, Constants::BUILDINGS_COUNT> buildingLevels{};     // by Buildings value
+    std::array<bool, Constants::PEOPLE_COUNT> peopleBought{};         // by specialist ID
+    std::array<int, Constants::SPONSORS_COUNT> sponsorLevels{};       // by sponsor ID
     int PaintJobNumber = 0;
     bool FoundSteam = false;
     std::string DateString;
@@ -78,17 +78,15 @@ struct SaveClass {
     std::optional<TutorialData> tutorialData;
 
     static constexpr std::array<std::string_view, Constants::PARTS_COUNT> PART_LEVEL_NAMES = {
-        "FTiresLvl",       "FSusLvl",   "SteeringLvl", "ExhaustLvl", "RSusLvl",
-        "ElectronicsLvl",  "RTiresLvl", "CoolingLvl",  "ChasisLvl",  "FWingLvl",
-        "FluidsLvl",       "BrakesLvl", "GearboxLvl",  "RWingLvl",   "ERSLvl",
-        "AerodynamicsLvl", "EngineLvl", "TurboLvl",    "DiffuserLvl"};
+        "FTiresLvl",  "FSusLvl",   "SteeringLvl",     "ExhaustLvl", "RSusLvl",    "ElectronicsLvl", "RTiresLvl",
+        "CoolingLvl", "ChasisLvl", "FWingLvl",        "FluidsLvl",  "BrakesLvl",  "GearboxLvl",     "RWingLvl",
+        "ERSLvl",     "AerodynamicsLvl", "EngineLvl", "TurboLvl",   "DiffuserLvl"};
     static constexpr std::array<std::string_view, Constants::BUILDINGS_COUNT> BUILDING_LEVEL_NAMES = {
         "GarageLvl", "PaintGarageLvl", "DynoLvl", "WindTunnelLvl", "OfficeLvl"};
     // Specialist IDs 0-17 are each part's first specialist, 18-35 its second.
     static constexpr std::array<std::string_view, Constants::PEOPLE_COUNT / 2> PERSON_PART_NAMES = {
-        "FTires",  "FSus",    "Steering", "Exhaust",      "RSus",   "Electronics",
-        "RTires",  "Cooling", "Chasis",   "FWing",        "Fluids", "Brakes",
-        "Gearbox", "RWing",   "ERS",      "Aerodynamics", "Engine", "Turbo"};
+        "FTires", "FSus",  "Steering", "Exhaust", "RSus", "Electronics", "RTires",       "Cooling", "Chasis",
+        "FWing",  "Fluids", "Brakes",  "Gearbox", "RWing", "ERS",        "Aerodynamics", "Engine",  "Turbo"};
     static constexpr std::array<std::string_view, Constants::SPONSORS_COUNT> SPONSOR_LEVEL_NAMES = {
         "S1Lvl",  "S2Lvl",  "S3Lvl",  "S4Lvl",  "S5Lvl",  "S6Lvl",  "S7Lvl",  "S8Lvl",  "S9Lvl",  "S10Lvl",
         "S11Lvl", "S12Lvl", "S13Lvl", "S14Lvl", "S15Lvl", "S16Lvl", "S17Lvl", "S18Lvl", "S19Lvl", "S20Lvl"};
@@ -98,8 +96,7 @@ struct SaveClass {
     // nullopt when the text is not a JSON object (or too large or deep to be a record). Members the
     // game cannot use are read as their defaults (RecordValidation::Repair); each is described in
     // `repaired` when given.
-    static std::optional<SaveClass> FromJson(std::string_view text,
-                                             std::vector<std::string>* repaired = nullptr);
+    static std::optional<SaveClass> FromJson(std::string_view text, std::vector<std::string>* repaired = nullptr);
 
     template <class Self, class Visitor>
     static void Visit(Self& s, Visitor&& v);
