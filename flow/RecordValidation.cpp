@@ -21,7 +21,7 @@ enum class Range {
     Finite,       // positions
     Positive,     // finite, above 0: the lap record
     Volume,       // 0 to 1
-    Count,        // whole, from 0
+    Count,        // whole, 0 to MAX_COUNT
     Level,        // whole, 0 to MAX_LEVEL
     Year,         // 2016 or 2017
     PaintJob,     // 0 to 9
@@ -29,6 +29,9 @@ enum class Range {
     Whole,        // any int: the year as the load migrates it
 };
 
+// Far above what any counter reaches (a billion taps), and far enough below the largest int that
+// the game can go on counting.
+constexpr int MAX_COUNT = 1000000000;
 constexpr int FIRST_YEAR = 2016;
 constexpr int SECOND_YEAR = 2017;
 constexpr int PAINT_JOBS = static_cast<int>(Constants::PAINT_CAR_PRICES.size());
@@ -46,7 +49,7 @@ const char* RuleText(Range range) {
         case Range::Volume:
             return "must be a number from 0 to 1";
         case Range::Count:
-            return "must be a whole number from 0 to 2147483647";
+            return "must be a whole number from 0 to 1000000000";
         case Range::Level:
             return "must be a level from 0 to 10000";
         case Range::Year:
@@ -73,7 +76,7 @@ bool Within(Range range, double value) {
         case Range::Volume:
             return value >= 0 && value <= 1;
         case Range::Count:
-            return value >= 0 && value <= std::numeric_limits<int>::max();
+            return value >= 0 && value <= MAX_COUNT;
         case Range::Level:
             return value >= 0 && value <= RecordValidation::MAX_LEVEL;
         case Range::Year:
