@@ -73,13 +73,13 @@ int SaveCommand::Export(std::ostream& out) const {
         const std::string name = engine::Utf16ToUtf8(key);
         Json json =
             RecordText::Parse(SaveController::ReadText(*opened.store, key, scramble).value_or("")).json;
+        // What the load would repair is exported repaired, so that the export imports again.
+        for (const RecordValidation::Problem& problem : RecordValidation::Repair(json))
+            engine::Log::Line("vantrel: record " + name + ": " + problem.text + "; exported as the default");
         if (json.is_discarded() || !IsRecord(json)) {
             engine::Log::Warning("vantrel: no readable record under " + name + " in " + folder.string());
             return kExitFailure;
         }
-        // What the load would repair is exported repaired, so that the export imports again.
-        for (const RecordValidation::Problem& problem : RecordValidation::Repair(json))
-            engine::Log::Line("vantrel: record " + name + ": " + problem.text + "; exported as the default");
         if (const auto ghost = SaveController::ReadText(*opened.store, SaveController::KEY_GHOST, scramble)) {
             if (const auto lap = SaveController::GhostLapFromJson(*ghost); lap && !lap->empty())
                 json[std::string(RecordValidation::GHOST_LAP_MEMBER)] =
