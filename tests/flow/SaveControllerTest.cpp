@@ -365,6 +365,17 @@ TEST_F(StoredTextTest, AMemberTheGameCannotUseLoadsAsItsDefaultWithALogLine) {
               std::string::npos);
 }
 
+TEST_F(StoredTextTest, ACounterWithNoRoomToCountOnLoadsAsItsDefault) {
+    // The load counts a game start and a day of the streak: from the largest int, either would
+    // overflow.
+    LaunchWithText(R"({"RP": 1, "Money": 1, "year": 2016, "noOfDaysInARow": 2147483647,
+                       "Stats": {"noOfGameStarts": 2147483647, "taps": 1000000000},
+                       "DateString": "2026-12-22T10:00:00.000", "StartedWithVer25Up": true})");
+    EXPECT_EQ(vantrel::StatsController::Instance()->Stats.noOfGameStarts, 1);
+    EXPECT_EQ(vantrel::StatsController::Instance()->Stats.taps, 1000000000);
+    EXPECT_EQ(controller().noOfDaysInARow, 1) << "the streak, repaired to 0, grows by yesterday's reward";
+}
+
 TEST_F(StoredTextTest, ARecordNestedTooDeeplyIsUnreadableAndTheGameStartsNew) {
     LaunchWithText(R"({"RP": 500, "Money": 1, "extra": )" + std::string(100000, '[') + std::string(100000, ']') +
                    "}");
