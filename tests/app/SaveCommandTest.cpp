@@ -104,6 +104,8 @@ struct BadImport {
     std::string line;  // what the one line says after the file's name
 };
 
+void PrintTo(const BadImport& c, std::ostream* out) { *out << c.name; }
+
 class BadImports : public SaveCommandTest, public ::testing::WithParamInterface<BadImport> {};
 
 TEST_P(BadImports, AreRefusedWithOneLineNamingTheMemberAndNothingIsWritten) {

@@ -51,6 +51,8 @@ struct MemberCase {
     const char* shown;   // how the line shows the value
 };
 
+void PrintTo(const MemberCase& c, std::ostream* out) { *out << c.name; }
+
 class MemberRanges : public ::testing::TestWithParam<MemberCase> {};
 
 TEST_P(MemberRanges, AreThoseTheGameReaches) {
