@@ -154,7 +154,7 @@ Range RangeOf(const T*, std::string_view, Range usual) {
     return usual;
 }
 
-// What is wrong with one member's value for a field like `field`; nullptr when nothing is.
+// What is wrong with a member's value for a field of type Field in `range`; nullptr when nothing is.
 template <class Field>
 const char* Refusal(const Json& value, Range range) {
     if constexpr (std::is_same_v<Field, bool>) {
@@ -169,7 +169,7 @@ const char* Refusal(const Json& value, Range range) {
         if (!value.is_number()) return RuleText(range);
         const double d = value.get<double>();
         if (std::is_same_v<Field, float> && std::abs(d) > std::numeric_limits<float>::max())
-            return RuleText(range);
+            return "must be a finite number a float can hold";
         return Within(range, d) ? nullptr : RuleText(range);
     } else if constexpr (std::is_same_v<Field, std::string>) {
         // A number beyond a double reads as a marked text: it is still no text.

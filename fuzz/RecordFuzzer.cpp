@@ -81,11 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.StartUp();
         reloaded = SaveController::Instance()->record().ToJson();
     }
-    if (reloaded != saved) Fail("load, save, load changed the record", "saved:    " + saved + "\nreloaded: " + reloaded);
+    if (reloaded != saved)
+        Fail("load, save, load changed the record", "saved:    " + saved + "\nreloaded: " + reloaded);
 
     if (!checked.problem) {
         const RecordValidation::Import own = RecordValidation::CheckImport(saved);
-        if (own.problem) Fail("the game's own save of an accepted import is refused: " + own.problem->text, saved);
+        if (own.problem)
+            Fail("the game's own save of an accepted import is refused: " + own.problem->text, saved);
     }
     return 0;
 }

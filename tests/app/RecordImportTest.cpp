@@ -31,7 +31,8 @@ std::unique_ptr<SqlitePreferenceStore> OpenStore(const fs::path& folder) {
 }
 
 RecordValidation::Import Checked(double rp) {
-    auto checked = RecordValidation::CheckImport(R"({"RP": )" + std::to_string(rp) + R"(, "Money": 1, "year": 2016})");
+    auto checked =
+        RecordValidation::CheckImport(R"({"RP": )" + std::to_string(rp) + R"(, "Money": 1, "year": 2016})");
     EXPECT_FALSE(checked.problem);
     return checked;
 }
@@ -44,13 +45,15 @@ double StoredRP(const SqlitePreferenceStore& store) {
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // Opens a copy set aside, as a player restoring it would: alone in a folder as the store.
-std::unique_ptr<SqlitePreferenceStore> OpenCopy(const fs::path& copy, const testsupport::TempFolder& scratch) {
+std::unique_ptr<SqlitePreferenceStore> OpenCopy(const fs::path& copy,
+                                                const testsupport::TempFolder& scratch) {
     const fs::path folder = scratch.path() / copy.filename();
     fs::create_directories(folder);
     fs::copy_file(copy, folder / SqlitePreferenceStore::kFileName);
@@ -62,14 +65,18 @@ TEST(RecordImport, ImportsInOneSecondEachKeepTheStoreTheyReplace) {
     auto store = OpenStore(folder.path());
     const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
     const auto now = *engine::DateTime::FromParts(2026, 12, 23, 11, 26, 56);
-    for (double rp : {1.0, 2.0, 3.0}) ASSERT_TRUE(RecordImport::Write(*store, Checked(rp), now, scramble)) << rp;
+    for (double rp : {1.0, 2.0, 3.0})
+        ASSERT_TRUE(RecordImport::Write(*store, Checked(rp), now, scramble)) << rp;
     EXPECT_EQ(StoredRP(*store), 3.0);
-    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-shm", "prefs.sqlite-wal",
-                                                              "prefs.sqlite.before-import-20261223-112656",
-                                                              "prefs.sqlite.before-import-20261223-112656-2"}));
+    EXPECT_EQ(Names(folder.path()),
+              (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-shm", "prefs.sqlite-wal",
+                                        "prefs.sqlite.before-import-20261223-112656",
+                                        "prefs.sqlite.before-import-20261223-112656-2"}));
     testsupport::TempFolder scratch;
-    EXPECT_EQ(StoredRP(*OpenCopy(folder.path() / "prefs.sqlite.before-import-20261223-112656", scratch)), 1.0);
-    EXPECT_EQ(StoredRP(*OpenCopy(folder.path() / "prefs.sqlite.before-import-20261223-112656-2", scratch)), 2.0);
+    EXPECT_EQ(StoredRP(*OpenCopy(folder.path() / "prefs.sqlite.before-import-20261223-112656", scratch)),
+              1.0);
+    EXPECT_EQ(StoredRP(*OpenCopy(folder.path() / "prefs.sqlite.before-import-20261223-112656-2", scratch)),
+              2.0);
 }
 
 TEST(RecordImport, TheImportIsDatedNowAndLeavesTheGhostLapOutOfTheRecord) {
@@ -87,7 +94,8 @@ TEST(RecordImport, TheImportIsDatedNowAndLeavesTheGhostLapOutOfTheRecord) {
         EXPECT_EQ(text.find("ghostLap"), std::string::npos) << text;
         EXPECT_EQ(SaveController::ReadRecord(*store, key, scramble)->DateString, "2026-12-23T11:26:56.000");
     }
-    EXPECT_EQ(SaveController::GhostLapFromJson(*SaveController::ReadText(*store, SaveController::KEY_GHOST, scramble)),
+    EXPECT_EQ(SaveController::GhostLapFromJson(
+                  *SaveController::ReadText(*store, SaveController::KEY_GHOST, scramble)),
               (vantrel::GhostLap{{0.0f, 0.0f}, {0.5f, 2.0f}}));
 }
 
@@ -143,14 +151,16 @@ TEST(RecordImport, AnImportKilledWhileCopyingLeavesOnlyWholeCopiesAndNoJournal) 
             if (name.find(".copy-") != std::string::npos) ++midCopy;
             if (!name.starts_with("prefs.sqlite.before-import-")) continue;
             EXPECT_FALSE(name.ends_with("-journal") || name.ends_with("-wal")) << name << " beside a copy";
-            EXPECT_EQ(OpenCopy(folder.path() / name, scratch)->GetString(u"bulk"), bulk) << name << " is whole";
+            EXPECT_EQ(OpenCopy(folder.path() / name, scratch)->GetString(u"bulk"), bulk)
+                << name << " is whole";
         }
     }
     EXPECT_GT(midCopy, 0) << "no kill landed inside a copy: the test proved nothing";
     // The next import clears what the killed ones left.
     auto store = OpenStore(folder.path());
     ASSERT_TRUE(RecordImport::Write(*store, Checked(9), engine::RealClock().Now(), scramble));
-    for (const std::string& name : Names(folder.path())) EXPECT_EQ(name.find(".copy-"), std::string::npos) << name;
+    for (const std::string& name : Names(folder.path()))
+        EXPECT_EQ(name.find(".copy-"), std::string::npos) << name;
     EXPECT_EQ(StoredRP(*store), 9.0);
 }
 

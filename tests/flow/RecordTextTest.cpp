@@ -51,8 +51,9 @@ TEST(RecordText, ANumberBeyondADoubleCostsOnlyItsOwnMember) {
 
 TEST(RecordText, NamesTheFirstMemberGivenTwiceInOneObject) {
     EXPECT_EQ(RecordText::Parse(R"({"RP": 1, "Money": 2, "RP": 3})").repeated, "RP");
-    EXPECT_EQ(RecordText::Parse(R"({"Stats": {"taps": 1, "maxRPs": 0, "taps": 2}, "RP": 1, "RP": 1})").repeated,
-              "Stats.taps");
+    EXPECT_EQ(
+        RecordText::Parse(R"({"Stats": {"taps": 1, "maxRPs": 0, "taps": 2}, "RP": 1, "RP": 1})").repeated,
+        "Stats.taps");
     EXPECT_EQ(RecordText::Parse(R"({"a": [{"b": 1}, {"b": 2}], "b": {"b": 3}})").repeated, "")
         << "the same name in different objects is no repeat";
 }

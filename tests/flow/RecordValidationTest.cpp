@@ -65,7 +65,8 @@ TEST_P(MemberRanges, AreThoseTheGameReaches) {
     }
     ASSERT_TRUE(checked.problem);
     EXPECT_EQ(checked.problem->member, GetParam().member);
-    EXPECT_EQ(checked.problem->text.rfind(std::string(GetParam().member) + " is " + GetParam().shown + ": ", 0), 0u)
+    EXPECT_EQ(
+        checked.problem->text.rfind(std::string(GetParam().member) + " is " + GetParam().shown + ": ", 0), 0u)
         << checked.problem->text;
 }
 
