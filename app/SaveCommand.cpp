@@ -1,15 +1,15 @@
 #include "app/SaveCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/DataFolder.h"
+#include "app/RecordImport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "flow/RecordText.h"
+#include "flow/RecordValidation.h"
 #include "flow/SaveController.h"
 #include "scene/GameScene.h"
 
@@ -18,14 +18,17 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using vantrel::RecordText;
+using vantrel::RecordValidation;
 using vantrel::SaveController;
+using Json = vantrel::record::Json;
 
 constexpr int kExitFailure = 1;
 
 std::u16string KeyNamed(const std::string& name) { return engine::Utf8ToUtf16(name); }
 
 // A saved game's record: a JSON object with the two balances every record carries.
-bool IsRecord(const nlohmann::ordered_json& json) {
+bool IsRecord(const Json& json) {
     return json.is_object() && json.contains("RP") && json["RP"].is_number() && json.contains("Money") &&
            json["Money"].is_number();
 }
@@ -64,50 +67,45 @@ int SaveCommand::Export(std::ostream& out) const {
             key = newest->key;
         }
         // The stored text itself, so members this version does not know are exported too.
-        const auto json = nlohmann::ordered_json::parse(
-            SaveController::ReadText(*opened, key, scramble).value_or(""), nullptr, false);
+        const std::string name = engine::Utf16ToUtf8(key);
+        Json json = RecordText::Parse(SaveController::ReadText(*opened, key, scramble).value_or("")).json;
+        // What the load would repair is exported repaired, so that the export imports again.
+        for (const RecordValidation::Problem& problem : RecordValidation::Repair(json))
+            engine::Log::Line("vantrel: record " + name + ": " + problem.text + "; exported as the default");
         if (json.is_discarded() || !IsRecord(json)) {
-            engine::Log::Warning("vantrel: no readable record under " + engine::Utf16ToUtf8(key) + " in " + folder.string());
+            engine::Log::Warning("vantrel: no readable record under " + name + " in " + folder.string());
             return kExitFailure;
         }
-        out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (const auto ghost = SaveController::ReadText(*opened, SaveController::KEY_GHOST, scramble)) {
+            if (const auto lap = SaveController::GhostLapFromJson(*ghost); lap && !lap->empty())
+                json[std::string(RecordValidation::GHOST_LAP_MEMBER)] =
+                    Json::parse(SaveController::GhostLapToJson(*lap));
+        }
+        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         return 0;
     });
 }
 
 int SaveCommand::Import() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        engine::Log::Warning("vantrel: cannot read " + file_);
+    std::string problem;
+    const std::optional<std::string> text = RecordImport::ReadFile(file_, problem);
+    if (!text) {
+        engine::Log::Warning("vantrel: " + file_ + " " + problem);
         return kExitFailure;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !IsRecord(json) || !vantrel::SaveClass::FromJson(text.str())) {
-        engine::Log::Warning("vantrel: " + file_ + " is not a saved game record");
+    const RecordValidation::Import checked = RecordValidation::CheckImport(*text);
+    if (checked.problem) {
+        // One line naming the member and its value, or what the file as a whole is.
+        const auto& [member, line] = *checked.problem;
+        engine::Log::Warning("vantrel: " + file_ + (member.empty() ? " " : ": ") + line);
         return kExitFailure;
     }
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
         const auto opened = OpenStore(folder, engine::RealClock().Now());
         if (!opened) return kExitFailure;
-        engine::SqlitePreferenceStore& store = *opened;
-        if (!store.values().empty()) {
-            if (store.CopyAside("before-import", engine::RealClock().Now()).empty()) {
-                engine::Log::Warning("vantrel: could not keep a copy of the current store; nothing imported");
-                return kExitFailure;
-            }
-        }
-        const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
-        const std::string value = json.dump();
-        for (std::u16string_view key :
-             {SaveController::KEY_MANUAL, SaveController::KEY_AUTO_FIRST, SaveController::KEY_AUTO_SECOND})
-            SaveController::WriteText(store, key, value, scramble);
-        if (!store.Save()) {
-            engine::Log::Warning("vantrel: the record could not be written");
-            return kExitFailure;
-        }
-        return 0;
+        const bool written =
+            RecordImport::Write(*opened, checked, engine::RealClock().Now(), scene::ReadSaveSettings().scrambleKey);
+        return written ? 0 : kExitFailure;
     });
 }
 

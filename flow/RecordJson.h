@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace vantrel::record {
 
@@ -44,9 +46,15 @@ Json ToValue(const std::optional<T>& value) {
 
 // A number that fits an int: JSON from elsewhere may carry 3.0 for 3, or a value out of range.
 inline std::optional<int> AsInt(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto wide = json.get<std::uint64_t>();
+        if (wide > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(wide);
+    }
     if (json.is_number_integer()) {
         const auto wide = json.get<std::int64_t>();
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return std::nullopt;
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+            return std::nullopt;
         return static_cast<int>(wide);
     }
     if (json.is_number_float()) {
@@ -56,6 +64,32 @@ inline std::optional<int> AsInt(const Json& json) {
         return static_cast<int>(d);
     }
     return std::nullopt;
+}
+
+// A number a field of type T can hold: finite, and for a float within its range (narrowing a
+// larger double is undefined).
+template <class T>
+std::optional<T> AsFloating(const Json& json) {
+    if (!json.is_number()) return std::nullopt;
+    const double d = json.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(d);
+}
+
+// The floating-point fields of a new record of type T, in visiting order: what the writer puts in
+// place of a value that is not finite.
+template <class T>
+const std::vector<double>& FloatingDefaults() {
+    static const std::vector<double> defaults = [] {
+        std::vector<double> values;
+        const T fresh{};
+        T::Visit(fresh, [&](std::string_view, const auto& field) {
+            if constexpr (std::is_floating_point_v<std::decay_t<decltype(field)>>) values.push_back(field);
+        });
+        return values;
+    }();
+    return defaults;
 }
 
 // A member of the wrong type is ignored like an absent one: the field keeps its default.
@@ -70,7 +104,7 @@ void FromValue(const Json& json, T& value) {
     } else if constexpr (std::is_same_v<T, int>) {
         if (auto number = AsInt(json)) value = *number;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (json.is_number()) value = static_cast<T>(json.get<double>());
+        if (auto number = AsFloating<T>(json)) value = *number;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_string()) value = json.get<std::string>();
     } else {
@@ -87,10 +121,22 @@ void FromValue(const Json& json, std::optional<T>& value) {
 
 }  // namespace detail
 
+// JSON has no infinity: a value that is not finite (a balance grown past the largest double) is
+// written as the field's default, never as the null the library would make of it.
 template <class T>
 Json Write(const T& value) {
     Json json = Json::object();
-    T::Visit(value, [&](std::string_view name, const auto& field) { json[std::string(name)] = detail::ToValue(field); });
+    const std::vector<double>& defaults = detail::FloatingDefaults<T>();
+    size_t floating = 0;
+    T::Visit(value, [&](std::string_view name, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_floating_point_v<Field>) {
+            const double fallback = defaults[floating++];
+            json[std::string(name)] = std::isfinite(field) ? field : static_cast<Field>(fallback);
+        } else {
+            json[std::string(name)] = detail::ToValue(field);
+        }
+    });
     return json;
 }
 

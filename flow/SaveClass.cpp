@@ -1,6 +1,8 @@
 #include "flow/SaveClass.h"
 
 #include "flow/RecordJson.h"
+#include "flow/RecordText.h"
+#include "flow/RecordValidation.h"
 
 namespace vantrel {
 
@@ -12,9 +14,11 @@ std::string SaveClass::ToJson() const {
     return record::Write(*this).dump(-1, ' ', false, record::Json::error_handler_t::replace);
 }
 
-std::optional<SaveClass> SaveClass::FromJson(std::string_view text) {
-    const record::Json json = record::Json::parse(text, nullptr, false);
+std::optional<SaveClass> SaveClass::FromJson(std::string_view text, std::vector<std::string>* repaired) {
+    record::Json json = RecordText::Parse(text).json;
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    for (RecordValidation::Problem& problem : RecordValidation::Repair(json))
+        if (repaired != nullptr) repaired->push_back(std::move(problem.text));
     SaveClass loaded;
     record::Read(json, loaded);
     // Text always gives the nested records, as an empty record when a member is missing.

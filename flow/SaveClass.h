@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "economy/Constants.h"
 #include "flow/Stats.h"
@@ -90,9 +91,12 @@ struct SaveClass {
         "S1Lvl",  "S2Lvl",  "S3Lvl",  "S4Lvl",  "S5Lvl",  "S6Lvl",  "S7Lvl",  "S8Lvl",  "S9Lvl",  "S10Lvl",
         "S11Lvl", "S12Lvl", "S13Lvl", "S14Lvl", "S15Lvl", "S16Lvl", "S17Lvl", "S18Lvl", "S19Lvl", "S20Lvl"};
 
+    // Never holds a number that is not finite: such a field is written as its default.
     std::string ToJson() const;
-    // nullopt when the text is not a JSON object.
-    static std::optional<SaveClass> FromJson(std::string_view text);
+    // nullopt when the text is not a JSON object (or too large or deep to be a record). Members the
+    // game cannot use are read as their defaults (RecordValidation::Repair); each is described in
+    // `repaired` when given.
+    static std::optional<SaveClass> FromJson(std::string_view text, std::vector<std::string>* repaired = nullptr);
 
     template <class Self, class Visitor>
     static void Visit(Self& s, Visitor&& v);

@@ -1,7 +1,7 @@
 // Saving: refreshing the live record from the controllers and writing it, scrambled, to the store.
 #include "flow/SaveController.h"
 
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 #include "economy/Building.h"
 #include "economy/Extensions.h"
@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "flow/RecordJson.h"
+#include "flow/RecordText.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
@@ -133,7 +135,15 @@ void SaveController::WriteText(engine::PreferenceStore& store, std::u16string_vi
 std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
                                                     char16_t scrambleKey) {
     const std::optional<std::string> text = ReadText(store, key, scrambleKey);
-    return text ? SaveClass::FromJson(*text) : std::nullopt;
+    if (!text) return std::nullopt;
+    // A member this game cannot use (a null an older writer made of an infinite balance, say)
+    // loads as its default rather than spreading into the game.
+    std::vector<std::string> repaired;
+    std::optional<SaveClass> record = SaveClass::FromJson(*text, &repaired);
+    for (const std::string& line : repaired)
+        engine::Log::Line("SAVE CONTROLLER - record " + engine::Utf16ToUtf8(key) + ": " + line +
+                          "; loaded as the default");
+    return record;
 }
 
 void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
@@ -172,19 +182,25 @@ std::optional<SaveController::StoredRecord> SaveController::NewestRecord(const e
 // An array of [time, distance] pairs: it keeps the recording order, which an object keyed by time
 // would not promise.
 std::string SaveController::GhostLapToJson(const GhostLap& lap) {
-    nlohmann::json json = nlohmann::json::array();
-    for (const auto& [time, distance] : lap) json.push_back({time, distance});
+    record::Json json = record::Json::array();
+    for (const auto& [time, distance] : lap) {
+        // JSON has no infinity; an entry that is not finite is left out rather than written as null.
+        if (std::isfinite(time) && std::isfinite(distance)) json.push_back({time, distance});
+    }
     return json.dump();
 }
 
 std::optional<GhostLap> SaveController::GhostLapFromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const record::Json json = RecordText::Parse(text).json;
     if (json.is_discarded() || !json.is_array()) return std::nullopt;
     GhostLap lap;
-    for (const nlohmann::json& entry : json) {
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number() || !entry[1].is_number())
-            return std::nullopt;
-        lap.emplace_back(entry[0].get<float>(), entry[1].get<float>());
+    lap.reserve(json.size());
+    for (const record::Json& entry : json) {
+        if (!entry.is_array() || entry.size() != 2) return std::nullopt;
+        const auto time = record::detail::AsFloating<float>(entry[0]);
+        const auto distance = record::detail::AsFloating<float>(entry[1]);
+        if (!time || !distance) return std::nullopt;
+        lap.emplace_back(*time, *distance);
     }
     return lap;
 }

@@ -12,6 +12,9 @@ VANTREL_PACKAGES=(
   sqlite3
 )
 
+# What scripts/fuzz adds: libFuzzer comes with Clang (its runtime, in some releases, apart).
+VANTREL_FUZZ_PACKAGES=(clang)
+
 VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs the packages given that are not installed yet; silent when there are none.

@@ -1,6 +1,8 @@
 #include "flow/SaveClass.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -96,6 +98,47 @@ TEST(SaveClass, ReadingKeepsDefaultsForWhatIsAbsentOrMistyped) {
 
 TEST(SaveClass, TextThatIsNotAnObjectIsNoRecord) {
     for (const char* text : {"", "[1,2]", "{\"RP\": 1", "null", "42"}) EXPECT_FALSE(SaveClass::FromJson(text)) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveClass, ANumberThatIsNotFiniteIsWrittenAsItsDefaultNeverAsNull) {
+    SaveClass record;
+    record.RP = std::numeric_limits<double>::infinity();
+    record.Money = std::nan("");
+    record.trackRecord = -std::numeric_limits<float>::infinity();
+    record.music = std::nanf("");
+    record.stats.sponsorTotalMoney[19] = std::numeric_limits<double>::infinity();
+    record.questData.emplace().currentQuest.rpReward = std::nan("");
+    record.cameraPos.y = std::numeric_limits<float>::infinity();
+    const std::string text = record.ToJson();
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    const Json json = Json::parse(text);
+    EXPECT_EQ(json["RP"], 0.0);
+    EXPECT_EQ(json["Money"], 0.0);
+    EXPECT_EQ(json["trackRecord"].get<float>(), 9999.999f);
+    EXPECT_EQ(json["music"], 1.0);
+    EXPECT_EQ(json["Stats"]["S20TotalMoney"], 0.0);
+    EXPECT_EQ(json["questData"]["currentQuest"]["rpReward"], 0.0);
+    EXPECT_EQ(json["cameraPos"]["y"], 0.0);
+}
+
+TEST(SaveClass, ReadingNeverNarrowsAValueItsFieldCannotHold) {
+    std::vector<std::string> repaired;
+    const auto read = SaveClass::FromJson(
+        R"({"trackRecord": 1e300, "cameraPos": {"x": -3.5e38, "y": 2}, "FTiresLvl": 18446744073709551615, "RP": 1e999})",
+        &repaired);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->trackRecord, 9999.999f);
+    EXPECT_EQ(read->cameraPos.x, 0.0f);
+    EXPECT_EQ(read->cameraPos.y, 2.0f);
+    EXPECT_EQ(read->partLevels[0], 0) << "not the -1 the largest unsigned wraps to";
+    EXPECT_EQ(read->RP, 0.0) << "a number beyond a double costs its member, not the record";
+    EXPECT_EQ(repaired.size(), 4u);
+    EXPECT_FALSE(SaveClass::FromJson("{\"RP\": 1, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"))
+        << "too deep to be a record";
 }
 
 }  // namespace

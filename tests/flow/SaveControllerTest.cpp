@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
@@ -635,6 +637,82 @@ TEST_F(SaveControllerTest, ADateThatDoesNotReadIsTakenAsNow) {
         << "no years of earnings in the totals";
     EXPECT_TRUE(Contains(log.lines,
                          "SAVE CONTROLLER - DateString \"23.12.2026 10:00:00\" does not read; taken as now"));
+}
+
+// Stored texts as older writers or a damaged file left them.
+struct StoredTextTest : SaveControllerTest {
+    void LaunchWithText(const std::string& record, const std::string& ghostLap = "") {
+        auto store = std::make_unique<engine::MemoryPreferenceStore>();
+        const char16_t key = scene::ReadSaveSettings().scrambleKey;
+        SaveController::WriteText(*store, SaveController::KEY_MANUAL, record, key);
+        if (!ghostLap.empty()) SaveController::WriteText(*store, SaveController::KEY_GHOST, ghostLap, key);
+        game = std::make_unique<GameWorld>(At(2026, 12, 23, 10), std::move(store));
+        game->StartUp();
+    }
+};
+
+TEST_F(StoredTextTest, AMemberTheGameCannotUseLoadsAsItsDefaultWithALogLine) {
+    testsupport::LogCapture log;
+    // An older writer made null of an infinite balance; 1e999 is beyond any double.
+    LaunchWithText(R"({"RP": null, "Money": 1e999, "GarageLvl": 2147483647, "FTiresLvl": 3, "year": 2016,
+                       "trackRecord": 61.5, "music": "loud", "DateString": "2026-12-23T09:59:00.000",
+                       "StartedWithVer25Up": true})");
+    EXPECT_EQ(save().record().RP, 0.0);
+    EXPECT_LT(ledger().researchPoints(), 1.0) << "one frame of the front tires' earnings";
+    EXPECT_EQ(ledger().money(), 0.0);
+    EXPECT_EQ(registry().Garage->Level(), 0);
+    EXPECT_EQ(registry().NamedPart(vantrel::Parts::FrontTires)->Level(), 3) << "the rest of the record loads";
+    EXPECT_EQ(controller().trackRecord, 61.5f);
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        "SAVE CONTROLLER - record sc: RP is null: must be a finite number, not negative; loaded "
+                        "as the default"),
+              log.lines.end());
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        "SAVE CONTROLLER - record sc: Money is 1e999: must be a finite number, not negative; "
+                        "loaded as the default"),
+              log.lines.end());
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) { return line.ends_with("; loaded as the default"); }),
+              4);
+    save().Save(false, false);
+    EXPECT_EQ(SaveController::ReadText(store(), SaveController::KEY_MANUAL, save().scrambleKey)->find("null"),
+              std::string::npos);
+}
+
+TEST_F(StoredTextTest, ACounterWithNoRoomToCountOnLoadsAsItsDefault) {
+    // The load counts a game start and a day of the streak: from the largest int, either would
+    // overflow.
+    LaunchWithText(R"({"RP": 1, "Money": 1, "year": 2016, "noOfDaysInARow": 2147483647,
+                       "Stats": {"noOfGameStarts": 2147483647, "taps": 1000000000},
+                       "DateString": "2026-12-22T10:00:00.000", "StartedWithVer25Up": true})");
+    EXPECT_EQ(vantrel::StatsController::Instance()->Stats.noOfGameStarts, 1);
+    EXPECT_EQ(vantrel::StatsController::Instance()->Stats.taps, 1000000000);
+    EXPECT_EQ(controller().noOfDaysInARow, 1) << "the streak, repaired to 0, grows by yesterday's reward";
+}
+
+TEST_F(StoredTextTest, ARecordNestedTooDeeplyIsUnreadableAndTheGameStartsNew) {
+    LaunchWithText(R"({"RP": 500, "Money": 1, "extra": )" + std::string(100000, '[') + std::string(100000, ']') +
+                   "}");
+    EXPECT_EQ(ledger().researchPoints(), 0.0);
+    EXPECT_EQ(controller().noOfDaysInARow, 1) << "a new game";
+}
+
+TEST_F(StoredTextTest, AGhostLapBeyondASingleFloatOrTooDeepIsNoGhostLap) {
+    const std::string record = RecordAt("2026-12-23T09:59:00.000").ToJson();
+    for (const std::string& lap : {std::string("[[0, 0], [0.1, 1e39]]"),
+                                   "[[0, 0], " + std::string(1000, '[') + std::string(1000, ']') + "]"}) {
+        game.reset();
+        LaunchWithText(record, lap);
+        EXPECT_FALSE(controller().ghostCarPositions) << lap.substr(0, 30);
+    }
+    game.reset();
+    LaunchWithText(record, "[[0, 0], [0.1, 3.5]]");
+    EXPECT_EQ(controller().ghostCarPositions, (vantrel::GhostLap{{0.0f, 0.0f}, {0.1f, 3.5f}}));
+}
+
+TEST(GhostLap, AnEntryThatIsNotFiniteIsLeftOutOfTheJson) {
+    const vantrel::GhostLap lap{{0.0f, 0.0f}, {0.1f, std::numeric_limits<float>::infinity()}, {0.2f, 2.0f}};
+    EXPECT_EQ(SaveController::GhostLapToJson(lap), "[[0.0,0.0],[0.20000000298023224,2.0]]");
 }
 
 }  // namespace
