@@ -23,6 +23,8 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
+#include "ui/GraphicsController.h"
+#include "ui/SoundsController.h"
 
 namespace vantrel {
 
@@ -130,15 +132,19 @@ void SaveController::FillValues(bool newGame) {
     FillGameController(newGame);
     LoadGhostLap();
     if (statistics != nullptr) ++statistics->Stats.noOfGameStarts;
+    if (SoundsController* sounds = SoundsController::Instance())
+        sounds->SetSounds(newGame ? 1.0f : sc.music, newGame ? 1.0f : sc.sounds);
     if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
         language->SetLanguage(sc.currCulture);
     if (sc.questData) {
-        sc.questData->questCanceledTime = engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
-                                              .value_or(engine::DateTime::MinValue());
+        sc.questData->questCanceledTime =
+            engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
+                .value_or(engine::DateTime::MinValue());
     }
     engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
     engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
     FillTutorial(newGame);
+    FillGraphics(newGame);
 
     loadedEverything = true;
     if (newGame) return;
@@ -164,14 +170,17 @@ void SaveController::FillItems() {
         registry->NamedPerson(id)->bought = sc.peopleBought[static_cast<size_t>(id)];
     registry->CreateAllPeople();
     // A level below 0 can only come from a damaged record; it loads as not bought.
-    const auto level = [&](Buildings building) { return std::max(0, sc.buildingLevels[static_cast<size_t>(building)]); };
+    const auto level = [&](Buildings building) {
+        return std::max(0, sc.buildingLevels[static_cast<size_t>(building)]);
+    };
     registry->PaintGarage->SetLevel(level(Buildings::Paint));
     registry->WindTunnel->SetLevel(level(Buildings::Aero));
     registry->Dyno->SetLevel(level(Buildings::Dyno));
     registry->Office->SetLevel(level(Buildings::Office));
     registry->Garage->SetLevel(level(Buildings::Garage));
     for (int type = 0; type < Constants::PARTS_COUNT; ++type)
-        registry->NamedPart(static_cast<Parts>(type))->SetLevel(std::max(0, sc.partLevels[static_cast<size_t>(type)]));
+        registry->NamedPart(static_cast<Parts>(type))
+            ->SetLevel(std::max(0, sc.partLevels[static_cast<size_t>(type)]));
     for (int id = 0; id < Constants::SPONSORS_COUNT; ++id)
         registry->NamedSponsor(id)->SetLevel(std::max(0, sc.sponsorLevels[static_cast<size_t>(id)]));
     registry->CreateAllSponsors();
@@ -196,7 +205,8 @@ void SaveController::FillGameController(bool newGame) {
     game->ratedGame = sc.ratedGame;
     game->SetClickedYear(sc.clickedYear);
     const StateController* registry = StateController::Instance();
-    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0) game->Hand3D->SetActive(true);
+    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0)
+        game->Hand3D->SetActive(true);
 }
 
 // A saved game's camera goes back where it was (its rotation stays the scene's) and returns there.
@@ -227,6 +237,16 @@ void SaveController::FillTutorial(bool newGame) {
     }
 }
 
+// A new game starts at 60 frames per second with snow and without shadows, whatever a new
+// record's defaults say. The order matters: 30 frames switches the other two off first.
+void SaveController::FillGraphics(bool newGame) {
+    GraphicsController* graphics = GraphicsController::Instance();
+    if (graphics == nullptr) return;
+    graphics->Switch30fps(newGame ? false : sc.fps30);
+    graphics->ShowSnow(newGame ? true : sc.snow);
+    graphics->ShowShadows(newGame ? false : sc.shadows);
+}
+
 void SaveController::DailyStreak(engine::DateTime savedAt) {
     GameController* game = GameController::Instance();
     const engine::DateTime now = world().clock().Now();
@@ -241,7 +261,8 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     GameController* game = GameController::Instance();
     MoneyController* ledger = MoneyController::Instance();
     StateController* registry = StateController::Instance();
-    if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now())) return;
+    if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now()))
+        return;
     const auto percent = static_cast<float>(registry->Office->CurrentBonus());
     game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
     game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);
