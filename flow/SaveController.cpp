@@ -24,9 +24,7 @@ namespace vantrel {
 
 namespace {
 
-std::u16string Scrambled(std::u16string_view text, char16_t key) {
-    return Extensions::EncryptDecrypt(text, key);
-}
+std::u16string Scrambled(std::u16string_view text, char16_t key) { return Extensions::EncryptDecrypt(text, key); }
 
 }  // namespace
 
@@ -101,12 +99,10 @@ void SaveController::RefreshRecord() {
         sc.ratedGame = game->ratedGame;
     }
     if (const StateController* registry = StateController::Instance()) {
-        for (const Part* part : registry->AllCarParts)
-            sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();
+        for (const Part* part : registry->AllCarParts) sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();
         for (const Building* building : registry->AllBuildings)
             sc.buildingLevels[static_cast<size_t>(building->Type)] = building->Level();
-        for (const Person* person : registry->AllPeople)
-            sc.peopleBought[static_cast<size_t>(person->ID)] = person->bought;
+        for (const Person* person : registry->AllPeople) sc.peopleBought[static_cast<size_t>(person->ID)] = person->bought;
         for (const Sponsor* sponsor : registry->AllSponsors)
             sc.sponsorLevels[static_cast<size_t>(sponsor->ID)] = sponsor->Level();
         sc.PaintJobNumber = registry->paintJobNumber;
@@ -133,8 +129,8 @@ void SaveController::RefreshRecord() {
     sc.DateString = world().clock().Now().ToIso8601();
 }
 
-std::optional<std::string> SaveController::ReadText(const engine::PreferenceStore& store,
-                                                    std::u16string_view key, char16_t scrambleKey) {
+std::optional<std::string> SaveController::ReadText(const engine::PreferenceStore& store, std::u16string_view key,
+                                                    char16_t scrambleKey) {
     const std::u16string storedKey = Scrambled(key, scrambleKey);
     if (!store.HasKey(storedKey)) return std::nullopt;
     return engine::Utf16ToUtf8(Scrambled(store.GetString(storedKey), scrambleKey));
@@ -145,14 +141,14 @@ void SaveController::WriteText(engine::PreferenceStore& store, std::u16string_vi
     store.SetString(Scrambled(key, scrambleKey), Scrambled(engine::Utf8ToUtf16(text), scrambleKey));
 }
 
-std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store,
-                                                    std::u16string_view key, char16_t scrambleKey) {
+std::optional<SaveClass> SaveController::ReadRecord(const engine::PreferenceStore& store, std::u16string_view key,
+                                                    char16_t scrambleKey) {
     const std::optional<std::string> text = ReadText(store, key, scrambleKey);
     return text ? SaveClass::FromJson(*text) : std::nullopt;
 }
 
-void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key,
-                                 const SaveClass& record, char16_t scrambleKey) {
+void SaveController::WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
+                                 char16_t scrambleKey) {
     WriteText(store, key, record.ToJson(), scrambleKey);
 }
 
