@@ -26,7 +26,7 @@ namespace {
 using engine::Vector2;
 using kit::RectOf;
 
-constexpr float BADGE_SIZE = 56.0f;
+constexpr float BADGE_SIZE = 50.0f;
 constexpr float TOUCH_MARGIN = 14.0f;  // the button reaches this far round the icon it covers
 
 // The counter's own icon becomes its help button: a touch area over it, a little larger, with a
@@ -49,7 +49,7 @@ void AddCounterHelp(engine::World& world, const char* counter, vantrel::HelpUIs 
     engine::UiFactory::MakeRounded(badge, BADGE_SIZE / 2.0f, 4.0f, engine::ColorFromHex(0x16213A));
     badge.raycastTarget = false;
     const Vector2 corner(left ? 1.0f : 0.0f, 1.0f);
-    RectOf(badge).Place(corner, Vector2(towards * 6.0f, -4.0f), Vector2(BADGE_SIZE));
+    RectOf(badge).Place(corner, Vector2(0.0f), Vector2(BADGE_SIZE));
     engine::Text& mark =
         kit::Label(RectOf(badge), "Glyph", BADGE_SIZE * 0.72f, engine::TextAnchor::MiddleCenter);
     mark.text = "?";

@@ -156,7 +156,7 @@ engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
     for (size_t i = 0; i < languages.size(); ++i) {
         const vantrel::LanguagePair& pair = languages[i];
         engine::Toggle& choice =
-            Chip(grid, pair.code, pair.displayName, Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT), 38.0f);
+            Chip(grid, pair.code, pair.displayName, Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT), 36.0f);
         const auto column = static_cast<float>(i % LANGUAGE_COLUMNS),
                    line = static_cast<float>(i / LANGUAGE_COLUMNS);
         RectOf(choice).Place(
