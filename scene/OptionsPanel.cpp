@@ -16,6 +16,7 @@
 #include "scene/UiKit.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
+#include "ui/OptionsPanelController.h"
 #include "ui/SoundsController.h"
 
 namespace scene {
@@ -218,8 +219,9 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::Image& panel =
         engine::UiFactory::CreateImage(RectOf(canvas), "Panel", Color(0.0f, 0.0f, 0.0f, 0.0f));
     RectOf(panel).Stretch();
-    engine::GameObject& panelObject = panel.gameObject();
-    const auto close = [&panelObject] { panelObject.SetActive(false); };
+    auto& controller = canvas.gameObject().AddComponent<vantrel::OptionsPanelController>();
+    controller.panel = &panel.gameObject();
+    const auto close = [&controller] { controller.Close(); };
 
     engine::Button& backdrop =
         engine::UiFactory::CreateButton(RectOf(panel), "Backdrop", "", Color(0.0f, 0.0f, 0.0f, 0.6f));
@@ -260,11 +262,9 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
         .anchoredPosition = Vector2((serviceSize.x + 30.0f) / 2.0f, 0.0f);
     services.gameObject().SetActive(false);
 
-    BuildGear(world, [&panelObject, &sounds, &graphics, &languages] {
-        ShowCurrentOptions(sounds, graphics, languages);
-        panelObject.SetActive(true);
-    });
-    panelObject.SetActive(false);
+    controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
+    BuildGear(world, [&controller] { controller.Open(); });
+    panel.gameObject().SetActive(false);
 }
 
 void ShowServiceButtons(engine::World& world, bool show) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/GraphicsSettings.h"
@@ -24,6 +25,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchTargets.h"
 #include "ui/GraphicsController.h"
+#include "ui/ModalPanelController.h"
 #include "ui/SoundsController.h"
 
 namespace {
@@ -86,6 +88,25 @@ TEST(OptionsPanel, TheGearOpensItAndTheCrossOrATapBesideTheBoxClosesIt) {
             s.fingers.Tap(engine::Vector2(10.0f, 10.0f));  // the dimmed corner of the screen
         EXPECT_FALSE(s.PanelOpen());
     }
+}
+
+// The back key closes the open panel and nothing else: the game quits only at the next press.
+// With the dialog over the panel, the key answers the dialog first.
+TEST(OptionsPanel, TheBackKeyClosesThePanelBeforeItLeavesTheGame) {
+    Session s;
+    const auto& application = engine::Application::Of(s.game.world);
+    s.Press(scene::kOptionsButton);
+    auto& dialog = *vantrel::ModalPanelController::Instance();
+    dialog.Choice(
+        "Notice", "Over the options", nullptr, [] {}, [] {});
+    s.fingers.Back();
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_TRUE(s.PanelOpen());
+    s.fingers.Back();
+    EXPECT_FALSE(s.PanelOpen());
+    EXPECT_FALSE(application.quitRequested());
+    s.fingers.Back();
+    EXPECT_TRUE(application.quitRequested());
 }
 
 // On the phone and on the tall screen: the box inside the screen, every control inside the box and
