@@ -57,10 +57,13 @@ std::optional<ShowHelpUI::Content> YearContent(const LanguageController& languag
 }  // namespace
 
 ShowHelpUI& ShowHelpUI::Attach(engine::Button& button, HelpUIs help) {
+    // A second Attach only retargets the help: the button keeps one listener, one request a tap.
     ShowHelpUI* shower = button.gameObject().GetComponent<ShowHelpUI>();
-    if (shower == nullptr) shower = &button.gameObject().AddComponent<ShowHelpUI>();
+    if (shower == nullptr) {
+        shower = &button.gameObject().AddComponent<ShowHelpUI>();
+        button.onClick.AddListener([shower] { shower->ShowUI(); });
+    }
     shower->helpUI = help;
-    button.onClick.AddListener([shower] { shower->ShowUI(); });
     return *shower;
 }
 

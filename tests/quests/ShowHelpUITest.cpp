@@ -142,8 +142,12 @@ TEST_F(HelpOverlay, APartHelpButtonNamesThePartAndTheLevelsItsLookChanges) {
         EXPECT_EQ(text.find('{'), std::string::npos);
         CloseWithOK();
     }
-    // Attaching again retargets the same behaviour rather than stacking a second dialog request.
+    // Attaching again retargets the same behaviour and keeps the button's one listener.
+    const size_t listeners = button.onClick.listenerCount();
     EXPECT_EQ(&ShowHelpUI::Attach(button, HelpUIs::Drive), &help);
+    EXPECT_EQ(button.onClick.listenerCount(), listeners);
+    Press(button.gameObject());
+    ExpectDialog(language->INGAME_DRIVE, language->HELPUI_DRIVE);
 }
 
 TEST_F(HelpOverlay, AValueOutsideTheTableOrADialogAlreadyShowingOpensNothing) {
