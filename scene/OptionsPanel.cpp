@@ -31,6 +31,7 @@ using kit::RectOf;
 
 // Canvas units (1080 wide at the reference; the tall-screen scaler leaves about 960). Every
 // control is at least 100 units both ways: 50 px on the 540x960 phone. Rows from the box's top.
+// Even sizes keep the phone's edges on whole pixels, where a sliced picture draws no seam.
 constexpr float BOX_WIDTH = 880.0f;
 constexpr float ROW_WIDTH = 800.0f;
 constexpr float CORNER = 36.0f;
@@ -38,7 +39,7 @@ constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
 constexpr float CLOSE_SIZE = 110.0f;
 constexpr float MUSIC_TOP = 170.0f, SOUNDS_TOP = 300.0f, SLIDER_ROW_HEIGHT = 110.0f;
 constexpr float SLIDER_WIDTH = 520.0f, SLIDER_HEIGHT = 100.0f;
-constexpr float GRAPHICS_TOP = 440.0f, CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 250.0f, CHIP_STEP = 275.0f;
+constexpr float GRAPHICS_TOP = 440.0f, CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 252.0f, CHIP_STEP = 276.0f;
 constexpr float LANGUAGE_LABEL_TOP = 594.0f, LANGUAGE_LABEL_HEIGHT = 64.0f;
 constexpr float LANGUAGES_TOP = 670.0f;
 constexpr int LANGUAGE_COLUMNS = 3;
@@ -126,9 +127,9 @@ void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& g
     engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), "Graphics", &box);
     PlaceFromTop(row, GRAPHICS_TOP, Vector2(ROW_WIDTH, CHIP_HEIGHT));
     const Vector2 size(CHIP_WIDTH, CHIP_HEIGHT);
-    engine::Toggle& fps = Chip(row, "FPS30", "30 FPS", size, 48.0f);
-    engine::Toggle& shadows = Chip(row, "Shadows", "Shadows", size, 48.0f);
-    engine::Toggle& snow = Chip(row, "Snow", "Snow", size, 48.0f);
+    engine::Toggle& fps = Chip(row, "FPS30", "30 FPS", size, 44.0f);
+    engine::Toggle& shadows = Chip(row, "Shadows", "Shadows", size, 44.0f);
+    engine::Toggle& snow = Chip(row, "Snow", "Snow", size, 44.0f);
     RectOf(fps).anchoredPosition = Vector2(-CHIP_STEP, 0.0f);
     RectOf(snow).anchoredPosition = Vector2(CHIP_STEP, 0.0f);
     fps.onValueChanged.AddListener([&graphics](bool on) { graphics.Switch30fps(on); });
