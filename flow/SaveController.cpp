@@ -19,6 +19,8 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
+#include "ui/GraphicsController.h"
+#include "ui/SoundsController.h"
 
 namespace vantrel {
 
@@ -117,6 +119,15 @@ void SaveController::RefreshRecord() {
     }
     if (const LanguageController* language = LanguageController::Instance())
         sc.currCulture = language->CurrentLanguageCode();
+    if (const SoundsController* sounds = SoundsController::Instance()) {
+        sc.music = sounds->musicVolume;
+        sc.sounds = sounds->soundsVolume;
+    }
+    if (const GraphicsController* graphics = GraphicsController::Instance()) {
+        sc.fps30 = graphics->fps30;
+        sc.shadows = graphics->showShadows;
+        sc.snow = graphics->showSnow;
+    }
     sc.DateString = world().clock().Now().ToIso8601();
 }
 

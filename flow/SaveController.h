@@ -93,6 +93,7 @@ private:
     void FillItems();
     void FillGameController(bool newGame);
     void FillTutorial(bool newGame);
+    void FillGraphics(bool newGame);
     void PlaceCamera(bool newGame);
     void LoadGhostLap();
     void DailyStreak(engine::DateTime savedAt);

@@ -23,6 +23,8 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
+#include "ui/GraphicsController.h"
+#include "ui/SoundsController.h"
 
 namespace vantrel {
 
@@ -130,6 +132,8 @@ void SaveController::FillValues(bool newGame) {
     FillGameController(newGame);
     LoadGhostLap();
     if (statistics != nullptr) ++statistics->Stats.noOfGameStarts;
+    if (SoundsController* sounds = SoundsController::Instance())
+        sounds->SetSounds(newGame ? 1.0f : sc.music, newGame ? 1.0f : sc.sounds);
     if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
         language->SetLanguage(sc.currCulture);
     if (sc.questData) {
@@ -139,6 +143,7 @@ void SaveController::FillValues(bool newGame) {
     engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
     engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
     FillTutorial(newGame);
+    FillGraphics(newGame);
 
     loadedEverything = true;
     if (newGame) return;
@@ -225,6 +230,16 @@ void SaveController::FillTutorial(bool newGame) {
         sc.tutorialData->currentTutorialStep = NewTutorialSteps::TutorialEnded;
         engine::Log::Line("SAVE CONTROLLER - currentTutorialStep = NewTutorialSteps.TutorialEnded");
     }
+}
+
+// A new game starts at 60 frames per second with snow and without shadows, whatever a new
+// record's defaults say. The order matters: 30 frames switches the other two off first.
+void SaveController::FillGraphics(bool newGame) {
+    GraphicsController* graphics = GraphicsController::Instance();
+    if (graphics == nullptr) return;
+    graphics->Switch30fps(newGame ? false : sc.fps30);
+    graphics->ShowSnow(newGame ? true : sc.snow);
+    graphics->ShowShadows(newGame ? false : sc.shadows);
 }
 
 void SaveController::DailyStreak(engine::DateTime savedAt) {

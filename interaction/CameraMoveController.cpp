@@ -10,6 +10,7 @@
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
 #include "ui/ModalPanelController.h"
+#include "ui/OptionsPanelController.h"
 
 namespace vantrel {
 
@@ -140,6 +141,9 @@ void CameraMoveController::OnBackButtonPressed() {
     if (!IsCameraUp) return;
     if (const ModalPanelController* dialog = ModalPanelController::Instance();
         dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
+        return;
+    if (const OptionsPanelController* options = OptionsPanelController::Instance();
+        options != nullptr && (options->IsOpen() || options->ClosedByBackKeyThisFrame()))
         return;
     // The runner ends the frame loop and runs the game's leave path, which saves.
     engine::Application::Of(world()).Quit();

@@ -14,6 +14,7 @@
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
 #include "ui/ModalPanelController.h"
+#include "ui/OptionsPanelController.h"
 
 namespace vantrel {
 
@@ -109,6 +110,9 @@ void ClickHandle::OnBackButtonPressed() {
     // action may already have sent the camera up).
     if (const ModalPanelController* dialog = ModalPanelController::Instance();
         dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
+        return;
+    if (const OptionsPanelController* options = OptionsPanelController::Instance();
+        options != nullptr && (options->IsOpen() || options->ClosedByBackKeyThisFrame()))
         return;
     // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();

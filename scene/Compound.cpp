@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +202,8 @@ void BuildScenery(engine::Scene& scene) {
                art::Paint(0xC9CED6), Vector3(0.0f));
 }
 
+constexpr float HELP_SPOT_REACH = 20.0f;  // width and depth of a help spot's tap box
+
 engine::GameObject& Tappable(engine::Scene& scene, const std::string& name,
                              std::shared_ptr<engine::Mesh> mesh, unsigned rgb, Vector3 position) {
     engine::GameObject& object = art::Shape(scene, nullptr, name, std::move(mesh), art::Paint(rgb), position);
@@ -239,14 +242,22 @@ void BuildTapObjects(engine::Scene& scene) {
              art::At(MeshBuilder::Cylinder(3.0f, 2.5f, 6), Vector3(2.0f, 11.5f, 1.0f), Vector3(0, 40, 0))}),
         0xF4F7FA, Vector3(142.0f, 0.0f, -100.0f));
 
-    // Help spots: a blue post with a white cap by the places the help explains.
+    // Help spots: a blue post with a white cap by the places the help explains. The overview shows
+    // them only a few pixels wide, so each takes taps in a box wider than the post.
     const auto post =
-        MeshBuilder::Merge({art::At(MeshBuilder::Cylinder(1.2f, 8.0f, 8), Vector3(0.0f, 4.0f, 0.0f)),
-                            art::At(MeshBuilder::Cylinder(3.0f, 2.0f, 8, engine::ColorFromHex(0xFFFFFF)),
-                                    Vector3(0.0f, 9.0f, 0.0f))});
-    const Vector3 helpAt[] = {{-50.0f, 0.2f, -40.0f}, {65.0f, 0.2f, -170.0f}, {-30.0f, 0.2f, 225.0f}};
-    for (size_t i = 0; i < names::kHelpSpots.size(); ++i)
-        Tappable(scene, names::kHelpSpots[i], post, 0x2F6FD6, helpAt[i]);
+        MeshBuilder::Merge({art::At(MeshBuilder::Cylinder(1.6f, 12.0f, 8), Vector3(0.0f, 6.0f, 0.0f)),
+                            art::At(MeshBuilder::Cylinder(4.5f, 3.0f, 8, engine::ColorFromHex(0xFFFFFF)),
+                                    Vector3(0.0f, 13.5f, 0.0f))});
+    // Beside the garage's left section, the office, the way to the track and the wind tunnel's
+    // door; clear of the phone screen's bottom corner, where the dialog's buttons start rising.
+    const Vector3 helpAt[] = {
+        {-136.0f, 0.2f, 0.0f}, {65.0f, 0.2f, -170.0f}, {-30.0f, 0.2f, 225.0f}, {-44.0f, 0.2f, -125.0f}};
+    static_assert(std::size(helpAt) == names::kHelpSpots.size(), "one place per help spot");
+    for (size_t i = 0; i < names::kHelpSpots.size(); ++i) {
+        engine::GameObject& spot = Tappable(scene, names::kHelpSpots[i], post, 0x2F6FD6, helpAt[i]);
+        auto* box = spot.GetComponent<engine::BoxCollider>();
+        box->size = glm::max(box->size, Vector3(HELP_SPOT_REACH, box->size.y + 6.0f, HELP_SPOT_REACH));
+    }
 
     // The year sign by the avenue, with the hand that points at it when the next year is offered.
     Tappable(scene, names::kYearSign,

@@ -13,12 +13,16 @@
 #include "interaction/TouchControl.h"
 #include "scene/CarTapping.h"
 #include "scene/Compound.h"
+#include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
 #include "scene/ModalPanel.h"
+#include "scene/OptionsPanel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
+#include "ui/GraphicsController.h"
+#include "ui/SoundsController.h"
 
 namespace scene {
 
@@ -70,8 +74,14 @@ void BuildGameScene(engine::World& world) {
     // True ignores the player's system language.
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 
+    auto& sounds = objects.CreateObject("SoundsController", &root).AddComponent<vantrel::SoundsController>();
+    auto& graphics =
+        objects.CreateObject("GraphicsController", &root).AddComponent<vantrel::GraphicsController>();
+    graphics.shadowDistance = values.Get<float>("/graphics/shadowDistance", graphics.shadowDistance);
+
     BuildHud(world, values);
     BuildModalPanel(world, values);
+    BuildOptionsPanel(world, values, sounds, graphics);
     auto& carTaps = BuildCarTapping(world, values);
 
     BuildCompound(world, values);
@@ -86,6 +96,7 @@ void BuildGameScene(engine::World& world) {
     for (engine::Transform* part : objects.Find(names::kCarR)->transform().children())
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
+    AddHelpControls(world);
 }
 
 }  // namespace scene

@@ -68,8 +68,8 @@ inline constexpr std::array<const char*, 2> kDynoRollers = {"Dyno Roller Front",
 inline constexpr const char* kDailyReward = "Daily Reward";  // inactive until a reward is due
 inline constexpr const char* kCollectible = "Collectible";
 inline constexpr const char* kSteam = "Steam";
-inline constexpr std::array<const char*, 3> kHelpSpots = {"Help Spot Garage", "Help Spot Office",
-                                                          "Help Spot Track"};
+inline constexpr std::array<const char*, 4> kHelpSpots = {"Help Spot Garage", "Help Spot Office",
+                                                          "Help Spot Track", "Help Spot Wind Tunnel"};
 // The sign the year hand points at, and the hand itself (inactive until the year reset is offered).
 inline constexpr const char* kYearSign = "Year Sign";
 inline constexpr const char* kYearHand = "Year Hand";

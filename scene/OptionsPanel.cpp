@@ -1,0 +1,279 @@
+#include "scene/OptionsPanel.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiFactory.h"
+#include "scene/SceneValues.h"
+#include "scene/UiKit.h"
+#include "services/LanguageController.h"
+#include "ui/GraphicsController.h"
+#include "ui/OptionsPanelController.h"
+#include "ui/SoundsController.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Color;
+using engine::ColorFromHex;
+using engine::Vector2;
+using kit::PlaceFromTop;
+using kit::RectOf;
+
+// Canvas units (1080 wide at the reference; the tall-screen scaler leaves about 960). Every
+// control is at least 100 units both ways: 50 px on the 540x960 phone. Rows from the box's top.
+// Even sizes keep the phone's edges on whole pixels, where a sliced picture draws no seam.
+constexpr float BOX_WIDTH = 880.0f;
+constexpr float ROW_WIDTH = 800.0f;
+constexpr float CORNER = 36.0f;
+constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
+constexpr float CLOSE_SIZE = 110.0f;
+constexpr float MUSIC_TOP = 170.0f, SOUNDS_TOP = 300.0f, SLIDER_ROW_HEIGHT = 110.0f;
+constexpr float SLIDER_WIDTH = 520.0f, SLIDER_HEIGHT = 100.0f;
+constexpr float GRAPHICS_TOP = 440.0f, CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 252.0f, CHIP_STEP = 276.0f;
+constexpr float LANGUAGE_LABEL_TOP = 594.0f, LANGUAGE_LABEL_HEIGHT = 64.0f;
+constexpr float LANGUAGES_TOP = 670.0f;
+constexpr int LANGUAGE_COLUMNS = 3;
+constexpr float LANGUAGE_WIDTH = 255.0f, LANGUAGE_HEIGHT = 104.0f, LANGUAGE_GAP = 14.0f;
+constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_GAP;
+constexpr float SERVICES_TOP = LANGUAGES_TOP + LANGUAGES_HEIGHT + 34.0f, SERVICES_HEIGHT = 120.0f;
+constexpr float BOTTOM_MARGIN = 44.0f;
+constexpr float BOX_HEIGHT = LANGUAGES_TOP + LANGUAGES_HEIGHT + BOTTOM_MARGIN;
+constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN;
+constexpr float GEAR_SIZE = 100.0f;
+
+const Color kBox = ColorFromHex(0x16213A);
+const Color kControl = ColorFromHex(0x2B3A5C);
+const Color kOn = ColorFromHex(0x27AE60);
+const Color kTextColour = ColorFromHex(0xF4F7FA);
+
+engine::Text& RowLabel(engine::RectTransform& row, const char* text) {
+    engine::Text& label = engine::UiFactory::CreateText(row, "Label", text, 50.0f, kTextColour);
+    label.bold = true;
+    label.wrap = false;
+    label.raycastTarget = false;
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    RectOf(label).Place(Vector2(0.0f, 0.5f), Vector2(0.0f),
+                        Vector2(ROW_WIDTH - SLIDER_WIDTH - 20.0f, 100.0f));
+    return label;
+}
+
+// A volume row: its name on the left, a thick rounded slider with a round knob on the right.
+engine::Slider& VolumeRow(engine::RectTransform& box, const char* name, const char* text, float top) {
+    engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), name, &box);
+    PlaceFromTop(row, top, Vector2(ROW_WIDTH, SLIDER_ROW_HEIGHT));
+    RowLabel(row, text);
+    engine::Slider& slider = engine::UiFactory::CreateSlider(row, "Slider", 0.0f, 1.0f, 1.0f);
+    RectOf(slider).Place(Vector2(1.0f, 0.5f), Vector2(-SLIDER_HEIGHT / 2.0f, 0.0f),
+                         Vector2(SLIDER_WIDTH - SLIDER_HEIGHT, SLIDER_HEIGHT));
+    auto& track = *slider.gameObject().GetComponent<engine::Image>();
+    track.color = kControl;
+    engine::UiFactory::MakeRounded(track, SLIDER_HEIGHT / 2.0f);
+    auto& fill = *slider.fillRect->gameObject().GetComponent<engine::Image>();
+    fill.color = ColorFromHex(0x2F80ED);
+    engine::UiFactory::MakeRounded(fill, SLIDER_HEIGHT / 2.0f);
+    auto& knob = *slider.handleRect->gameObject().GetComponent<engine::Image>();
+    engine::UiFactory::MakeRounded(knob, SLIDER_HEIGHT / 2.0f, 6.0f, ColorFromHex(0x2F80ED));
+    knob.raycastTarget = false;
+    slider.handleRect->sizeDelta = Vector2(SLIDER_HEIGHT, 0.0f);
+    return slider;
+}
+
+// An on/off chip: dark when off, green when on, its name across it.
+engine::Toggle& Chip(engine::RectTransform& parent, const std::string& name, const std::string& text,
+                     Vector2 size, float fontSize) {
+    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, false);
+    auto& body = *toggle.gameObject().GetComponent<engine::Image>();
+    body.color = kControl;
+    engine::UiFactory::MakeRounded(body, 28.0f);
+    auto& lit = *static_cast<engine::Image*>(toggle.graphic);
+    lit.color = kOn;
+    engine::UiFactory::MakeRounded(lit, 28.0f, 4.0f, ColorFromHex(0xB8F5CF));
+    RectOf(lit).Stretch();
+    RectOf(toggle).sizeDelta = size;
+    engine::Text& label = engine::UiFactory::CreateText(RectOf(toggle), "Label", text, fontSize, kTextColour);
+    label.bold = true;
+    label.raycastTarget = false;
+    label.lineSpacing = 0.95f;
+    RectOf(label).Stretch();
+    RectOf(label).sizeDelta = Vector2(-20.0f, -8.0f);
+    return toggle;
+}
+
+engine::Button& BoxButton(engine::RectTransform& parent, const char* name, const char* text, Color colour,
+                          Vector2 size) {
+    engine::Button& button = engine::UiFactory::CreateButton(parent, name, text, colour);
+    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 28.0f);
+    RectOf(button).sizeDelta = size;
+    for (engine::Transform* child : button.gameObject().transform().children())
+        if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
+            label->fontSize = 48.0f;
+            label->bold = true;
+            label->wrap = false;
+        }
+    return button;
+}
+
+void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& graphics) {
+    engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), "Graphics", &box);
+    PlaceFromTop(row, GRAPHICS_TOP, Vector2(ROW_WIDTH, CHIP_HEIGHT));
+    const Vector2 size(CHIP_WIDTH, CHIP_HEIGHT);
+    engine::Toggle& fps = Chip(row, "FPS30", "30 FPS", size, 44.0f);
+    engine::Toggle& shadows = Chip(row, "Shadows", "Shadows", size, 44.0f);
+    engine::Toggle& snow = Chip(row, "Snow", "Snow", size, 44.0f);
+    RectOf(fps).anchoredPosition = Vector2(-CHIP_STEP, 0.0f);
+    RectOf(snow).anchoredPosition = Vector2(CHIP_STEP, 0.0f);
+    fps.onValueChanged.AddListener([&graphics](bool on) { graphics.Switch30fps(on); });
+    shadows.onValueChanged.AddListener([&graphics](bool on) { graphics.ShowShadows(on); });
+    snow.onValueChanged.AddListener([&graphics](bool on) { graphics.ShowSnow(on); });
+    graphics.FPS30Option = &fps;
+    graphics.ShadowsOption = &shadows;
+    graphics.SnowOption = &snow;
+}
+
+// Every supported language as a choice of one. A language without its own table yet reads the
+// English texts (the localization falls back key by key), so all of them can be chosen.
+engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
+    engine::Text& label =
+        engine::UiFactory::CreateText(box, "LanguageLabel", "Language", 46.0f, ColorFromHex(0xFFD400));
+    label.bold = true;
+    label.raycastTarget = false;
+    label.alignment = engine::TextAnchor::MiddleLeft;
+    PlaceFromTop(RectOf(label), LANGUAGE_LABEL_TOP, Vector2(ROW_WIDTH, LANGUAGE_LABEL_HEIGHT));
+
+    engine::RectTransform& grid = engine::RectTransform::Create(box.gameObject().scene(), "Languages", &box);
+    const float gridWidth = LANGUAGE_COLUMNS * LANGUAGE_WIDTH + (LANGUAGE_COLUMNS - 1) * LANGUAGE_GAP;
+    PlaceFromTop(grid, LANGUAGES_TOP, Vector2(gridWidth, LANGUAGES_HEIGHT));
+    auto& group = grid.gameObject().AddComponent<engine::ToggleGroup>();
+    const auto& languages = vantrel::LanguageController::availableLanguages;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const vantrel::LanguagePair& pair = languages[i];
+        engine::Toggle& choice =
+            Chip(grid, pair.code, pair.displayName, Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT), 36.0f);
+        const auto column = static_cast<float>(i % LANGUAGE_COLUMNS),
+                   line = static_cast<float>(i / LANGUAGE_COLUMNS);
+        RectOf(choice).Place(
+            Vector2(0.0f, 1.0f),
+            Vector2(column * (LANGUAGE_WIDTH + LANGUAGE_GAP), -line * (LANGUAGE_HEIGHT + LANGUAGE_GAP)),
+            Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT));
+        choice.SetGroup(&group);
+        const std::string code = pair.code;
+        choice.onValueChanged.AddListener([code](bool on) {
+            vantrel::LanguageController* language = vantrel::LanguageController::Instance();
+            if (on && language != nullptr && language->CurrentLanguageCode() != code)
+                language->SetLanguage(code);
+        });
+    }
+    return group;
+}
+
+// What the panel shows when it opens: the options as they are now, whoever changed them last.
+void ShowCurrentOptions(vantrel::SoundsController& sounds, const vantrel::GraphicsController& graphics,
+                        engine::ToggleGroup& languages) {
+    sounds.UpdateUI();
+    graphics.FPS30Option->SetIsOn(graphics.fps30, false);
+    graphics.ShadowsOption->SetIsOn(graphics.showShadows, false);
+    graphics.SnowOption->SetIsOn(graphics.showSnow, false);
+    const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
+    const std::string code = language != nullptr ? language->CurrentLanguageCode() : "";
+    engine::Toggle* current = nullptr;
+    for (engine::Toggle* choice : languages.toggles())
+        if (choice->gameObject().name() == code) current = choice;
+    if (current != nullptr)
+        current->SetIsOn(true, false);
+    else
+        languages.SetAllTogglesOff(false);
+}
+
+void BuildGear(engine::World& world, const std::function<void()>& open) {
+    engine::GameObject* bar = world.scene().Find("HUD/TopBar");
+    if (bar == nullptr) return;
+    engine::Button& gear = engine::UiFactory::CreateButton(RectOf(*bar), "OptionsButton", "\u2699", kControl);
+    engine::UiFactory::MakeRounded(*gear.gameObject().GetComponent<engine::Image>(), GEAR_SIZE / 2.0f, 4.0f,
+                                   ColorFromHex(0x8FA3C7));
+    // At the bar's foot between the two counters' rates, where their figures leave room.
+    RectOf(gear).Place(Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(GEAR_SIZE));
+    for (engine::Transform* child : gear.gameObject().transform().children())
+        if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
+            label->fontSize = 70.0f;
+            label->color = kTextColour;
+        }
+    gear.onClick.AddListener(open);
+}
+
+}  // namespace
+
+void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel::SoundsController& sounds,
+                       vantrel::GraphicsController& graphics) {
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kOptionsCanvas, 0.5f);
+    canvas.sortingOrder = 20;  // above the HUD, below the modal dialog
+    // The whole panel catches every touch, so nothing behind it can be tapped while it is open.
+    engine::Image& panel =
+        engine::UiFactory::CreateImage(RectOf(canvas), "Panel", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    RectOf(panel).Stretch();
+    auto& controller = canvas.gameObject().AddComponent<vantrel::OptionsPanelController>();
+    controller.panel = &panel.gameObject();
+    const auto close = [&controller] { controller.Close(); };
+
+    engine::Button& backdrop =
+        engine::UiFactory::CreateButton(RectOf(panel), "Backdrop", "", Color(0.0f, 0.0f, 0.0f, 0.6f));
+    RectOf(backdrop).Stretch();
+    backdrop.pressedColor = engine::colors::kWhite;  // a tap beside the box closes it, without a flash
+    backdrop.onClick.AddListener(close);
+
+    engine::Image& boxImage = engine::UiFactory::CreateImage(
+        RectOf(panel), "Box", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
+    engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
+    engine::RectTransform& box = RectOf(boxImage);
+    box.Place(Vector2(0.5f), Vector2(0.0f), Vector2(BOX_WIDTH, BOX_HEIGHT));
+
+    engine::Text& title = engine::UiFactory::CreateText(
+        box, "Title", "OPTIONS", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
+    title.bold = true;
+    title.raycastTarget = false;
+    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CLOSE_SIZE, TITLE_HEIGHT));
+    engine::Button& cross = BoxButton(box, "Close", "X", kControl, Vector2(CLOSE_SIZE));
+    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(CLOSE_SIZE));
+    cross.onClick.AddListener(close);
+
+    engine::Slider& music = VolumeRow(box, "Music", "Music", MUSIC_TOP);
+    engine::Slider& effects = VolumeRow(box, "Sounds", "Sounds", SOUNDS_TOP);
+    music.onValueChanged.AddListener([&sounds](float v) { sounds.MusicSliderHandle(v); });
+    effects.onValueChanged.AddListener([&sounds](float v) { sounds.SoundSliderHandle(v); });
+    sounds.musicSlider = &music;
+    sounds.soundsSlider = &effects;
+    BuildGraphicsRow(box, graphics);
+    engine::ToggleGroup& languages = BuildLanguagePicker(box);
+
+    engine::RectTransform& services = engine::RectTransform::Create(world.scene(), "Services", &box);
+    PlaceFromTop(services, SERVICES_TOP, Vector2(ROW_WIDTH, SERVICES_HEIGHT));
+    const Vector2 serviceSize((ROW_WIDTH - 30.0f) / 2.0f, SERVICES_HEIGHT);
+    RectOf(BoxButton(services, "Achievements", "Achievements", ColorFromHex(0x9B51E0), serviceSize))
+        .anchoredPosition = Vector2(-(serviceSize.x + 30.0f) / 2.0f, 0.0f);
+    RectOf(BoxButton(services, "Leaderboards", "Leaderboards", ColorFromHex(0x2F80ED), serviceSize))
+        .anchoredPosition = Vector2((serviceSize.x + 30.0f) / 2.0f, 0.0f);
+    services.gameObject().SetActive(false);
+
+    controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
+    BuildGear(world, [&controller] { controller.Open(); });
+    panel.gameObject().SetActive(false);
+}
+
+void ShowServiceButtons(engine::World& world, bool show) {
+    engine::GameObject* services = world.scene().Find(kServices);
+    engine::GameObject* box = world.scene().Find(kOptionsBox);
+    if (services == nullptr || box == nullptr) return;
+    services->SetActive(show);
+    RectOf(*box).sizeDelta = Vector2(BOX_WIDTH, show ? BOX_HEIGHT_WITH_SERVICES : BOX_HEIGHT);
+}
+
+}  // namespace scene

@@ -1,0 +1,158 @@
+// A help overlay and the options panel in the real window under the X display (Xvfb in CI), at the
+// phone size and on a tall screen. With VANTREL_SCREENSHOT_DIR set, the pictures are kept there
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/WindowRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/GameScene.h"
+#include "scene/HelpControls.h"
+#include "scene/ModalPanel.h"
+#include "scene/OptionsPanel.h"
+#include "services/LanguageController.h"
+#include "tests/support/LibraryLeaks.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::sdl::PngImage;
+
+struct Box {
+    int x0, y0, x1, y1;  // PNG pixels, rows from the top
+};
+
+// The click a finger on the button would give.
+void Click(engine::World& world, const char* path) {
+    if (engine::GameObject* object = world.scene().Find(path))
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+// Where the layout puts an object once `open` has run, in a headless world of the same size.
+Box LayoutBox(int width, int height, const char* open, const std::string& path) {
+    engine::World world;
+    engine::Screen::Of(world).SetSize(width, height);
+    scene::BuildGameScene(world);
+    for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);
+    Click(world, open);
+    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
+    const engine::GameObject* object = world.scene().Find(path);
+    if (object == nullptr) return {0, 0, 0, 0};
+    const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
+    return {static_cast<int>(r.xMin()), height - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()),
+            height - static_cast<int>(r.yMin())};
+}
+
+template <class Predicate>
+int Count(const PngImage& image, Box box, Predicate match) {
+    int count = 0;
+    for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.height); ++y)
+        for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.width); ++x)
+            if (match(image.At(x, y))) ++count;
+    return count;
+}
+int Area(Box box) { return (box.x1 - box.x0) * (box.y1 - box.y0); }
+bool Near(const std::uint8_t* p, unsigned rgb, int tolerance) {
+    return std::abs(p[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(p[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
+}
+bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool Yellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 90; }
+
+class HelpAndOptionsScreenshot : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+    }
+
+    // Runs the game in a window, presses `open` once the language is chosen, saves the picture.
+    PngImage Shoot(const std::string& name, const char* open) {
+        const auto [width, height] = GetParam();
+        const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
+        const fs::path png = (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
+                             (name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        {
+            [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+            engine::sdl::WindowOptions window;
+            window.width = width;
+            window.height = height;
+            window.screenshot = png.string();
+            window.screenshotAfter = 2.2;
+            bool opened = false;
+            window.beforeFrame = [&](engine::World& world, float) {
+                if (opened || world.time().unscaledTime < 1.2 ||
+                    vantrel::LanguageController::Instance() == nullptr)
+                    return;
+                Click(world, open);
+                opened = true;
+            };
+            EXPECT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
+        }
+        PngImage image;
+        EXPECT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        return image;
+    }
+    testsupport::TempFolder folder;
+};
+
+// The money help from its counter button: the dialog's box over the dimmed scene, its title and
+// its wrapped text drawn inside.
+TEST_P(HelpAndOptionsScreenshot, AHelpOverlayReadsWellOverTheScene) {
+    const auto [width, height] = GetParam();
+    const PngImage image = Shoot("help", scene::kMoneyHelp);
+    const Box box = LayoutBox(width, height, scene::kMoneyHelp, scene::kModalPanelBox);
+    ASSERT_GT(box.x0, 0);
+    ASSERT_LT(box.y1, height);
+    EXPECT_GT(Count(image, box, [](const std::uint8_t* p) { return Near(p, 0x16213A, 6); }), Area(box) / 2);
+    const Box title =
+        LayoutBox(width, height, scene::kMoneyHelp, std::string(scene::kModalPanelBox) + "/Title");
+    EXPECT_GT(Count(image, title, Yellow), Area(title) / 50) << "the title's letters";
+    const Box text =
+        LayoutBox(width, height, scene::kMoneyHelp, std::string(scene::kModalPanelBox) + "/Question");
+    EXPECT_GT(Count(image, text, Light), Area(text) / 60) << "the help text's letters";
+}
+
+// The options panel from the gear: its box, the sliders' blue fill at full volume, the chosen
+// language's green chip and the names on the chips.
+TEST_P(HelpAndOptionsScreenshot, TheOptionsPanelReadsWellOverTheScene) {
+    const auto [width, height] = GetParam();
+    const PngImage image = Shoot("options", scene::kOptionsButton);
+    const Box box = LayoutBox(width, height, scene::kOptionsButton, scene::kOptionsBox);
+    ASSERT_GT(box.x0, 0);
+    ASSERT_GT(box.y0, 0);
+    ASSERT_LT(box.x1, width);
+    ASSERT_LT(box.y1, height);
+    EXPECT_GT(Count(image, box, [](const std::uint8_t* p) { return Near(p, 0x16213A, 6); }), Area(box) / 4);
+    const Box music = LayoutBox(width, height, scene::kOptionsButton, scene::kMusicSlider);
+    EXPECT_GT(Count(image, music, [](const std::uint8_t* p) { return Near(p, 0x2F80ED, 10); }),
+              Area(music) / 3);
+    const Box english =
+        LayoutBox(width, height, scene::kOptionsButton, std::string(scene::kLanguages) + "/en");
+    EXPECT_GT(Count(image, english, [](const std::uint8_t* p) { return Near(p, 0x27AE60, 10); }),
+              Area(english) / 3);
+    EXPECT_GT(Count(image, english, Light), 30) << "its name";
+    const Box polish =
+        LayoutBox(width, height, scene::kOptionsButton, std::string(scene::kLanguages) + "/pl");
+    EXPECT_EQ(Count(image, polish, [](const std::uint8_t* p) { return Near(p, 0x27AE60, 10); }), 0);
+    EXPECT_GT(Count(image, polish, Light), 30) << "its name";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, HelpAndOptionsScreenshot,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+
+}  // namespace
