@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -11,10 +12,14 @@
 #include "economy/Part.h"
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "flow/LoadedEverything.h"
-#include "interaction/TouchControl.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "interaction/TouchControl.h"
+#include "services/LanguageController.h"
+#include "ui/ModalPanelController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -28,6 +33,10 @@ constexpr int BREAKDOWN_PAINT_JOB = 4;  // only this paint job's car breaks down
 constexpr float BREAKDOWN_CHANCE = 0.1f;
 constexpr double BREAKDOWN_WAIT = 70.0;
 constexpr double BREAKDOWN_AFTER_DIALOG_WAIT = 2.0;
+constexpr double WELCOME_DIALOG_AFTER = 60.0;  // seconds away; shorter absences are credited at once
+constexpr double DRIVE_BASE_COST = 800.0;
+constexpr double DRIVE_BASE_GOAL = 15000.0;
+constexpr float DRIVE_GOAL_GROWTH = 1.88f;  // widened from single precision, as every growth factor
 
 void SetObjectActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -81,10 +90,21 @@ void GameController::SetGameState(GameState value) {
     // panels, the car's path and the race routines join as their controllers land.
     switch (value) {
         case GameState::None:
+            // The offers tucked away for the drive come back.
+            if (UIController* ui = UIController::Instance()) {
+                if (showingRateOffer) ui->SlideRateOffer(true);
+                if (showingResetBonus) ui->SlideResetBonusOfferOut(true);
+            }
             HideMarkers({driveToPaintPath, driveFromPaintPath, driveToDynoPath, driveFromDynoPath,
                          driveFromRacetrackPath});
             break;
         case GameState::DriveToRace:
+            if (UIController* ui = UIController::Instance()) {
+                ui->DrivePanelSetActive(true);
+                ui->SlideAdOffer(false);
+                ui->SlideRateOffer(false);
+                ui->SlideResetBonusOfferOut(false);
+            }
             SetObjectActive(driveToRacetrackPath, true);
             break;
         case GameState::Race:
@@ -189,8 +209,13 @@ void GameController::OnResume() {
     StartRPReward = ledger->CalculateIncome(prevDate, ledger->rpps, percent);
     StartMoneyReward = ledger->CalculateIncome(prevDate, ledger->mps, percent);
     // From a minute away the earnings dialog offers them with its doubling advert and credits them
-    // when closed; until the dialog exists they are credited at once, as a shorter absence is.
-    CreditWelcomeEarnings();
+    // when closed; a shorter absence is credited at once.
+    UIController* ui = UIController::Instance();
+    if ((now - prevDate).TotalSeconds() >= WELCOME_DIALOG_AFTER && ui != nullptr)
+        // The doubling advert joins once the advert service exists.
+        ui->ShowEarnedPoints(StartRPReward, StartMoneyReward, false, false);
+    else
+        CreditWelcomeEarnings();
     if (StatsController* stats = StatsController::Instance()) stats->AddIncomeWhileGone(prevDate);
 }
 
@@ -207,13 +232,49 @@ engine::Routine GameController::OfferRateGame() {
                _gameState == GameState::DriveToRace || _gameState == GameState::DriveFromRace;
     });
     showingRateOffer = true;
+    if (UIController* ui = UIController::Instance()) ui->SlideRateOffer(true);
 }
 
-// The message itself waits for the modal dialog: once it exists, the wait while it is open goes
-// between these two waits and the dialog (":(", INGAME_YOUR_ONDA_BROKE_DOWN_AGAIN) after them.
+// Never over another dialog: it waits for the open one to close, then a moment more.
 engine::Routine GameController::BrakeOndaCar() {
     co_await engine::WaitSeconds(BREAKDOWN_WAIT);
+    co_await engine::WaitWhile([] {
+        const ModalPanelController* dialog = ModalPanelController::Instance();
+        return dialog != nullptr && dialog->IsShowing();
+    });
     co_await engine::WaitSeconds(BREAKDOWN_AFTER_DIALOG_WAIT);
+    ModalPanelController* dialog = ModalPanelController::Instance();
+    const LanguageController* language = LanguageController::Instance();
+    if (dialog != nullptr && language != nullptr)
+        dialog->Choice(
+            ":(", language->INGAME_YOUR_ONDA_BROKE_DOWN_AGAIN, nullptr, [] {}, [] {});
+}
+
+double GameController::DriveCost() const {
+    return YearMultiplier() * DRIVE_BASE_COST * std::pow(2.0, noOfSuccessfulDrives);
+}
+
+double GameController::DriveGoal() const {
+    return DRIVE_BASE_GOAL * std::pow(static_cast<double>(DRIVE_GOAL_GROWTH), noOfSuccessfulDrives);
+}
+
+void GameController::GetStartAdReward() {
+    AdFromStart = true;
+    UIController* ui = UIController::Instance();
+    if (ui == nullptr) return;
+    ui->SetLoadingAdPanelActive(true);
+    // No advert service yet: the video fails at once, which offers the single amounts.
+    ui->ShowEarnedPointsFromStartAd(false);
+}
+
+void GameController::CancelAdReward() {
+    if (UIController* ui = UIController::Instance()) ui->ShowEarnedPointsFromStartAd(false);
+}
+
+void GameController::RateGame() {
+    ratedGame = true;
+    // The engine has no way yet to open a page in the system browser; the address goes to the log.
+    engine::Log::Line("RATE - " + ratePageUrl);
 }
 
 float GameController::CurrentSingleResetBonus() const {

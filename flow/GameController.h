@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,10 @@ public:
     double StartMoneyReward = 0;      // money earned while away
     bool AdFromStart = false;         // a rewarded video is being watched to double the welcome earnings
     bool showingRateOffer = false;    // the rate-the-game offer is slid out
+    bool showingResetBonus = false;   // the reset-bonus offer is slid out
     double currentDriveScore = 0;     // score of the drive in progress, compared with its goal
+
+    std::string ratePageUrl;  // the game's page in the marketplace; scene
 
     float minRateOfferWait = 180.0f;  // seconds before the rating offer, drawn between these
     float maxRateOfferWait = 360.0f;
@@ -79,12 +83,24 @@ public:
     // parts owned, shrinking with every bonus reset already made this year.
     float CurrentSingleResetBonus() const;
 
+    // The money a drive costs and the score it must beat: both double with every successful drive
+    // since the last reset (the goal by 1.88); the second year's prices scale the cost.
+    double DriveCost() const;
+    double DriveGoal() const;
+
     // Grows the streak and sets today's reward (at least 1,000,000 RP), then shows the object
     // the player taps to take it.
     void SetEveryDayReward();
     // Before the game is left: pays welcome earnings whose doubling advert is still pending, saves,
     // and remembers when the player left.
     void DoEndStuff();
+    // The earnings dialog's advert button: the welcome-back earnings wait for a rewarded video.
+    // Until the advert service exists the video never pays out, so the single amounts come at once.
+    void GetStartAdReward();
+    // Giving up on that video: the single amounts.
+    void CancelAdReward();
+    // The rating offer accepted: the marketplace page, and the offer never returns.
+    void RateGame();
     // Turns the dyno's rollers; `s` is the car's speed on them. Called every frame.
     void SpinRollers(float s);
 

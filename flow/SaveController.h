@@ -38,6 +38,7 @@ public:
     bool StartedWithVer236Up = false;
     bool StartedWithVer25Up = false;
     engine::GameObject* gdprPanel = nullptr;  // the privacy consent panel
+    std::string privacyPolicyUrl;             // the privacy page, ending in "termsofservice.htm"; scene
     // True while the last save could not be made permanent. The store keeps what was not written
     // and every later save point tries again; the player is told once per run of failures (a
     // warning line), and a dialog can read this to tell them too. The program's exit code says it.
@@ -54,6 +55,8 @@ public:
     void Load();
     void ShowGDPRConsent();
     void AcceptGDPR() {}
+    // The privacy page in the system browser.
+    void ShowPrivacyPolicy();
 
     // The record as it stands (after the last load or save); for export and tests.
     const SaveClass& record() const { return sc; }
@@ -76,7 +79,8 @@ public:
     // of "sc", "scAuto", "scAuto2" among equals. A record with no write order was written by an
     // older version, before any that has one; among those the latest DateString counts, and a
     // date that does not read counts as the earliest. nullopt when none can be read.
-    static std::optional<StoredRecord> NewestRecord(const engine::PreferenceStore& store, char16_t scrambleKey);
+    static std::optional<StoredRecord> NewestRecord(const engine::PreferenceStore& store,
+                                                    char16_t scrambleKey);
     static void WriteRecord(engine::PreferenceStore& store, std::u16string_view key, const SaveClass& record,
                             char16_t scrambleKey);
 

@@ -25,6 +25,7 @@
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -104,6 +105,12 @@ void SaveController::ShowGDPRConsent() {
     if (gdprPanel != nullptr) gdprPanel->SetActive(true);
 }
 
+void SaveController::ShowPrivacyPolicy() {
+    // The engine has no way yet to open a page in the system browser; the address goes to the log,
+    // which the consent panel's link points the player to.
+    engine::Log::Line("PRIVACY POLICY - " + privacyPolicyUrl);
+}
+
 void SaveController::FillValues(bool newGame) {
     if (newGame) sc = SaveClass();
     StateController* registry = StateController::Instance();
@@ -137,8 +144,9 @@ void SaveController::FillValues(bool newGame) {
     if (LanguageController* language = LanguageController::Instance(); language != nullptr && !newGame)
         language->SetLanguage(sc.currCulture);
     if (sc.questData) {
-        sc.questData->questCanceledTime = engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
-                                              .value_or(engine::DateTime::MinValue());
+        sc.questData->questCanceledTime =
+            engine::DateTime::ParseIso8601(sc.questData->questCanceledTimeString)
+                .value_or(engine::DateTime::MinValue());
     }
     engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
     engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
@@ -169,14 +177,17 @@ void SaveController::FillItems() {
         registry->NamedPerson(id)->bought = sc.peopleBought[static_cast<size_t>(id)];
     registry->CreateAllPeople();
     // A level below 0 can only come from a damaged record; it loads as not bought.
-    const auto level = [&](Buildings building) { return std::max(0, sc.buildingLevels[static_cast<size_t>(building)]); };
+    const auto level = [&](Buildings building) {
+        return std::max(0, sc.buildingLevels[static_cast<size_t>(building)]);
+    };
     registry->PaintGarage->SetLevel(level(Buildings::Paint));
     registry->WindTunnel->SetLevel(level(Buildings::Aero));
     registry->Dyno->SetLevel(level(Buildings::Dyno));
     registry->Office->SetLevel(level(Buildings::Office));
     registry->Garage->SetLevel(level(Buildings::Garage));
     for (int type = 0; type < Constants::PARTS_COUNT; ++type)
-        registry->NamedPart(static_cast<Parts>(type))->SetLevel(std::max(0, sc.partLevels[static_cast<size_t>(type)]));
+        registry->NamedPart(static_cast<Parts>(type))
+            ->SetLevel(std::max(0, sc.partLevels[static_cast<size_t>(type)]));
     for (int id = 0; id < Constants::SPONSORS_COUNT; ++id)
         registry->NamedSponsor(id)->SetLevel(std::max(0, sc.sponsorLevels[static_cast<size_t>(id)]));
     registry->CreateAllSponsors();
@@ -201,7 +212,8 @@ void SaveController::FillGameController(bool newGame) {
     game->ratedGame = sc.ratedGame;
     game->SetClickedYear(sc.clickedYear);
     const StateController* registry = StateController::Instance();
-    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0) game->Hand3D->SetActive(true);
+    if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0)
+        game->Hand3D->SetActive(true);
 }
 
 // A saved game's camera goes back where it was (its rotation stays the scene's) and returns there.
@@ -256,13 +268,14 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     GameController* game = GameController::Instance();
     MoneyController* ledger = MoneyController::Instance();
     StateController* registry = StateController::Instance();
-    if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now())) return;
+    if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now()))
+        return;
     const auto percent = static_cast<float>(registry->Office->CurrentBonus());
     game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
     game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);
-    // Until the welcome dialog exists to offer them, the earnings are credited at once.
-    ledger->SetResearchPoints(ledger->researchPoints() + game->StartRPReward);
-    ledger->SetMoney(ledger->money() + game->StartMoneyReward);
+    // The welcome dialog credits them when it is closed; at launch it has no doubling advert.
+    if (UIController* ui = UIController::Instance())
+        ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
     if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
 

@@ -1,5 +1,9 @@
 #include "flow/StatsController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/UIController.h"
+
 #include <utility>
 
 #include "economy/Building.h"
@@ -34,6 +38,50 @@ void StatsController::Start() {
                [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
     Listen(Building::OnBuildingLevelChanged,
            [this](Buildings building) { OnBuildingLevelChanged(building); });
+    StartRoutine(UpdateUI());
+}
+
+engine::Routine StatsController::UpdateUI() {
+    for (;;) {
+        co_await engine::WaitSeconds(screenRefresh);
+        const UIController* ui = UIController::Instance();
+        if (ui == nullptr || ui->DynoPanel == nullptr || !ui->DynoPanel->activeInHierarchy()) continue;
+        const std::vector<Line> lines = Lines(Texts());
+        for (size_t i = 0; i < lines.size() && i < screenValues.size(); ++i)
+            if (screenValues[i] != nullptr && screenValues[i]->text != lines[i].value)
+                screenValues[i]->text = lines[i].value;
+    }
+}
+
+std::vector<StatsController::Line> StatsController::Lines(const ScreenTexts& t) {
+    static constexpr std::array<const char*, Constants::PARTS_COUNT> PART_CAPTIONS = {
+        "Front tires",  "Front suspension", "Steering", "Exhaust",   "Rear suspension",
+        "Electronics",  "Rear tires",       "Cooling",  "Chassis",   "Front wing",
+        "Fluids",       "Brakes",           "Gearbox",  "Rear wing", "ERS",
+        "Aerodynamics", "Engine",           "Turbo",    "Diffuser"};
+    std::vector<Line> lines = {{"Car bonus", t.CarBonusText},
+                               {"Lap record", t.TrackRecordText},
+                               {"Taps", t.TotalTapsText},
+                               {"Taps on the car", t.TotalTapsOnCarText},
+                               {"Game starts", t.NoOfGameStartsText},
+                               {"Time played", t.TotalTimeSpentInGameText},
+                               {"RP earned", t.TotalRPEarnedText},
+                               {"RP spent", t.TotalRPSpentText},
+                               {"Most RP held", t.MaxRPText},
+                               {"Money earned", t.TotalMoneyEarnedText},
+                               {"Money spent", t.TotalMoneySpentText},
+                               {"Most money held", t.MaxMoneyText},
+                               {"RP from tapping", t.RPEarnedFromTappingText},
+                               {"RP from videos", t.RPEarnedFromAdsText},
+                               {"RP from drives", t.RPEarnedFromDrivingText},
+                               {"Money spent on drives", t.MoneySpentOnDrivingText},
+                               {"Resets", t.NoOfResetsText},
+                               {"Reset bonus", t.TotalResetBonusText}};
+    for (size_t i = 0; i < PART_CAPTIONS.size(); ++i)
+        lines.push_back({std::string("RP from ") + PART_CAPTIONS[i], t.RPFromPartsText[i]});
+    for (size_t i = 0; i < t.RPFromSponsorsText.size(); ++i)
+        lines.push_back({"Money from sponsor " + std::to_string(i + 1), t.RPFromSponsorsText[i]});
+    return lines;
 }
 
 void StatsController::OnTouchStart(engine::GameObject* g, engine::Vector2 /*position*/) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
@@ -13,8 +14,9 @@
 #include "flow/Stats.h"
 
 namespace engine {
+class Text;
 class GameObject;
-}
+}  // namespace engine
 
 namespace vantrel {
 
@@ -53,6 +55,14 @@ public:
         std::string NoOfResetsText, TotalResetBonusText;
     };
     ScreenTexts Texts() const;
+    // The screen's lines in the order it shows them: a caption and the text it fills.
+    struct Line {
+        std::string caption, value;
+    };
+    static std::vector<Line> Lines(const ScreenTexts& texts);
+    // The value widgets of the screen, one per line of Lines; scene. Any may be absent.
+    std::vector<engine::Text*> screenValues;
+    float screenRefresh = 0.2f;  // seconds between refreshes while the dyno's panel is open
 
     // A touch began: on the scene object g (nullptr for none) at screen point `position`.
     void OnTouchStart(engine::GameObject* g, engine::Vector2 position);
@@ -78,6 +88,8 @@ private:
 
     engine::Routine GatherStats();
     void RunPhase(int phase);
+    // Refreshes the screen's texts while the dyno's panel is open, and only then.
+    engine::Routine UpdateUI();
     float SecondsSince(engine::DateTime& stamp);
     void AccrueParts(Parts first, Parts last, float seconds);
     void AccrueSponsors(int firstID, int lastID, float seconds);

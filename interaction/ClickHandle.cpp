@@ -15,6 +15,7 @@
 #include "ui/AnimationController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -60,7 +61,8 @@ void ClickHandle::Start() {
 void ClickHandle::LateStart() {
     // The model controllers' change events join here once the models exist.
     if (TouchControl* touch = TouchControl::Instance()) {
-        Listen(touch->OnTouchStart, [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
+        Listen(touch->OnTouchStart,
+               [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
         Listen(touch->OnBackButtonPressed, [this] { OnBackButtonPressed(); });
     }
 }
@@ -68,7 +70,8 @@ void ClickHandle::LateStart() {
 void ClickHandle::OnTouchStart(engine::GameObject* g, engine::Vector2 /*coordinates*/) {
     // A finger landing on the car or the building's interior pushes the panel out of the way.
     if (g == nullptr || !clickedThisBuilding_) return;
-    if (AnimationController* animations = AnimationController::Instance()) animations->HideBuildingPanel(building);
+    if (AnimationController* animations = AnimationController::Instance())
+        animations->HideBuildingPanel(building);
 }
 
 void ClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/) {
@@ -99,6 +102,7 @@ void ClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/
                 game->SetGameState(GameState::DriveToDyno);
         }
     }
+    if (UIController* ui = UIController::Instance()) ui->ShowHidePanel(building, true);
     camera->SetCameraPosition(cameraPosition, cameraRotation, true, false);
     if (thisBoxCollider != nullptr) thisBoxCollider->SetEnabled(false);
     StartFade(true, true);
@@ -117,7 +121,8 @@ void ClickHandle::OnBackButtonPressed() {
     // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();
     AnimationController* animations = AnimationController::Instance();
-    const bool panelsHidden = animations == nullptr || animations->ArePanelsHidden(building, true, true, false);
+    const bool panelsHidden =
+        animations == nullptr || animations->ArePanelsHidden(building, true, true, false);
     if (panelsHidden && camera != nullptr && camera->IsCameraDown)
         camera->GoUp();
     else if (animations != nullptr)
@@ -126,12 +131,16 @@ void ClickHandle::OnBackButtonPressed() {
 
 void ClickHandle::OnNewStep() {
     if (!clickedThisBuilding_) return;
+    if (AnimationController* animations = AnimationController::Instance())
+        animations->HideBuildingPanel(building);
     if (CameraMoveController* camera = CameraMoveController::Instance()) camera->GoUp();
 }
 
 void ClickHandle::OnCameraDown() {
     // The part change's camera moves also end down; they must not reopen the building's panel.
-    if (clickedThisBuilding_ && !showingPart) cameraFocus_ = true;
+    if (!clickedThisBuilding_ || showingPart) return;
+    if (UIController* ui = UIController::Instance()) ui->SlideOutUIForBuilding(building);
+    cameraFocus_ = true;
 }
 
 void ClickHandle::OnCameraGoingUp() {
@@ -139,11 +148,14 @@ void ClickHandle::OnCameraGoingUp() {
     // The building model controller, whose model change would keep the car where it is, does not
     // exist yet: no model is ever changing.
     if (building == Buildings::Paint || building == Buildings::Dyno) GetCarBack();
+    if (AnimationController* animations = AnimationController::Instance())
+        animations->HideBuildingPanel(building);
     StartFade(false, false);
 }
 
 void ClickHandle::OnCameraUp() {
     if (!clickedThisBuilding_) return;
+    if (UIController* ui = UIController::Instance()) ui->ShowHidePanel(building, false);
     if (thisBoxCollider != nullptr) thisBoxCollider->SetEnabled(true);
     clickedThisBuilding_ = false;
     inBuilding = false;

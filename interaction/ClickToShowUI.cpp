@@ -1,8 +1,12 @@
 #include "interaction/ClickToShowUI.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
+#include "services/LanguageController.h"
+#include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -17,9 +21,17 @@ void ClickToShowUI::OnTouch(engine::GameObject* touched, engine::Vector2 /*coord
     const GameController* game = GameController::Instance();
     UIController* ui = UIController::Instance();
     if (game == nullptr || ui == nullptr) return;
-    // The welcome-again dialog (with the streak and the amount) comes first once the modal dialog
-    // exists; both of its buttons grant the reward, so the grant itself does not depend on it.
-    ui->ShowPlusTexts(game->everyDayBonusReward * game->resetBonus, 0.0);
+    ModalPanelController* dialog = ModalPanelController::Instance();
+    const LanguageController* language = LanguageController::Instance();
+    if (dialog == nullptr || language == nullptr) return;
+    const double reward = game->everyDayBonusReward * game->resetBonus;
+    // Taken or dismissed, the reward flies from the screen's centre to the RP counter.
+    const auto grant = [ui, reward] { ui->ShowPlusTexts(reward, 0.0); };
+    std::string text = language->INGAME_ITS_ANOHTER_DAY;
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(game->noOfDaysInARow));
+    dialog->Choice(language->INGAME_WELCOME_AGAIN, text, nullptr, grant, grant, reward, 0.0,
+                   language->INGAME_THANKS);
     gameObject().SetActive(false);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "interaction/TouchControl.h"
+#include "services/LanguageController.h"
+#include "ui/ModalPanelController.h"
 
 namespace vantrel {
 
@@ -18,8 +20,12 @@ void SteamClickHandle::LateStart() {
 
 void SteamClickHandle::OnTouch(engine::GameObject* g, engine::Vector2 /*coordinates*/) {
     if (g != &gameObject() || foundSteam) return;
-    // The message ("Ingame.Nothing", "Ingame.Steam", "Ingame.OhOk") opens in the modal dialog once
-    // that dialog exists.
+    ModalPanelController* dialog = ModalPanelController::Instance();
+    const LanguageController* language = LanguageController::Instance();
+    if (dialog != nullptr && language != nullptr)
+        dialog->Choice(
+            language->INGAME_NOTHING, language->INGAME_STEAM, nullptr, [] {}, [] {}, 0.0, 0.0,
+            language->INGAME_OH_OK);
     foundSteam = true;
     if (thisBoxCollider != nullptr) thisBoxCollider->SetEnabled(false);
 }

@@ -5,12 +5,15 @@
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
 #include "interaction/CarClickHandle.h"
 #include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
+#include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
 #include "scene/Compound.h"
 #include "scene/HelpControls.h"
@@ -20,9 +23,11 @@
 #include "scene/OptionsPanel.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
+#include "scene/StatsScreen.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
+#include "ui/ModalPanelController.h"
 
 namespace scene {
 
@@ -80,8 +85,18 @@ void BuildGameScene(engine::World& world) {
     graphics.shadowDistance = values.Get<float>("/graphics/shadowDistance", graphics.shadowDistance);
 
     BuildHud(world, values);
-    BuildModalPanel(world, values);
+    vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
+    // The dialog's advert button doubles the welcome-back earnings.
+    dialog.AdButton->onClick.AddListener([&dialog, &game] {
+        dialog.ClosePanel();
+        game.GetStartAdReward();
+    });
+    if (engine::GameObject* statsPanel =
+            objects.Find(std::string(kHudCanvas) + "/" + kDynoPanel + "/StatsPanel/Content"))
+        BuildStatsScreen(*statsPanel->GetComponent<engine::RectTransform>(), stats);
+    save.privacyPolicyUrl = values.Get<std::string>("/web/privacyPolicy", "");
+    game.ratePageUrl = values.Get<std::string>("/web/ratePage", "");
     auto& carTaps = BuildCarTapping(world, values);
 
     BuildCompound(world, values);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/BuildingPanels.h"
+#include "scene/Offers.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "ui/AnimationController.h"
@@ -150,7 +151,8 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
 
     // First, so that the counters and panels stay readable over it.
-    animations.CameraVignetteAnimator = &BuildVignette(root, ColourValue(values, "/hud/vignetteColor", 0xFF8C00));
+    animations.CameraVignetteAnimator =
+        &BuildVignette(root, ColourValue(values, "/hud/vignetteColor", 0xFF8C00));
 
     engine::Image& bar = engine::UiFactory::CreateImage(root, "TopBar", kBarColour);
     RectOf(bar).anchorMin = Vector2(0.0f, 1.0f);
@@ -177,6 +179,7 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     animations.BonusTextAnimator = &HideableAnimator(bonus.gameObject());
 
     BuildBuildingPanels(root, ui, animations);
+    BuildOffers(root, ui, values);
 
     // Above the bar, the bonus and the panels, so that texts fly over them into their counter.
     engine::RectTransform& plusPanel = engine::RectTransform::Create(world.scene(), kPlusPanel, &root);

@@ -41,7 +41,8 @@ TEST(FirstTaps, IntoTheGarageThirtyTapsAndBackUp) {
     fingers.Idle(1.0f);  // the last plus texts land
     EXPECT_DOUBLE_EQ(ledger.researchPoints(), expected);
     EXPECT_GT(expected, 30.0 * ledger.rppt) << "a steady streak earns a bonus";
-    EXPECT_EQ(vantrel::UIController::Instance()->ResearchPointsText->text, vantrel::Extensions::ToGoodString(expected));
+    EXPECT_EQ(vantrel::UIController::Instance()->ResearchPointsText->text,
+              vantrel::Extensions::ToGoodString(expected));
 
     fingers.Back();
     fingers.Back();

@@ -1,0 +1,71 @@
+#include "scene/StatsScreen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "flow/StatsController.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+using engine::Vector2;
+using kit::RectOf;
+
+constexpr float ROW_HEIGHT = 96.0f;  // 48 px at 540x960: a finger can start a scroll on any row
+constexpr int FIRST_PART_LINE = 18;  // where Lines puts the front tires
+
+}  // namespace
+
+void BuildStatsScreen(engine::RectTransform& panelContent, vantrel::StatsController& stats) {
+    engine::ScrollView& list = engine::UiFactory::CreateRowList(panelContent, "StatsList", ROW_HEIGHT, 4.0f);
+    RectOf(list).Stretch();
+    RectOf(list).sizeDelta = Vector2(-40.0f, -40.0f);
+    const std::vector<vantrel::StatsController::Line> lines = vantrel::StatsController::Lines(stats.Texts());
+    std::vector<engine::GameObject*> rows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::Image& row = engine::UiFactory::CreateImage(
+            *list.content, "Row" + std::to_string(i), engine::Color(1.0f, 1.0f, 1.0f, i % 2 ? 0.04f : 0.09f));
+        engine::Text& caption = kit::Label(RectOf(row), "Caption", 40.0f, engine::TextAnchor::MiddleLeft);
+        caption.text = lines[i].caption;
+        caption.outline = false;
+        RectOf(caption).Stretch();
+        RectOf(caption).sizeDelta = Vector2(-60.0f, 0.0f);
+        engine::Text& value = kit::Label(RectOf(row), "Value", 40.0f, engine::TextAnchor::MiddleRight);
+        value.text = lines[i].value;
+        value.outline = false;
+        value.color = i >= static_cast<size_t>(FIRST_PART_LINE) + vantrel::Constants::PARTS_COUNT
+                          ? kit::kMoneyColour
+                          : kit::kRPColour;
+        RectOf(value).Stretch();
+        RectOf(value).sizeDelta = Vector2(-60.0f, 0.0f);
+        stats.screenValues.push_back(&value);
+        rows.push_back(&row.gameObject());
+    }
+    // The rows that wait for what they count: the lap record for a second car, each part's for
+    // the part, each sponsor's for the sponsor; the load's building levels first sort them out.
+    // The front tires' row always shows.
+    stats.TrackRecord = rows[1];
+    const std::array<engine::GameObject * vantrel::StatsController::*, vantrel::Constants::PARTS_COUNT - 1>
+        parts = {&vantrel::StatsController::RPFromFSus,         &vantrel::StatsController::RPFromSteering,
+                 &vantrel::StatsController::RPFromExhaust,      &vantrel::StatsController::RPFromRSus,
+                 &vantrel::StatsController::RPFromElectronics,  &vantrel::StatsController::RPFromRTires,
+                 &vantrel::StatsController::RPFromCooling,      &vantrel::StatsController::RPFromChasis,
+                 &vantrel::StatsController::RPFromFWing,        &vantrel::StatsController::RPFromFluids,
+                 &vantrel::StatsController::RPFromBrakes,       &vantrel::StatsController::RPFromGearbox,
+                 &vantrel::StatsController::RPFromRearWing,     &vantrel::StatsController::RPFromERS,
+                 &vantrel::StatsController::RPFromAerodynamics, &vantrel::StatsController::RPFromEngine,
+                 &vantrel::StatsController::RPFromTurbo,        &vantrel::StatsController::RPFromDiffuser};
+    for (size_t i = 0; i < parts.size(); ++i) stats.*parts[i] = rows[FIRST_PART_LINE + 1 + i];
+    for (size_t i = 0; i < stats.RPFromSponsors.size(); ++i)
+        stats.RPFromSponsors[i] = rows[FIRST_PART_LINE + vantrel::Constants::PARTS_COUNT + i];
+}
+
+}  // namespace scene

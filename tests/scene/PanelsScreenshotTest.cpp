@@ -1,0 +1,121 @@
+// The drive offer, the welcome-back earnings dialog and the paint garage's buy offer inside the
+// building, in the real window under the X display, at the phone size and on a tall screen. With
+// VANTREL_SCREENSHOT_DIR set, the pictures are kept there for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/WindowRunner.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/GameController.h"
+#include "scene/GameScene.h"
+#include "scene/SceneNames.h"
+#include "services/LanguageController.h"
+#include "tests/support/LibraryLeaks.h"
+#include "tests/support/TempFolder.h"
+#include "ui/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::sdl::PngImage;
+
+struct Shot {
+    const char* name;
+    // Run once the language is chosen; `step` counts the frames since.
+    std::function<void(engine::World&, int step)> act;
+};
+
+void OpenDriveOffer(engine::World&, int step) {
+    if (step == 0) vantrel::UIController::Instance()->ShowDriveOffer();
+}
+void OpenEarnings(engine::World&, int step) {
+    if (step == 0) vantrel::UIController::Instance()->ShowEarnedPoints(1234567.0, 98765.0, false, false);
+}
+// A finger on the paint garage's roof: the camera flies in and the buy offer opens.
+void EnterPaintGarage(engine::World& world, int step) {
+    const engine::GameObject* roof = world.scene().Find(std::string(scene::names::kPaintGarage) + " Roof");
+    if (roof == nullptr || step > 1) return;
+    const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(roof->transform().position());
+    engine::Input& input = engine::Input::Of(world);
+    if (step == 0)
+        input.FingerDown(0, {p.x, p.y});
+    else
+        input.FingerUp(0, {p.x, p.y});
+}
+
+bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool Near(const std::uint8_t* p, unsigned rgb, int tolerance) {
+    return std::abs(p[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(p[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
+}
+template <class Predicate>
+int Count(const PngImage& image, Predicate match) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (match(image.At(x, y))) ++count;
+    return count;
+}
+
+class PanelsScreenshot : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+    }
+    fs::path Take(const Shot& shot, int width, int height) {
+        const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
+        const fs::path png =
+            (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
+            (std::string(shot.name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+        engine::sdl::WindowOptions window;
+        window.width = width;
+        window.height = height;
+        window.screenshot = png.string();
+        window.screenshotAfter = 3.0;
+        int step = -1;
+        window.beforeFrame = [&](engine::World& world, float) {
+            if (step < 0 &&
+                (world.time().unscaledTime < 1.2 || vantrel::LanguageController::Instance() == nullptr))
+                return;
+            shot.act(world, ++step);
+        };
+        EXPECT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
+        return png;
+    }
+    testsupport::TempFolder folder;
+};
+
+TEST_P(PanelsScreenshot, TheOffersAndTheRewardDialogReadWell) {
+    const auto [width, height] = GetParam();
+    for (const Shot& shot : {Shot{"drive-offer", OpenDriveOffer}, Shot{"earnings", OpenEarnings},
+                             Shot{"paint-offer", EnterPaintGarage}}) {
+        SCOPED_TRACE(shot.name);
+        PngImage image;
+        ASSERT_EQ(engine::sdl::PngFile::Read(Take(shot, width, height).string(), image), "");
+        ASSERT_EQ(image.width, width);
+        // A card of the box colour, and letters on it.
+        EXPECT_GT(Count(image, [](const std::uint8_t* p) { return Near(p, 0x16213A, 8); }),
+                  width * height / 8);
+        EXPECT_GT(Count(image, Light), width * height / 400);
+        // The sky's band is dimmed behind every one of them.
+        EXPECT_EQ(Count(image, [](const std::uint8_t* p) { return Near(p, 0x9ED8F5, 6); }), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, PanelsScreenshot,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+
+}  // namespace
