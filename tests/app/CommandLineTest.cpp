@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -23,7 +24,7 @@ struct CommandLineTest : ::testing::Test {
         root = mkdtemp(pattern.data());
     }
     void TearDown() override { fs::remove_all(root); }
-    std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+    std::string Quoted(const fs::path& path) const { return fmt::format("'{}'", path.string()); }
 };
 
 size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
