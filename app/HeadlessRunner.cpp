@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "app/Bot.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "scene/GameScene.h"
@@ -18,6 +20,7 @@ namespace app {
 
 namespace {
 
+constexpr int kExitUsage = 2;
 constexpr int kStepsPerSecond = 60;
 constexpr float kStep = 1.0f / kStepsPerSecond;
 
@@ -46,6 +49,11 @@ void Finish(engine::World& world, const Bot* bot) {
 int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
+        // The command line refuses these already; the check here keeps the step count defined.
+        if (!(*seconds > 0.0 && *seconds <= kMaxRunSeconds)) {
+            engine::Log::Warning(fmt::format("vantrel: cannot run {} seconds", *seconds));
+            return kExitUsage;
+        }
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
         for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i)
             Step(world, bot);

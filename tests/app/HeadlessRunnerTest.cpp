@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/input/Input.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -21,6 +24,19 @@ TEST(HeadlessRunner, TheBackKeyInTheOverviewEndsTheRunAfterSaving) {
     const auto* save = vantrel::SaveController::Instance();
     EXPECT_TRUE(vantrel::SaveController::ReadRecord(game.world.prefs(), vantrel::SaveController::KEY_MANUAL,
                                                     save->scrambleKey));
+}
+
+// The command line refuses these first; the runner itself must not turn one into a step count.
+TEST(HeadlessRunner, SecondsThatCannotBeRunAreRefusedWithoutAFrame) {
+    testsupport::GameWorld game;
+    const double year = app::kMaxRunSeconds;
+    for (const double seconds : {0.0, -1.0, year * 1.0000001, 1e20, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(app::RunHeadless(game.world, seconds), 2) << seconds;
+        EXPECT_EQ(game.world.time().frameCount, 0) << seconds;
+        EXPECT_EQ(log.lines.size(), 1u) << seconds;
+    }
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     if (Culture::FromLocaleName("de_DE.UTF-8").decimalSeparator != ",") {
         if (std::system("command -v localedef >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "localedef is not installed";
+        // The sources localedef compiles from come with Debian's locales package.
+        for (const char* source : {"/usr/share/i18n/locales/de_DE", "/usr/share/i18n/charmaps/UTF-8.gz"})
+            if (!std::filesystem::exists(source))
+                GTEST_SKIP() << "no locale sources (" << source << "): install the locales package";
         std::filesystem::create_directories(folder);
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
