@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <SDL2/SDL.h>
-
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>

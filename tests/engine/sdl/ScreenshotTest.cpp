@@ -180,10 +180,10 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
 // has it too.
 TEST_F(Screenshot, AWindowedStartPrintsAtMostTheAudioLine) {
     const fs::path state = folder.path() / "state";
-    const auto result = testsupport::RunShell(
-        "env XDG_STATE_HOME='" + state.string() + "' '" + VANTREL_BINARY + "' --data-dir '" +
-        (folder.path() / "data").string() + "' --screenshot '" + (folder.path() / "quiet.png").string() +
-        "' --after 0.2");
+    const auto result =
+        testsupport::RunShell("env XDG_STATE_HOME='" + state.string() + "' '" + VANTREL_BINARY +
+                              "' --data-dir '" + (folder.path() / "data").string() + "' --screenshot '" +
+                              (folder.path() / "quiet.png").string() + "' --after 0.2");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     if (result.output.empty()) return;
     EXPECT_EQ(result.output.rfind("vantrel: no audio device (", 0), 0u) << result.output;
