@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace vantrel {
 namespace {
@@ -84,10 +81,8 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
         ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not build de_DE.UTF-8";
         environment.Set("LOCPATH", folder.c_str());
     }
-#ifdef __SANITIZE_ADDRESS__
     // glibc keeps the LOCPATH search list it builds for newlocale: its allocation, not ours.
-    __lsan::ScopedDisabler glibcKeepsTheSearchPath;
-#endif
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks glibcKeepsTheSearchPath;
     const Culture german = Culture::FromLocaleName("de_DE.UTF-8");
     EXPECT_EQ(german.groupSeparator, ".");
     EXPECT_EQ(german.decimalSeparator, ",");
