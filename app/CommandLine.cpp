@@ -1,8 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -37,13 +37,15 @@ struct Options {
     bool verbose = false;
 };
 
+// Above zero and at most a year: a longer run is never wanted, and no step count could hold some.
 CLI::Validator PositiveSeconds() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             char* end = nullptr;
             const double value = std::strtod(text.c_str(), &end);
-            if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0.0)
-                return "needs a positive number of seconds, not '" + text + "'";
+            if (end == text.c_str() || *end != '\0' || !(value > 0.0 && value <= kMaxRunSeconds))
+                return fmt::format("needs a positive number of seconds, at most {} (a year), not '{}'",
+                                   kMaxRunSeconds, text);
             return {};
         },
         "SECONDS");

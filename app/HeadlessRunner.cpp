@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "app/ExitCodes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "scene/GameScene.h"
@@ -48,6 +51,11 @@ int Finish(engine::World& world, const Bot* bot) {
 int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     world.time().targetFrameRate = kStepsPerSecond;
     if (seconds) {
+        // The command line refuses these already; the check here keeps the step count defined.
+        if (!(*seconds > 0.0 && *seconds <= kMaxRunSeconds)) {
+            engine::Log::Warning(fmt::format("vantrel: cannot run {} seconds", *seconds));
+            return kExitUsage;
+        }
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
         for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i)
             Step(world, bot);

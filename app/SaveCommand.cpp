@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
+#include "app/ExitCodes.h"
 #include "app/RecordImport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -22,8 +23,6 @@ using vantrel::RecordText;
 using vantrel::RecordValidation;
 using vantrel::SaveController;
 using Json = vantrel::record::Json;
-
-constexpr int kExitFailure = 1;
 
 std::u16string KeyNamed(const std::string& name) { return engine::Utf8ToUtf16(name); }
 

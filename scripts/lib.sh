@@ -10,6 +10,7 @@ VANTREL_PACKAGES=(
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   sqlite3
+  locales
 )
 
 # What scripts/fuzz adds: libFuzzer comes with Clang (its runtime, in some releases, apart).
@@ -44,7 +45,8 @@ build_in() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$VANTREL_ROOT" -B "$dir" "$@" >/dev/null || return 1
   fi
-  # Quiet on success; on failure, the compiler's errors from the build log.
-  cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" 2>&1 ||
+  # Quiet on success; on failure, the compiler's errors from the build log. All cores unless
+  # CMake's own CMAKE_BUILD_PARALLEL_LEVEL says how many.
+  cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$dir/build.log" 2>&1 ||
     { grep -E -A6 'error|Error' "$dir/build.log" | head -80; echo "build failed: see $dir/build.log" >&2; return 1; }
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fmt/format.h>
 #include <system_error>
 
 namespace engine {
@@ -19,7 +20,7 @@ constexpr int kMaxNames = 10000;
 
 fs::path AsideName(const fs::path& file, std::string_view label, const std::string& stamp, int n) {
     std::string name = file.string() + "." + std::string(label) + "-" + stamp;
-    if (n > 1) name += "-" + std::to_string(n);
+    if (n > 1) name += fmt::format("-{}", n);
     return name;
 }
 

@@ -1,19 +1,42 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/StandardErrorCapture.h"
 
 namespace engine::sdl {
 
-SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
-        return;
+namespace {
+
+void LogEachLine(std::string_view text) {
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) Log::Line(fmt::format("vantrel: audio: {}", text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
+}
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+    // Without a sound card alsa-lib prints a screenful of its own errors on standard error while
+    // SDL tries the devices: those go to the log file, and the player sees the one line below.
+    StandardErrorCapture capture;
+    const std::string problem = Open();
+    LogEachLine(capture.Finish());
+    if (!problem.empty())
+        Log::Warning(fmt::format("vantrel: no audio device ({}); playing silently", problem));
+}
+
+std::string SdlAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     SDL_AudioSpec want{};
     want.freq = sampleRate_;
     want.format = AUDIO_F32SYS;
@@ -22,11 +45,12 @@ SdlAudioDevice::SdlAudioDevice() {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Log::Warning(std::string("vantrel: no audio device (") + SDL_GetError() + "); playing silently");
+        std::string problem = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return problem;
     }
     SDL_PauseAudioDevice(device_, 0);
+    return {};
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

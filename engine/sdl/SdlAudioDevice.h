@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     void Pump(AudioMixer& mixer, double seconds);
 
 private:
+    // Opens and starts the device; SDL's reason when there is none.
+    std::string Open();
+
     std::uint32_t device_ = 0;
     int sampleRate_ = 48000;
     int channels_ = 2;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -23,7 +24,7 @@ struct CommandLineTest : ::testing::Test {
         root = mkdtemp(pattern.data());
     }
     void TearDown() override { fs::remove_all(root); }
-    std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+    std::string Quoted(const fs::path& path) const { return fmt::format("'{}'", path.string()); }
 };
 
 size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
@@ -62,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineBadArguments,
                                            BadArguments{"--headless --seconds abc", "positive"},
                                            BadArguments{"--headless --seconds inf", "positive"},
                                            BadArguments{"--headless --seconds nan", "positive"},
+                                           BadArguments{"--headless --seconds 1e20", "at most 31536000"},
+                                           BadArguments{"--headless --seconds 31536000.5", "at most"},
+                                           BadArguments{"--screenshot x.png --after 1e300", "at most"},
+                                           // a year itself passes the check and meets the next one
+                                           BadArguments{"--after 31536000", "--after needs --screenshot"},
                                            BadArguments{"--headless --seconds", "--seconds"},
                                            BadArguments{"--seconds 5", "--headless"},
                                            BadArguments{"--headless --seconds 1 --seed 4", "--seed needs --bot"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/input/Input.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
@@ -36,6 +38,19 @@ TEST(HeadlessRunner, ARunWhoseLastSaveFailedExitsWith4) {
         if (!failing) store.FailSaves("");
         EXPECT_EQ(app::RunHeadless(game.world, 1.0), failing ? 4 : 0);
         EXPECT_EQ(vantrel::SaveController::Instance()->lastSaveFailed, failing);
+    }
+}
+
+// The command line refuses these first; the runner itself must not turn one into a step count.
+TEST(HeadlessRunner, SecondsThatCannotBeRunAreRefusedWithoutAFrame) {
+    testsupport::GameWorld game;
+    const double year = app::kMaxRunSeconds;
+    for (const double seconds : {0.0, -1.0, year * 1.0000001, 1e20, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(app::RunHeadless(game.world, seconds), 2) << seconds;
+        EXPECT_EQ(game.world.time().frameCount, 0) << seconds;
+        EXPECT_EQ(log.lines.size(), 1u) << seconds;
     }
 }
 

@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace vantrel {
 namespace {
@@ -74,16 +71,18 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     if (Culture::FromLocaleName("de_DE.UTF-8").decimalSeparator != ",") {
         if (std::system("command -v localedef >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "localedef is not installed";
+        // The sources localedef compiles from come with Debian's locales package.
+        for (const char* source : {"/usr/share/i18n/locales/de_DE", "/usr/share/i18n/charmaps/UTF-8.gz"})
+            if (!std::filesystem::exists(source))
+                GTEST_SKIP() << "no locale sources (" << source << "): install the locales package";
         std::filesystem::create_directories(folder);
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not build de_DE.UTF-8";
         environment.Set("LOCPATH", folder.c_str());
     }
-#ifdef __SANITIZE_ADDRESS__
     // glibc keeps the LOCPATH search list it builds for newlocale: its allocation, not ours.
-    __lsan::ScopedDisabler glibcKeepsTheSearchPath;
-#endif
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks glibcKeepsTheSearchPath;
     const Culture german = Culture::FromLocaleName("de_DE.UTF-8");
     EXPECT_EQ(german.groupSeparator, ".");
     EXPECT_EQ(german.decimalSeparator, ",");

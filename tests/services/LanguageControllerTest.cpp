@@ -358,7 +358,7 @@ TEST(EnglishTable, TextsTakeExactlyTheValuesTheGamePasses) {
         // A text asking for more values than it gets, or with a stray brace, does not format.
         EXPECT_NO_THROW((void)fmt::vformat(text, arguments)) << key << ": " << text;
         for (int i = 0; i < values; ++i)
-            EXPECT_NE(text.find("{" + std::to_string(i) + "}"), std::string::npos)
+            EXPECT_NE(text.find(fmt::format("{{{}}}", i)), std::string::npos)
                 << key << " does not show value " << i << ": " << text;
     }
 }

@@ -1,9 +1,12 @@
 // Runs the real game in a window under the X display (Xvfb in CI) and checks its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -170,6 +173,24 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
             EXPECT_GE(p[roof.leading], p[channel]) << roof.building << " channel " << channel;
         }
     }
+}
+
+// A player's terminal shows only what they must act on: without a sound card that is the one
+// audio line, whatever the libraries under the window and the sound device print; the log file
+// has it too.
+TEST_F(Screenshot, AWindowedStartPrintsAtMostTheAudioLine) {
+    const fs::path state = folder.path() / "state";
+    const auto result =
+        testsupport::RunShell("env XDG_STATE_HOME='" + state.string() + "' '" + VANTREL_BINARY +
+                              "' --data-dir '" + (folder.path() / "data").string() + "' --screenshot '" +
+                              (folder.path() / "quiet.png").string() + "' --after 0.2");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    if (result.output.empty()) return;
+    EXPECT_EQ(result.output.rfind("vantrel: no audio device (", 0), 0u) << result.output;
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    std::ifstream logFile(state / "vantrel" / "vantrel.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(result.output), std::string::npos) << log;
 }
 
 TEST_F(Screenshot, APictureThatCannotBeWrittenFailsTheRun) {

@@ -1,0 +1,44 @@
+#include "engine/sdl/StandardErrorCapture.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace engine::sdl {
+
+StandardErrorCapture::StandardErrorCapture() {
+    file_ = ::memfd_create("vantrel-stderr", MFD_CLOEXEC);
+    if (file_ < 0) return;
+    // Whatever stdio holds for the terminal goes out before the switch, not into the file.
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ < 0 || ::dup2(file_, STDERR_FILENO) < 0) {
+        if (saved_ >= 0) ::close(saved_);
+        ::close(file_);
+        saved_ = file_ = -1;
+    }
+}
+
+StandardErrorCapture::~StandardErrorCapture() { Finish(); }
+
+std::string StandardErrorCapture::Finish() {
+    if (file_ < 0) return {};
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    std::string caught;
+    char buffer[4096];
+    ssize_t n = 0;
+    off_t offset = 0;
+    while ((n = ::pread(file_, buffer, sizeof buffer, offset)) > 0) {
+        caught.append(buffer, static_cast<size_t>(n));
+        offset += n;
+    }
+    ::close(file_);
+    saved_ = file_ = -1;
+    return caught;
+}
+
+}  // namespace engine::sdl
