@@ -5,6 +5,7 @@
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Resources.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
@@ -16,6 +17,7 @@
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
 #include "scene/ModalPanel.h"
+#include "scene/RowIcons.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "services/LanguageController.h"
@@ -70,6 +72,8 @@ void BuildGameScene(engine::World& world) {
     // True ignores the player's system language.
     language.startWithDefaultLanguage = values.Get<bool>("/language/startWithDefaultLanguage", false);
 
+    // Before the HUD, so that its rows start with their pictures.
+    RegisterRowIcons(engine::Resources::Of(world));
     BuildHud(world, values);
     BuildModalPanel(world, values);
     auto& carTaps = BuildCarTapping(world, values);

@@ -146,6 +146,7 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     canvas.sortingOrder = 10;  // above the scene's other canvases
     engine::RectTransform& root = RectOf(canvas);
     auto& ui = canvas.gameObject().AddComponent<vantrel::UIController>();
+    ui.canvasScaler = &canvas;
     auto& animations = canvas.gameObject().AddComponent<vantrel::AnimationController>();
     ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
 

@@ -104,6 +104,7 @@ public:
     };
     std::array<StaffRow, Constants::PEOPLE_COUNT> StaffRows{};
     engine::GameObject* NoOneToShow = nullptr;  // shown while no specialist is offered
+    engine::Text* NoOneToShowText = nullptr;    // what specialists do, until one is offered
 
     // A sponsor's row (S, SButton, SLvlText, SCostText, SCurrentMPSPSText, SAddMPSText), by ID.
     struct SponsorRow {

@@ -303,11 +303,11 @@ void UIController::UpdateRowNames() {
     for (size_t id = 0; id < StaffRows.size(); ++id) {
         const Person* person = registry != nullptr ? PersonWithID(*registry, static_cast<int>(id)) : nullptr;
         if (person == nullptr) continue;
-        SetText(StaffRows[id].nameText, language->GetPartString(person->PartToUpgrade) + "  x" +
-                                            std::to_string(static_cast<int>(person->BonusToGet)));
+        SetText(StaffRows[id].nameText, language->GetPartString(person->PartToUpgrade));
     }
     for (size_t i = 0; i < S.size(); ++i)
         SetText(S[i].nameText, language->GetSponsorString(static_cast<int>(i)));
+    SetText(NoOneToShowText, language->TUTORIAL_HIRE_DESCRIPTION);
 }
 
 void UIController::AddPartLevel(int partNo) {
