@@ -102,7 +102,7 @@ engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, C
     RectOf(button).Place(Vector2(1.0f, 0.5f), Vector2(-INSET, 0.0f), size);
     for (engine::Transform* child : button.gameObject().transform().children())
         if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
-            text->fontSize = 36.0f;
+            text->fontSize = 34.0f;
             text->bold = true;
             text->outline = true;
             text->wrap = false;
@@ -142,7 +142,7 @@ void BuildPartRows(engine::RectTransform& content, UIController& ui) {
         UIController::PartRow& fields = ui.PartRows[i];
         fields.row = &row.gameObject();
         fields.image = &RowIcon(row, prefix + "Image", ICON_SIZE);
-        fields.nameText = &RowText(row, prefix + "NameText", 42.0f, kNameColour, TextAnchor::MiddleLeft);
+        fields.nameText = &RowText(row, prefix + "NameText", 38.0f, kNameColour, TextAnchor::MiddleLeft);
         PlaceLine(*fields.nameText, TEXT_LEFT, 14.0f, width, 56.0f);
         fields.lvlText = &RowText(row, prefix + "LvlText", 38.0f, kLevelColour, TextAnchor::MiddleLeft);
         PlaceLine(*fields.lvlText, TEXT_LEFT, 74.0f, width * 0.45f, 50.0f);

@@ -70,7 +70,9 @@ void UIController::AdjustForTallScreen() {
     }
 }
 
-void UIController::Update() {
+void UIController::Update() { UpdateHud(); }
+
+void UIController::UpdateHud() {
     const MoneyController* ledger = MoneyController::Instance();
     if (ledger == nullptr) return;
     SetText(ResearchPointsText, Extensions::ToGoodString(ledger->researchPoints(), false));

@@ -174,6 +174,9 @@ public:
                                     bool painted);
     static std::string BuildingIconPath(std::string_view resourcesName, int model);
 
+    // The per-frame part of the HUD: the counters and, while its panel shows, the reset bonus.
+    void UpdateHud();
+
     // One affordability pass over the buttons of the active panels; the routine runs it every
     // BUTTONS_INTERVAL seconds. Buttons of inactive panels keep their last state.
     void UpdateButtonsOnce();
@@ -193,6 +196,7 @@ private:
     void UpdateGarageUI();
     void UpdateBuildingUI(const Building& building, const BuildingRow& row);
     void UpdateRowNames();
+    void RefreshBuildingRows();
     void UpdatePrestigeText();
     void AdjustForTallScreen();
     bool IconsWarmingUp() const;

@@ -67,15 +67,20 @@ void UIController::UpdatePartBuildingSponsor() {
     const StateController* registry = StateController::Instance();
     if (registry == nullptr) return;
     for (const Part* part : registry->AllCarParts) OnPartLevelChanged(part->Type);
-    for (const Building* building : registry->AllBuildings) OnBuildingLevelChanged(building->Type);
+    RefreshBuildingRows();
     for (const Sponsor* sponsor : registry->AllSponsors) OnSponsorBought(sponsor->ID);
+}
+
+// By row rather than by the registry's array, so that the row of a building it lacks is hidden.
+void UIController::RefreshBuildingRows() {
+    for (size_t i = 0; i < BuildingRows.size(); ++i) OnBuildingLevelChanged(static_cast<Buildings>(i));
 }
 
 void UIController::UpdateEverything() {
     UpdateRowNames();
     UpdateParts();
     if (const StateController* registry = StateController::Instance()) {
-        for (const Building* building : registry->AllBuildings) OnBuildingLevelChanged(building->Type);
+        RefreshBuildingRows();
         for (const Sponsor* sponsor : registry->AllSponsors) OnSponsorBought(sponsor->ID);
     }
     FillPeopleCosts();
