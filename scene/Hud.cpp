@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "scene/BuildingPanels.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
+#include "scene/UpgradeRows.h"
 #include "ui/AnimationController.h"
 #include "ui/PlusTextScript.h"
 #include "ui/UIController.h"
@@ -54,6 +56,10 @@ Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* g
     engine::Text& rate = Label(bar, (std::string(name) + "PerSecondText").c_str(), 44.0f, align);
     RectOf(rate).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, -50.0f), Vector2(350.0f, 60.0f));
     rate.color = Color(0.85f, 0.9f, 1.0f, 1.0f);
+    // Left for the help overlays to wire: a press on the counter's badge explains the currency.
+    engine::Button& help = engine::UiFactory::CreateButton(bar, kHelpButton, "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    help.gameObject().SetName(std::string(name) + kHelpButton);
+    RectOf(help).Place(Vector2(side, 0.5f), Vector2(towards * 30.0f, 0.0f), Vector2(130.0f));
     return {&total, &rate};
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -333,6 +334,53 @@ TEST_F(UpgradeRows, EveryControlOfEveryPanelIsAThumbsSize) {
         Open(panel);
         EXPECT_EQ(testsupport::SmallTouchTargets(game.world), std::vector<std::string>());
         (ui->*panel.building)->SetActive(false);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpgradeRows, APaintJobTriedOnAndAcceptedThroughItsButtonsRepaintsTheWingIcons) {
+    registry->Garage->SetLevel(25);  // the second car: paint jobs can be tried on
+    Open(testsupport::kPaintJobs);
+    const double price = registry->GetPaintCost(1);
+    ledger->SetMoney(price - 1.0);
+    AwaitButtons();
+    EXPECT_FALSE(ui->PaintCarButtons[1]->interactable());
+    EXPECT_FALSE(ui->PaintCarButton->interactable()) << "nothing tried on yet";
+    ledger->SetMoney(price);
+    AwaitButtons();
+    ASSERT_TRUE(ui->PaintCarButtons[1]->interactable());
+    EXPECT_EQ(ui->PaintCarPriceTexts[1]->text, Good(price));
+
+    Press(ui->PaintCarButtons[1]);
+    EXPECT_EQ(registry->tempPaintJobNumber, 1);
+    AwaitButtons();
+    ASSERT_TRUE(ui->PaintCarButton->interactable());
+    Press(ui->PaintCarButton);
+    EXPECT_EQ(registry->paintJobNumber, 1);
+    EXPECT_LT(ledger->money(), 1.0);
+    EXPECT_EQ(RowOf(Parts::FrontWing).image->sprite,
+              engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/2016/1/Front Wing Model 1"));
+    EXPECT_FALSE(registry->paintingCar);
+}
+
+// Screens taller than 1:2 keep the counters' full width and lift the panels off the bottom edge.
+TEST(UpgradeRowsLayout, ATallScreenMatchesTheWidthAndLiftsThePanels) {
+    struct Case {
+        int width, height;
+        float match, bottom;  // the canvas's match, the panels' lower edge in pixels
+    };
+    for (const Case c : {Case{540, 960, 0.5f, 0.0f}, Case{1080, 2400, 0.0f, 25.0f}}) {
+        SCOPED_TRACE(c.height);
+        testsupport::GameWorld game;
+        engine::Screen::Of(game.world).SetSize(c.width, c.height);
+        game.Run(0.1);
+        const UIController& ui = *UIController::Instance();
+        EXPECT_EQ(ui.canvasScaler->matchWidthOrHeight, c.match);
+        EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMin(), c.bottom);
+        EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMax(), static_cast<float>(c.height));
     }
 }
 
