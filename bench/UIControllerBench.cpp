@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/render/Resources.h"
 #include "scene/GameScene.h"
+#include "scene/RowIcons.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -75,5 +77,14 @@ void BM_ButtonsPassEveryRowActive(benchmark::State& state) {
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ButtonsPassEveryRowActive)->Unit(benchmark::kMicrosecond);
+
+// Drawing every row icon (480 pictures), which each new game scene does once.
+void BM_RegisterRowIcons(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::World world;
+        scene::RegisterRowIcons(engine::Resources::Of(world));
+    }
+}
+BENCHMARK(BM_RegisterRowIcons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +24,9 @@ constexpr int N = kRowIconSize;
 constexpr int MODELS = 6;
 constexpr std::array<int, 2> kYears = {2016, 2017};
 
+// The pictures are drawn once per scene, so the maths stays plain: no std::hypot.
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
 struct Rgb {
     float r, g, b;
 };
@@ -39,7 +41,8 @@ public:
     Painter() : pixels_(static_cast<size_t>(N * N), {0.0f, 0.0f, 0.0f, 0.0f}) {}
 
     // Coverage 0..1 of pixel (x, y) by a shape given as a signed distance (negative inside).
-    void Shape(float x0, float y0, float x1, float y1, Rgb colour, const std::function<float(float, float)>& distance) {
+    template <class Distance>
+    void Shape(float x0, float y0, float x1, float y1, Rgb colour, Distance distance) {
         const int minX = std::max(0, static_cast<int>(x0) - 1), maxX = std::min(N - 1, static_cast<int>(x1) + 1);
         const int minY = std::max(0, static_cast<int>(y0) - 1), maxY = std::min(N - 1, static_cast<int>(y1) + 1);
         for (int y = minY; y <= maxY; ++y)
@@ -50,18 +53,18 @@ public:
     }
     void Disc(float cx, float cy, float r, Rgb colour) {
         Shape(cx - r, cy - r, cx + r, cy + r, colour,
-              [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; });
+              [=](float x, float y) { return Length(x - cx, y - cy) - r; });
     }
     void Ring(float cx, float cy, float r, float width, Rgb colour) {
         Shape(cx - r, cy - r, cx + r, cy + r, colour,
-              [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - (r - width / 2)) - width / 2; });
+              [=](float x, float y) { return std::abs(Length(x - cx, y - cy) - (r - width / 2)) - width / 2; });
     }
     void Box(float x0, float y0, float x1, float y1, Rgb colour, float radius = 0.0f) {
         const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
         Shape(x0, y0, x1, y1, colour, [=](float x, float y) {
             const float dx = std::max(std::abs(x - cx) - hx, 0.0f), dy = std::max(std::abs(y - cy) - hy, 0.0f);
             const float inside = std::min(std::max(std::abs(x - cx) - hx, std::abs(y - cy) - hy), 0.0f);
-            return std::hypot(dx, dy) + inside - radius;
+            return Length(dx, dy) + inside - radius;
         });
     }
     void Line(float ax, float ay, float bx, float by, float width, Rgb colour) {
@@ -69,13 +72,13 @@ public:
               colour, [=](float x, float y) {
                   const float vx = bx - ax, vy = by - ay;
                   const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
-                  return std::hypot(x - ax - t * vx, y - ay - t * vy) - width / 2;
+                  return Length(x - ax - t * vx, y - ay - t * vy) - width / 2;
               });
     }
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, Rgb colour) {
         const auto edge = [](float px, float py, float qx, float qy, float x, float y) {
             const float ex = qx - px, ey = qy - py;
-            return ((x - px) * ey - (y - py) * ex) / std::hypot(ex, ey);
+            return ((x - px) * ey - (y - py) * ex) / Length(ex, ey);
         };
         // Clockwise or not, inside is where all three edges agree.
         const float sign = edge(ax, ay, bx, by, cx, cy) > 0 ? -1.0f : 1.0f;
@@ -86,14 +89,28 @@ public:
               });
     }
 
+    // The picture in another paint: blending is linear in the paint's colour, so a picture drawn
+    // with black paint and with white paint gives every other paint by interpolation.
+    static Painter Repainted(const Painter& black, const Painter& white, Rgb paint) {
+        Painter out;
+        for (size_t i = 0; i < out.pixels_.size(); ++i) {
+            const Pixel& b = black.pixels_[i];
+            const Pixel& w = white.pixels_[i];
+            out.pixels_[i] = {b.r + paint.r * (w.r - b.r), b.g + paint.g * (w.g - b.g), b.b + paint.b * (w.b - b.b), b.a};
+        }
+        return out;
+    }
+
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const {
         std::vector<std::uint8_t> rgba(static_cast<size_t>(N * N * 4));
+        // Channels stay within 0..1, so adding a half rounds them (std::lround costs far more).
+        const auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
         for (size_t i = 0; i < pixels_.size(); ++i) {
             const Pixel& p = pixels_[i];
-            rgba[i * 4 + 0] = static_cast<std::uint8_t>(std::lround(p.r * 255.0f));
-            rgba[i * 4 + 1] = static_cast<std::uint8_t>(std::lround(p.g * 255.0f));
-            rgba[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(p.b * 255.0f));
-            rgba[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(p.a * 255.0f));
+            rgba[i * 4 + 0] = byte(p.r);
+            rgba[i * 4 + 1] = byte(p.g);
+            rgba[i * 4 + 2] = byte(p.b);
+            rgba[i * 4 + 3] = byte(p.a);
         }
         auto texture = std::make_shared<engine::Texture>(N, N);
         texture->SetPixels(std::move(rgba));
@@ -327,13 +344,25 @@ constexpr std::array<PictureOf, 5> kBuildingPictures = {{
     {C::OFFICE_NAME, Office},
 }};
 
-void Register(engine::Resources& resources, const std::string& path, int model, Picture picture, Rgb paint,
-              bool secondYear = false) {
-    Painter painter;
-    Tile(painter, model);
-    picture(painter, paint);
-    // The second year's cars carry a white racing stripe.
-    if (secondYear) painter.Line(10, 52, 54, 52, 2.0f, kInk);
+// The model's tile, drawn once and copied under each picture.
+class Tiles {
+public:
+    Tiles() {
+        for (int model = 1; model <= MODELS; ++model) Tile(tiles_[static_cast<size_t>(model - 1)], model);
+    }
+    Painter Picture(int model, Picture picture, Rgb paint, bool secondYear) const {
+        Painter painter = tiles_[static_cast<size_t>(model - 1)];
+        picture(painter, paint);
+        // The second year's cars carry a white racing stripe.
+        if (secondYear) painter.Line(10, 52, 54, 52, 2.0f, kInk);
+        return painter;
+    }
+
+private:
+    std::array<Painter, MODELS> tiles_;
+};
+
+void Add(engine::Resources& resources, const std::string& path, const Painter& painter) {
     resources.Add<engine::Sprite>(path, painter.ToSprite(path));
 }
 
@@ -341,19 +370,24 @@ void Register(engine::Resources& resources, const std::string& path, int model, 
 
 void RegisterRowIcons(engine::Resources& resources) {
     using vantrel::UIController;
+    const Tiles tiles;
     for (int model = 1; model <= MODELS; ++model) {
         for (const PictureOf& part : kPartPictures)
-            Register(resources, UIController::PartIconPath(part.resourcesName, model, 0, 0, false), model,
-                     part.picture, kInk);
+            Add(resources, UIController::PartIconPath(part.resourcesName, model, 0, 0, false),
+                tiles.Picture(model, part.picture, kInk, false));
         for (const PictureOf& building : kBuildingPictures)
-            Register(resources, UIController::BuildingIconPath(building.resourcesName, model), model,
-                     building.picture, kInk);
+            Add(resources, UIController::BuildingIconPath(building.resourcesName, model),
+                tiles.Picture(model, building.picture, kInk, false));
         for (const int year : kYears)
-            for (size_t paint = 0; paint < kPaintColours.size(); ++paint)
-                for (const PictureOf& part : kPaintedPictures)
-                    Register(resources,
-                             UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint), true),
-                             model, part.picture, FromHex(kPaintColours[paint]), year != kYears[0]);
+            for (const PictureOf& part : kPaintedPictures) {
+                const bool second = year != kYears[0];
+                const Painter black = tiles.Picture(model, part.picture, Rgb{0.0f, 0.0f, 0.0f}, second);
+                const Painter white = tiles.Picture(model, part.picture, Rgb{1.0f, 1.0f, 1.0f}, second);
+                for (size_t paint = 0; paint < kPaintColours.size(); ++paint)
+                    Add(resources,
+                        UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint), true),
+                        Painter::Repainted(black, white, FromHex(kPaintColours[paint])));
+            }
     }
 }
 
