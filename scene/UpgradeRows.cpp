@@ -267,7 +267,7 @@ void BuildPaintJobRows(engine::RectTransform& content, UIController& ui) {
     engine::Button& accept = BuyButton(content, "PaintCarAcceptButton", kMoneyBuyColour, acceptLabel,
                                        Vector2(ROW_WIDTH, ACCEPT_HEIGHT));
     accept.gameObject().SetName("PaintCarButton");
-    RectOf(accept).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -kListPadding - ACCEPT_HEIGHT / 2.0f),
+    RectOf(accept).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -kListPadding),
                          Vector2(ROW_WIDTH, ACCEPT_HEIGHT));
     acceptLabel->text = "\u2714";
     acceptLabel->fontSize = 80.0f;
@@ -276,7 +276,7 @@ void BuildPaintJobRows(engine::RectTransform& content, UIController& ui) {
         if (vantrel::StateController* registry = vantrel::StateController::Instance()) registry->AcceptPaint();
     });
 
-    engine::ScrollView& list = RowList(content, kPaintJobsList, kStaffRowHeight, ACCEPT_HEIGHT + kListPadding);
+    engine::ScrollView& list = RowList(content, kPaintJobsList, kStaffRowHeight, ACCEPT_HEIGHT + kListPadding * 2.0f);
     const Vector2 buttonSize(BUY_SIZE.x, 130.0f);
     for (size_t i = 0; i < ui.PaintCarButtons.size(); ++i) {
         const std::string prefix = "PaintJob" + std::to_string(i);

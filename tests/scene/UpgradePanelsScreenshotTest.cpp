@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shot{testsupport::kHire, "FTires1ManButton", 540, 960},
                     Shot{testsupport::kHire, "FTires1ManButton", 1080, 2400},
                     Shot{testsupport::kSponsors, "S1Button", 540, 960},
-                    Shot{testsupport::kSponsors, "S1Button", 1080, 2400}),
+                    Shot{testsupport::kSponsors, "S1Button", 1080, 2400},
+                    Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960}),
     [](const testing::TestParamInfo<Shot>& info) {
         std::string name = std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
         for (char& c : name)
