@@ -49,7 +49,8 @@ void BM_HudUpdate(benchmark::State& state) {
         game.ui->UpdateHud();
         allocations += benchsupport::Allocations() - before;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HudUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +61,8 @@ void BM_ButtonsPassEveryRowActive(benchmark::State& state) {
     for (vantrel::Part* part : registry.AllCarParts) part->SetLevel(60);
     for (vantrel::Sponsor* sponsor : registry.AllSponsors) sponsor->SetLevel(3);
     vantrel::UIController& ui = *game.ui;
-    for (engine::GameObject* panel : {ui.CarAndGaragePanel, ui.PaintPanel, ui.DynoPanel, ui.AeroPanel, ui.OfficePanel})
+    for (engine::GameObject* panel :
+         {ui.CarAndGaragePanel, ui.PaintPanel, ui.DynoPanel, ui.AeroPanel, ui.OfficePanel})
         panel->SetActive(true);
     for (auto& row : ui.StaffRows) row.row->SetActive(true);
     double balance = 1e12;
@@ -74,7 +76,8 @@ void BM_ButtonsPassEveryRowActive(benchmark::State& state) {
         ui.UpdateButtonsOnce();
         allocations += benchsupport::Allocations() - before;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ButtonsPassEveryRowActive)->Unit(benchmark::kMicrosecond);
 

@@ -132,7 +132,8 @@ void BuildBuildingPanels(engine::RectTransform& hud, vantrel::UIController& ui, 
     using C = Controller;
     using vantrel::Buildings;
     // The panels share one content area, which a tall screen lifts off its bottom edge.
-    engine::RectTransform& root = engine::RectTransform::Create(hud.gameObject().scene(), kBuildingPanels, &hud);
+    engine::RectTransform& root =
+        engine::RectTransform::Create(hud.gameObject().scene(), kBuildingPanels, &hud);
     root.Stretch();
     ui.contentRectTransform = &root;
     const auto building = [&ui](Buildings type) {
@@ -141,15 +142,15 @@ void BuildBuildingPanels(engine::RectTransform& hud, vantrel::UIController& ui, 
     const auto rows = [&ui](void (*build)(engine::RectTransform&, vantrel::UIController&)) {
         return [&ui, build](engine::RectTransform& content) { build(content, ui); };
     };
-    ui.CarAndGaragePanel = &BuildingPanel(
-        root, kCarAndGaragePanel,
-        {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator,
-          &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed, &C::ToggleCarUpgradesPanel, PANEL_HEIGHT,
-          rows(BuildPartRows)},
-         {"GarageUpgrades", "GarageUpgradesButton", "\u2302", &C::GarageUpgradesPanelAnimator,
-          &C::GarageUpgradesButtonNormal, &C::GarageUpgradesButtonPressed, &C::ToggleGarageUpgradesPanel,
-          kSingleRowPanelHeight, building(Buildings::Garage)}},
-        animations);
+    ui.CarAndGaragePanel =
+        &BuildingPanel(root, kCarAndGaragePanel,
+                       {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator,
+                         &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed,
+                         &C::ToggleCarUpgradesPanel, PANEL_HEIGHT, rows(BuildPartRows)},
+                        {"GarageUpgrades", "GarageUpgradesButton", "\u2302", &C::GarageUpgradesPanelAnimator,
+                         &C::GarageUpgradesButtonNormal, &C::GarageUpgradesButtonPressed,
+                         &C::ToggleGarageUpgradesPanel, kSingleRowPanelHeight, building(Buildings::Garage)}},
+                       animations);
     ui.PaintPanel = &BuildingPanel(
         root, kPaintPanel,
         {{"PaintGarageUpgrades", "PaintGarageButton", "\u2302", &C::PaintGarageUpgradesPanelAnimator,
@@ -166,16 +167,16 @@ void BuildBuildingPanels(engine::RectTransform& hud, vantrel::UIController& ui, 
                         {"Stats", "StatsButton", "\u2261", &C::StatsPanelAniamtor, &C::StatsButtonNormal,
                          &C::StatsButtonPressed, &C::ToggleDynoStatsPanel, PANEL_HEIGHT, Fill()}},
                        animations);
-    ui.AeroPanel =
-        &BuildingPanel(root, kAeroPanel,
-                       {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
-                         &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel,
-                         kSingleRowPanelHeight, building(Buildings::Aero)}},
-                       animations);
+    ui.AeroPanel = &BuildingPanel(root, kAeroPanel,
+                                  {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
+                                    &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel,
+                                    kSingleRowPanelHeight, building(Buildings::Aero)}},
+                                  animations);
     ui.OfficePanel = &BuildingPanel(
         root, kOfficePanel,
         {{"OfficeUpgrades", "OfficeButton", "\u2302", &C::OfficeUpgradesPanelAnimator, &C::OfficeButtonNormal,
-          &C::OfficeButtonPressed, &C::ToggleOfficeUpgradesPanel, kSingleRowPanelHeight, building(Buildings::Office)},
+          &C::OfficeButtonPressed, &C::ToggleOfficeUpgradesPanel, kSingleRowPanelHeight,
+          building(Buildings::Office)},
          {"HireUpgrades", "HireButton", "\u263A", &C::HireUpgradesPanelAnimator, &C::HireButtonNormal,
           &C::HireButtonPressed, &C::ToggleHireUpgradesPanel, PANEL_HEIGHT, rows(BuildStaffRows)},
          {"SponsorUpgrades", "SponsorsButton", "$", &C::SponsorUpgradesPanelAnimator,

@@ -57,7 +57,8 @@ Counter BuildCounter(engine::RectTransform& bar, const char* name, const char* g
     RectOf(rate).Place(Vector2(side, 0.5f), Vector2(towards * 180.0f, -50.0f), Vector2(350.0f, 60.0f));
     rate.color = Color(0.85f, 0.9f, 1.0f, 1.0f);
     // Left for the help overlays to wire: a press on the counter's badge explains the currency.
-    engine::Button& help = engine::UiFactory::CreateButton(bar, kHelpButton, "", Color(0.0f, 0.0f, 0.0f, 0.0f));
+    engine::Button& help =
+        engine::UiFactory::CreateButton(bar, kHelpButton, "", Color(0.0f, 0.0f, 0.0f, 0.0f));
     help.gameObject().SetName(std::string(name) + kHelpButton);
     RectOf(help).Place(Vector2(side, 0.5f), Vector2(towards * 30.0f, 0.0f), Vector2(130.0f));
     return {&total, &rate};
@@ -157,7 +158,8 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
 
     // First, so that the counters and panels stay readable over it.
-    animations.CameraVignetteAnimator = &BuildVignette(root, ColourValue(values, "/hud/vignetteColor", 0xFF8C00));
+    animations.CameraVignetteAnimator =
+        &BuildVignette(root, ColourValue(values, "/hud/vignetteColor", 0xFF8C00));
 
     engine::Image& bar = engine::UiFactory::CreateImage(root, "TopBar", kBarColour);
     RectOf(bar).anchorMin = Vector2(0.0f, 1.0f);

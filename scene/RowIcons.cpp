@@ -43,8 +43,10 @@ public:
     // Coverage 0..1 of pixel (x, y) by a shape given as a signed distance (negative inside).
     template <class Distance>
     void Shape(float x0, float y0, float x1, float y1, Rgb colour, Distance distance) {
-        const int minX = std::max(0, static_cast<int>(x0) - 1), maxX = std::min(N - 1, static_cast<int>(x1) + 1);
-        const int minY = std::max(0, static_cast<int>(y0) - 1), maxY = std::min(N - 1, static_cast<int>(y1) + 1);
+        const int minX = std::max(0, static_cast<int>(x0) - 1),
+                  maxX = std::min(N - 1, static_cast<int>(x1) + 1);
+        const int minY = std::max(0, static_cast<int>(y0) - 1),
+                  maxY = std::min(N - 1, static_cast<int>(y1) + 1);
         for (int y = minY; y <= maxY; ++y)
             for (int x = minX; x <= maxX; ++x) {
                 const float coverage = std::clamp(0.5f - distance(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
@@ -56,22 +58,26 @@ public:
               [=](float x, float y) { return Length(x - cx, y - cy) - r; });
     }
     void Ring(float cx, float cy, float r, float width, Rgb colour) {
-        Shape(cx - r, cy - r, cx + r, cy + r, colour,
-              [=](float x, float y) { return std::abs(Length(x - cx, y - cy) - (r - width / 2)) - width / 2; });
+        Shape(cx - r, cy - r, cx + r, cy + r, colour, [=](float x, float y) {
+            return std::abs(Length(x - cx, y - cy) - (r - width / 2)) - width / 2;
+        });
     }
     void Box(float x0, float y0, float x1, float y1, Rgb colour, float radius = 0.0f) {
-        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - radius,
+                    hy = (y1 - y0) / 2 - radius;
         Shape(x0, y0, x1, y1, colour, [=](float x, float y) {
-            const float dx = std::max(std::abs(x - cx) - hx, 0.0f), dy = std::max(std::abs(y - cy) - hy, 0.0f);
+            const float dx = std::max(std::abs(x - cx) - hx, 0.0f),
+                        dy = std::max(std::abs(y - cy) - hy, 0.0f);
             const float inside = std::min(std::max(std::abs(x - cx) - hx, std::abs(y - cy) - hy), 0.0f);
             return Length(dx, dy) + inside - radius;
         });
     }
     void Line(float ax, float ay, float bx, float by, float width, Rgb colour) {
-        Shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width, std::max(ay, by) + width,
-              colour, [=](float x, float y) {
+        Shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
+              std::max(ay, by) + width, colour, [=](float x, float y) {
                   const float vx = bx - ax, vy = by - ay;
-                  const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+                  const float t =
+                      std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
                   return Length(x - ax - t * vx, y - ay - t * vy) - width / 2;
               });
     }
@@ -82,8 +88,8 @@ public:
         };
         // Clockwise or not, inside is where all three edges agree.
         const float sign = edge(ax, ay, bx, by, cx, cy) > 0 ? -1.0f : 1.0f;
-        Shape(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy}), colour,
-              [=](float x, float y) {
+        Shape(std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy}),
+              colour, [=](float x, float y) {
                   return std::max({sign * edge(ax, ay, bx, by, x, y), sign * edge(bx, by, cx, cy, x, y),
                                    sign * edge(cx, cy, ax, ay, x, y)});
               });
@@ -96,7 +102,8 @@ public:
         for (size_t i = 0; i < out.pixels_.size(); ++i) {
             const Pixel& b = black.pixels_[i];
             const Pixel& w = white.pixels_[i];
-            out.pixels_[i] = {b.r + paint.r * (w.r - b.r), b.g + paint.g * (w.g - b.g), b.b + paint.b * (w.b - b.b), b.a};
+            out.pixels_[i] = {b.r + paint.r * (w.r - b.r), b.g + paint.g * (w.g - b.g),
+                              b.b + paint.b * (w.b - b.b), b.a};
         }
         return out;
     }
@@ -125,7 +132,9 @@ private:
     void Blend(int x, int y, Rgb c, float alpha) {
         Pixel& p = pixels_[static_cast<size_t>(y * N + x)];
         const float a = alpha + p.a * (1.0f - alpha);
-        const auto mix = [&](float top, float below) { return (top * alpha + below * p.a * (1.0f - alpha)) / a; };
+        const auto mix = [&](float top, float below) {
+            return (top * alpha + below * p.a * (1.0f - alpha)) / a;
+        };
         p = {mix(c.r, p.r), mix(c.g, p.g), mix(c.b, p.b), a};
     }
     std::vector<Pixel> pixels_;
@@ -133,7 +142,8 @@ private:
 
 // The tile of model m: its colour rises through the models as the parts do (grey, green, blue,
 // purple, orange, gold), and m pips along the bottom say the number.
-constexpr std::array<unsigned, MODELS> kModelColours = {0x5B6B82, 0x2E9D5B, 0x2F6FD6, 0x8A4FD8, 0xE07A1F, 0xE8B923};
+constexpr std::array<unsigned, MODELS> kModelColours = {0x5B6B82, 0x2E9D5B, 0x2F6FD6,
+                                                        0x8A4FD8, 0xE07A1F, 0xE8B923};
 const Rgb kInk = FromHex(0xF4F6FA);
 const Rgb kDark = FromHex(0x1A1F2B);
 const Rgb kSteel = FromHex(0xB8C2D0);
@@ -221,7 +231,8 @@ void Brakes(Painter& p, Rgb) {
 void Gearbox(Painter& p, Rgb) {
     for (int i = 0; i < 8; ++i) {
         const float a = i * 0.785f;
-        p.Line(32 + 12 * std::cos(a), 28 + 12 * std::sin(a), 32 + 21 * std::cos(a), 28 + 21 * std::sin(a), 7, kInk);
+        p.Line(32 + 12 * std::cos(a), 28 + 12 * std::sin(a), 32 + 21 * std::cos(a), 28 + 21 * std::sin(a), 7,
+               kInk);
     }
     p.Disc(32, 28, 15, kInk);
     p.Disc(32, 28, 6, kDark);
@@ -298,7 +309,8 @@ void Dyno(Painter& p, Rgb) {
 void WindTunnel(Painter& p, Rgb) {
     p.Box(6, 16, 58, 46, kInk, 14);
     p.Box(12, 22, 52, 40, kDark, 9);
-    for (int i = 0; i < 3; ++i) p.Line(16, 26 + i * 6.0f, 40 + i * 4.0f, 26 + i * 6.0f, 2.5f, FromHex(0x7FD1FF));
+    for (int i = 0; i < 3; ++i)
+        p.Line(16, 26 + i * 6.0f, 40 + i * 4.0f, 26 + i * 6.0f, 2.5f, FromHex(0x7FD1FF));
 }
 void Office(Painter& p, Rgb) {
     p.Box(14, 6, 50, 50, kInk, 2);
@@ -385,7 +397,8 @@ void RegisterRowIcons(engine::Resources& resources) {
                 const Painter white = tiles.Picture(model, part.picture, Rgb{1.0f, 1.0f, 1.0f}, second);
                 for (size_t paint = 0; paint < kPaintColours.size(); ++paint)
                     Add(resources,
-                        UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint), true),
+                        UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint),
+                                                   true),
                         Painter::Repainted(black, white, FromHex(kPaintColours[paint])));
             }
     }

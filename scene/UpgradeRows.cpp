@@ -31,14 +31,14 @@ using vantrel::Constants;
 using vantrel::UIController;
 
 constexpr std::array<const char*, Constants::PARTS_COUNT> kPartPrefixes = {
-    "FTires", "FSuspension", "Steering", "Exhaust",      "RSuspension", "Electronics", "RTires",
-    "Cooling", "Chasis",     "FWing",    "Fluids",       "Brakes",      "Gearbox",     "RWing",
-    "ERS",    "Aerodynamics", "Engine",  "Turbo",        "Diffuser"};
+    "FTires",  "FSuspension",  "Steering", "Exhaust", "RSuspension", "Electronics", "RTires",
+    "Cooling", "Chasis",       "FWing",    "Fluids",  "Brakes",      "Gearbox",     "RWing",
+    "ERS",     "Aerodynamics", "Engine",   "Turbo",   "Diffuser"};
 constexpr std::array<const char*, Constants::PEOPLE_COUNT / 2> kStaffPrefixes = {
-    "FTires", "FSus",   "Steering", "Exhaust", "RSus",  "Electronics",  "RTires", "Cooling", "Chasis",
-    "FWing",  "Fluids", "Brakes",   "Gearbox", "RWing", "ERS",          "Aerodynamics", "Engine", "Turbo"};
-constexpr std::array<const char*, Constants::BUILDINGS_COUNT> kBuildingPrefixes = {"Garage", "PaintGarage", "Dyno",
-                                                                                   "WindTunnel", "Office"};
+    "FTires", "FSus",   "Steering", "Exhaust", "RSus",  "Electronics", "RTires",       "Cooling", "Chasis",
+    "FWing",  "Fluids", "Brakes",   "Gearbox", "RWing", "ERS",         "Aerodynamics", "Engine",  "Turbo"};
+constexpr std::array<const char*, Constants::BUILDINGS_COUNT> kBuildingPrefixes = {
+    "Garage", "PaintGarage", "Dyno", "WindTunnel", "Office"};
 
 // Row geometry inside a row, in canvas units from its left edge: the icon, the texts' column and
 // the buy button on the right, where a right thumb rests.
@@ -94,8 +94,8 @@ engine::Image& RowIcon(engine::RectTransform& row, const std::string& name, floa
 }
 
 // The buy button on the right, its label the cost text.
-engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, Color colour, engine::Text*& label,
-                          Vector2 size = BUY_SIZE) {
+engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, Color colour,
+                          engine::Text*& label, Vector2 size = BUY_SIZE) {
     engine::Button& button = engine::UiFactory::CreateButton(row, name, "", colour);
     engine::Image& image = *button.gameObject().GetComponent<engine::Image>();
     engine::UiFactory::MakeRounded(image, 24.0f);
@@ -112,7 +112,8 @@ engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, C
     return button;
 }
 
-engine::ScrollView& RowList(engine::RectTransform& content, const char* name, float rowHeight, float top = 0.0f) {
+engine::ScrollView& RowList(engine::RectTransform& content, const char* name, float rowHeight,
+                            float top = 0.0f) {
     engine::ScrollView& list = engine::UiFactory::CreateRowList(content, name, rowHeight, kRowSpacing);
     engine::RectTransform& rect = RectOf(list);
     rect.Stretch();
@@ -146,7 +147,8 @@ void BuildPartRows(engine::RectTransform& content, UIController& ui) {
         PlaceLine(*fields.nameText, TEXT_LEFT, 14.0f, width, 56.0f);
         fields.lvlText = &RowText(row, prefix + "LvlText", 38.0f, kLevelColour, TextAnchor::MiddleLeft);
         PlaceLine(*fields.lvlText, TEXT_LEFT, 74.0f, width * 0.45f, 50.0f);
-        fields.addRPPSText = &RowText(row, prefix + "AddRPPSText", 38.0f, kAddColour, TextAnchor::MiddleRight);
+        fields.addRPPSText =
+            &RowText(row, prefix + "AddRPPSText", 38.0f, kAddColour, TextAnchor::MiddleRight);
         PlaceLine(*fields.addRPPSText, TEXT_LEFT + width * 0.45f, 74.0f, width * 0.55f, 50.0f);
         fields.currentRPPSText =
             &RowText(row, prefix + "CurrentRPPSText", 38.0f, kYieldColour, TextAnchor::MiddleLeft);
@@ -155,8 +157,7 @@ void BuildPartRows(engine::RectTransform& content, UIController& ui) {
         fields.button->onClick.AddListener([&ui, i] { ui.AddPartLevel(static_cast<int>(i)); });
 
         // Left for the help overlays to wire: it opens the part's explanation.
-        engine::Button& help =
-            engine::UiFactory::CreateButton(row, kHelpButton, "?", ColorFromHex(0x34466E));
+        engine::Button& help = engine::UiFactory::CreateButton(row, kHelpButton, "?", ColorFromHex(0x34466E));
         engine::UiFactory::MakeRounded(*help.gameObject().GetComponent<engine::Image>(), HELP_SIZE / 2.0f);
         RectOf(help).Place(Vector2(1.0f, 0.5f), Vector2(-INSET - BUY_SIZE.x - HELP_GAP, 0.0f),
                            Vector2(HELP_SIZE));
@@ -207,20 +208,22 @@ void BuildStaffRows(engine::RectTransform& content, UIController& ui) {
               Vector2(INSET, 0.0f), 120.0f);
     ui.NoOneToShowText = &RowText(none, "NoOneToShowText", 36.0f, kYieldColour, TextAnchor::MiddleLeft);
     ui.NoOneToShowText->wrap = true;
-    PlaceLine(*ui.NoOneToShowText, INSET + 144.0f, 10.0f, ROW_WIDTH - INSET * 2 - 144.0f, kStaffRowHeight - 20.0f);
+    PlaceLine(*ui.NoOneToShowText, INSET + 144.0f, 10.0f, ROW_WIDTH - INSET * 2 - 144.0f,
+              kStaffRowHeight - 20.0f);
 
     // Each part's two specialists together, in the order of the parts.
     constexpr int staffed = Constants::PEOPLE_COUNT / 2;
     for (int part = 0; part < staffed; ++part)
         for (int second = 0; second < 2; ++second) {
             const int id = part + second * staffed;
-            const std::string prefix = std::string(kStaffPrefixes[static_cast<size_t>(part)]) + (second ? "2Man" : "1Man");
+            const std::string prefix =
+                std::string(kStaffPrefixes[static_cast<size_t>(part)]) + (second ? "2Man" : "1Man");
             engine::RectTransform& row = RowFrame(*list.content, prefix);
             UIController::StaffRow& fields = ui.StaffRows[static_cast<size_t>(id)];
             fields.row = &row.gameObject();
             engine::GameObject& badge = kit::Icon(row, (prefix + "Icon").c_str(), second ? "x10" : "x2",
-                      second ? ColorFromHex(0xE07A1F) : ColorFromHex(0x2F6FD6), Vector2(0.0f, 0.5f),
-                      Vector2(INSET, 0.0f), 120.0f);
+                                                  second ? ColorFromHex(0xE07A1F) : ColorFromHex(0x2F6FD6),
+                                                  Vector2(0.0f, 0.5f), Vector2(INSET, 0.0f), 120.0f);
             for (engine::Transform* child : badge.transform().children())
                 if (auto* glyph = child->gameObject().GetComponent<engine::Text>()) glyph->fontSize = 50.0f;
             fields.nameText = &RowText(row, prefix + "NameText", 40.0f, kNameColour, TextAnchor::MiddleLeft);
@@ -228,7 +231,8 @@ void BuildStaffRows(engine::RectTransform& content, UIController& ui) {
             fields.button = &BuyButton(row, prefix + "Button", kMoneyBuyColour, fields.cost, buttonSize);
             fields.cost->gameObject().SetName(prefix + "Cost");
             fields.button->onClick.AddListener([id] {
-                if (vantrel::StateController* registry = vantrel::StateController::Instance()) registry->BuyPerson(id);
+                if (vantrel::StateController* registry = vantrel::StateController::Instance())
+                    registry->BuyPerson(id);
             });
         }
 }
@@ -249,7 +253,8 @@ void BuildSponsorRows(engine::RectTransform& content, UIController& ui) {
         PlaceLine(*fields.lvlText, TEXT_LEFT, 74.0f, width * 0.45f, 50.0f);
         fields.addMPSText = &RowText(row, prefix + "AddMPSText", 38.0f, kAddColour, TextAnchor::MiddleRight);
         PlaceLine(*fields.addMPSText, TEXT_LEFT + width * 0.45f, 74.0f, width * 0.55f, 50.0f);
-        fields.currentMPSText = &RowText(row, prefix + "CurrentMPSPSText", 38.0f, kYieldColour, TextAnchor::MiddleLeft);
+        fields.currentMPSText =
+            &RowText(row, prefix + "CurrentMPSPSText", 38.0f, kYieldColour, TextAnchor::MiddleLeft);
         PlaceLine(*fields.currentMPSText, TEXT_LEFT, 130.0f, width, 50.0f);
         fields.button = &BuyButton(row, prefix + "Button", kBuyColour, fields.costText);
         const int sponsor = static_cast<int>(id);
@@ -273,23 +278,27 @@ void BuildPaintJobRows(engine::RectTransform& content, UIController& ui) {
     acceptLabel->fontSize = 80.0f;
     ui.PaintCarButton = &accept;
     accept.onClick.AddListener([] {
-        if (vantrel::StateController* registry = vantrel::StateController::Instance()) registry->AcceptPaint();
+        if (vantrel::StateController* registry = vantrel::StateController::Instance())
+            registry->AcceptPaint();
     });
 
-    engine::ScrollView& list = RowList(content, kPaintJobsList, kStaffRowHeight, ACCEPT_HEIGHT + kListPadding * 2.0f);
+    engine::ScrollView& list =
+        RowList(content, kPaintJobsList, kStaffRowHeight, ACCEPT_HEIGHT + kListPadding * 2.0f);
     const Vector2 buttonSize(BUY_SIZE.x, 130.0f);
     for (size_t i = 0; i < ui.PaintCarButtons.size(); ++i) {
         const std::string prefix = "PaintJob" + std::to_string(i);
         engine::RectTransform& row = RowFrame(*list.content, prefix);
-        engine::Image& swatch = engine::UiFactory::CreateImage(row, prefix + "Swatch", ColorFromHex(kPaintColours[i]));
+        engine::Image& swatch =
+            engine::UiFactory::CreateImage(row, prefix + "Swatch", ColorFromHex(kPaintColours[i]));
         engine::UiFactory::MakeRounded(swatch, 20.0f, 4.0f, engine::colors::kWhite);
         swatch.raycastTarget = false;
         RectOf(swatch).Place(Vector2(0.0f, 0.5f), Vector2(INSET, 0.0f), Vector2(200.0f, 110.0f));
         kit::Icon(row, (prefix + "Money").c_str(), "$", kit::kMoneyColour, Vector2(0.0f, 0.5f),
                   Vector2(INSET + 230.0f, 0.0f), 80.0f);
-        engine::Text& price = RowText(row, "PaintCarPriceText" + std::to_string(i), 44.0f, kNameColour,
-                                      TextAnchor::MiddleLeft);
-        PlaceLine(price, INSET + 320.0f, 0.0f, ROW_WIDTH - INSET * 2 - 320.0f - buttonSize.x, kStaffRowHeight);
+        engine::Text& price =
+            RowText(row, "PaintCarPriceText" + std::to_string(i), 44.0f, kNameColour, TextAnchor::MiddleLeft);
+        PlaceLine(price, INSET + 320.0f, 0.0f, ROW_WIDTH - INSET * 2 - 320.0f - buttonSize.x,
+                  kStaffRowHeight);
         ui.PaintCarPriceTexts[i] = &price;
         engine::Text* label = nullptr;
         engine::Button& tryOn = BuyButton(row, prefix + "Button", kBuyColour, label, buttonSize);

@@ -45,7 +45,8 @@ void UIController::Start() {
 void UIController::LateStart() {
     AdjustForTallScreen();
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
-    Listen(Building::OnBuildingLevelChanged, [this](Buildings building) { OnBuildingLevelChanged(building); });
+    Listen(Building::OnBuildingLevelChanged,
+           [this](Buildings building) { OnBuildingLevelChanged(building); });
     Listen(Person::OnPersonBought, [this](Parts part) { OnPersonBought(part); });
     Listen(Sponsor::OnSponsorBought, [this](int id) { OnSponsorBought(id); });
     UpdateRowNames();

@@ -115,14 +115,16 @@ void UIController::OnPartLevelChanged(Parts part) {
         SetActive(NoOneToShow, !anyoneVisible);
 
         const auto index = static_cast<size_t>(part);
-        const Part* item = index < PartRows.size() ? FirstWith(registry->AllCarParts, &Part::Type, part) : nullptr;
+        const Part* item =
+            index < PartRows.size() ? FirstWith(registry->AllCarParts, &Part::Type, part) : nullptr;
         if (item != nullptr) {
             UpdateCarUI(*item, PartRows[index]);
             if (static_cast<int>(index) < STAFFED_PARTS) {
                 for (int second = 0; second < 2; ++second) {
                     const int id = static_cast<int>(index) + second * STAFFED_PARTS;
                     const Person* person = PersonWithID(*registry, id);
-                    SetActive(StaffRows[static_cast<size_t>(id)].row, person != nullptr && person->IsVisible());
+                    SetActive(StaffRows[static_cast<size_t>(id)].row,
+                              person != nullptr && person->IsVisible());
                 }
             }
         }
@@ -136,9 +138,10 @@ void UIController::UpdateCarUI(const Part& part, const PartRow& row) {
     if (language == nullptr) return;
     const engine::Localization& texts = world().localization();
     SetText(row.lvlText, texts.Format(language->UPGRADEPANELS_LVL, part.Level()));
-    SetText(row.costText, texts.Format(language->INGAME_COST, Extensions::ToGoodString(part.CurrentCost(), true)));
-    SetText(row.currentRPPSText,
-            texts.Format(language->UPGRADEPANELS_CURRENT_PS, Extensions::ToGoodString(part.CurrentRPPS(), true)));
+    SetText(row.costText,
+            texts.Format(language->INGAME_COST, Extensions::ToGoodString(part.CurrentCost(), true)));
+    SetText(row.currentRPPSText, texts.Format(language->UPGRADEPANELS_CURRENT_PS,
+                                              Extensions::ToGoodString(part.CurrentRPPS(), true)));
     SetText(row.addRPPSText,
             texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(part.SingleRPPS(), true)));
 
@@ -150,12 +153,12 @@ void UIController::UpdateCarUI(const Part& part, const PartRow& row) {
     const GameController* game = GameController::Instance();
     const int year = game != nullptr ? game->year : 2016;
     const int paintJob = registry != nullptr ? registry->paintJobNumber : 0;
-    LoadIcon(row.image,
-             PartIconPath(part.ResourcesName, part.GetModelNumber(next), year, paintJob, IsPaintedPart(part.Type)));
+    LoadIcon(row.image, PartIconPath(part.ResourcesName, part.GetModelNumber(next), year, paintJob,
+                                     IsPaintedPart(part.Type)));
 }
 
 std::string UIController::PartIconPath(std::string_view resourcesName, int model, int year, int paintJob,
-                                      bool painted) {
+                                       bool painted) {
     std::string path = std::string(Constants::TEXTURES_PATH) + std::string(Constants::CARPARTS_TEXTURES_PATH);
     if (painted) path += std::to_string(year) + "/" + std::to_string(paintJob) + "/";
     return path + std::string(resourcesName) + " " + std::to_string(model);
@@ -174,8 +177,8 @@ void UIController::OnBuildingLevelChanged(Buildings building) {
 
     const engine::Localization& texts = world().localization();
     const auto current = [&](double multiplier, const std::string& per) {
-        return texts.Format(language->UPGRADEPANELS_CURRENT_BONUS, Extensions::BonusToPercentString(multiplier, false),
-                            per);
+        return texts.Format(language->UPGRADEPANELS_CURRENT_BONUS,
+                            Extensions::BonusToPercentString(multiplier, false), per);
     };
     const auto next = [&](const std::string& format, double step) {
         return texts.Format(format, Extensions::BonusToPercentString(step, true));
@@ -210,7 +213,8 @@ void UIController::OnBuildingLevelChanged(Buildings building) {
         }
         case Buildings::Office: {
             const auto& office = static_cast<const OfficeBuilding&>(*item);
-            SetText(row.currentText, texts.Format(language->OFFICE_UPGRADE_CURRENT_BONUS, office.CurrentBonus()));
+            SetText(row.currentText,
+                    texts.Format(language->OFFICE_UPGRADE_CURRENT_BONUS, office.CurrentBonus()));
             SetText(row.nextText, texts.Format(language->OFFICE_UPGRADE_ADD_BONUS, 1));
             UpdateBuildingUI(*item, row);
             break;
@@ -221,16 +225,16 @@ void UIController::OnBuildingLevelChanged(Buildings building) {
 void UIController::UpdateGarageUI() {
     const StateController* registry = StateController::Instance();
     const LanguageController* language = LanguageController::Instance();
-    const Building* item = registry != nullptr
-                               ? FirstWith(registry->AllBuildings, &Building::Type, Buildings::Garage)
-                               : nullptr;
+    const Building* item =
+        registry != nullptr ? FirstWith(registry->AllBuildings, &Building::Type, Buildings::Garage) : nullptr;
     if (item == nullptr || language == nullptr) return;
     const auto& garage = static_cast<const GarageBuilding&>(*item);
     const BuildingRow& row = BuildingRows[static_cast<size_t>(Buildings::Garage)];
     const engine::Localization& texts = world().localization();
-    SetText(row.currentText,
-            texts.Format(language->UPGRADEPANELS_CURRENT_PT, Extensions::ToGoodString(garage.CurrentRPPT, true)));
-    SetText(row.nextText, texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(garage.SingleRPPT(), true)));
+    SetText(row.currentText, texts.Format(language->UPGRADEPANELS_CURRENT_PT,
+                                          Extensions::ToGoodString(garage.CurrentRPPT, true)));
+    SetText(row.nextText,
+            texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(garage.SingleRPPT(), true)));
     UpdateBuildingUI(garage, row);
 }
 
@@ -266,9 +270,10 @@ void UIController::OnSponsorBought(int id) {
     const SponsorRow& row = S[static_cast<size_t>(id)];
     const engine::Localization& texts = world().localization();
     SetText(row.lvlText, texts.Format(language->UPGRADEPANELS_LVL, sponsor->Level()));
-    SetText(row.costText, texts.Format(language->INGAME_COST, Extensions::ToGoodString(sponsor->CurrentCost(), true)));
-    SetText(row.currentMPSText,
-            texts.Format(language->UPGRADEPANELS_CURRENT_PS, Extensions::ToGoodString(sponsor->CurrentMPS(), true)));
+    SetText(row.costText,
+            texts.Format(language->INGAME_COST, Extensions::ToGoodString(sponsor->CurrentCost(), true)));
+    SetText(row.currentMPSText, texts.Format(language->UPGRADEPANELS_CURRENT_PS,
+                                             Extensions::ToGoodString(sponsor->CurrentMPS(), true)));
     SetText(row.addMPSText,
             texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(sponsor->SingleMPS(), true)));
 }
@@ -283,8 +288,9 @@ void UIController::FillPeopleCosts() {
             SetActive(StaffRows[id].row, false);
             continue;
         }
-        SetText(StaffRows[id].cost, world().localization().Format(
-                                        language->INGAME_COST, Extensions::ToGoodString(person->CurrentCost(), true)));
+        SetText(StaffRows[id].cost,
+                world().localization().Format(language->INGAME_COST,
+                                              Extensions::ToGoodString(person->CurrentCost(), true)));
     }
 }
 
@@ -293,7 +299,8 @@ void UIController::FillPaintCosts() {
     // The prices carry the year's multiplier.
     if (registry == nullptr || GameController::Instance() == nullptr) return;
     for (size_t i = 0; i < PaintCarPriceTexts.size(); ++i)
-        SetText(PaintCarPriceTexts[i], Extensions::ToGoodString(registry->GetPaintCost(static_cast<int>(i)), true));
+        SetText(PaintCarPriceTexts[i],
+                Extensions::ToGoodString(registry->GetPaintCost(static_cast<int>(i)), true));
 }
 
 // The names the rows carry are texts of the player's language too.
@@ -316,7 +323,8 @@ void UIController::UpdateRowNames() {
 }
 
 void UIController::AddPartLevel(int partNo) {
-    if (StateController* registry = StateController::Instance()) registry->AddPartLevel(static_cast<Parts>(partNo));
+    if (StateController* registry = StateController::Instance())
+        registry->AddPartLevel(static_cast<Parts>(partNo));
 }
 
 void UIController::AddBuildingLevel(int buildingNo) {
@@ -337,10 +345,13 @@ void UIController::UpdateButtonsOnce() {
     const StateController* registry = StateController::Instance();
     const MoneyController* ledger = MoneyController::Instance();
     if (registry == nullptr || ledger == nullptr) return;
-    const auto active = [](const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); };
+    const auto active = [](const engine::GameObject* panel) {
+        return panel != nullptr && panel->activeInHierarchy();
+    };
     const auto building = [&](Buildings type) {
         const Building* item = FirstWith(registry->AllBuildings, &Building::Type, type);
-        SetInteractable(BuildingRows[static_cast<size_t>(type)].button, item != nullptr && item->CanBeBought());
+        SetInteractable(BuildingRows[static_cast<size_t>(type)].button,
+                        item != nullptr && item->CanBeBought());
     };
 
     if (active(CarAndGaragePanel)) {
@@ -370,7 +381,8 @@ void UIController::UpdateButtonsOnce() {
     }
     if (active(PaintPanel) && GameController::Instance() != nullptr)
         for (size_t i = 0; i < PaintCarButtons.size(); ++i)
-            SetInteractable(PaintCarButtons[i], ledger->money() >= registry->GetPaintCost(static_cast<int>(i)));
+            SetInteractable(PaintCarButtons[i],
+                            ledger->money() >= registry->GetPaintCost(static_cast<int>(i)));
 }
 
 }  // namespace vantrel

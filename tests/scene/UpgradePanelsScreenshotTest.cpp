@@ -83,7 +83,8 @@ TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
     EXPECT_GE(button.yMin(), 0.0f);
     EXPECT_LE(button.yMax(), static_cast<float>(shot.height));
     int coloured = 0, letters = 0;
-    for (int y = static_cast<int>(shot.height - button.yMax()); y < static_cast<int>(shot.height - button.yMin()); ++y)
+    for (int y = static_cast<int>(shot.height - button.yMax());
+         y < static_cast<int>(shot.height - button.yMin()); ++y)
         for (int x = static_cast<int>(button.xMin()); x < static_cast<int>(button.xMax()); ++x) {
             const std::uint8_t* p = image.At(x, y);
             if (ButtonColour(p)) ++coloured;
@@ -94,22 +95,22 @@ TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
     EXPECT_GT(letters, area / 100) << "its cost";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhoneAndTallScreen, UpgradePanelsScreenshot,
-    testing::Values(Shot{testsupport::kCarParts, "FTiresButton", 540, 960},
-                    Shot{testsupport::kCarParts, "FTiresButton", 1080, 2400},
-                    Shot{testsupport::kOffice, "OfficeButton", 540, 960},
-                    Shot{testsupport::kOffice, "OfficeButton", 1080, 2400},
-                    Shot{testsupport::kHire, "FTires1ManButton", 540, 960},
-                    Shot{testsupport::kHire, "FTires1ManButton", 1080, 2400},
-                    Shot{testsupport::kSponsors, "S1Button", 540, 960},
-                    Shot{testsupport::kSponsors, "S1Button", 1080, 2400},
-                    Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960}),
-    [](const testing::TestParamInfo<Shot>& info) {
-        std::string name = std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
+                         testing::Values(Shot{testsupport::kCarParts, "FTiresButton", 540, 960},
+                                         Shot{testsupport::kCarParts, "FTiresButton", 1080, 2400},
+                                         Shot{testsupport::kOffice, "OfficeButton", 540, 960},
+                                         Shot{testsupport::kOffice, "OfficeButton", 1080, 2400},
+                                         Shot{testsupport::kHire, "FTires1ManButton", 540, 960},
+                                         Shot{testsupport::kHire, "FTires1ManButton", 1080, 2400},
+                                         Shot{testsupport::kSponsors, "S1Button", 540, 960},
+                                         Shot{testsupport::kSponsors, "S1Button", 1080, 2400},
+                                         Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960}),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                             std::string name =
+                                 std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace

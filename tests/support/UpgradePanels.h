@@ -22,7 +22,8 @@ namespace testsupport {
 inline void PlayForAWhile() {
     vantrel::StateController& registry = *vantrel::StateController::Instance();
     const int partLevels[] = {120, 64, 33, 12, 7, 5, 3, 1};
-    for (int i = 0; i < static_cast<int>(std::size(partLevels)); ++i) registry.AllCarParts[static_cast<size_t>(i)]->SetLevel(partLevels[i]);
+    for (int i = 0; i < static_cast<int>(std::size(partLevels)); ++i)
+        registry.AllCarParts[static_cast<size_t>(i)]->SetLevel(partLevels[i]);
     const int buildingLevels[] = {25, 4, 2, 3, 6};
     for (int i = 0; i < 5; ++i) registry.AllBuildings[static_cast<size_t>(i)]->SetLevel(buildingLevels[i]);
     const int sponsorLevels[] = {40, 12, 3};

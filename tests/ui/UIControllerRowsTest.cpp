@@ -8,12 +8,12 @@
 
 #include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
-#include "economy/OfficeBuilding.h"
-#include "economy/Person.h"
-#include "economy/Sponsor.h"
 #include "economy/MoneyController.h"
+#include "economy/OfficeBuilding.h"
 #include "economy/PaintGarageBonusBuilding.h"
 #include "economy/Part.h"
+#include "economy/Person.h"
+#include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/localization/Localization.h"
@@ -233,7 +233,8 @@ TEST_F(UpgradeRows, AnIconPreviewsTheNextModelAndChangesOnlyAtAThreshold) {
     vantrel::Part& tires = PartOf(Parts::FrontTires);
     const auto icon = [&] { return RowOf(Parts::FrontTires).image->sprite; };
     const auto model = [&](int n) {
-        return engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/Tire Model " + std::to_string(n));
+        return engine::Resources::Of(game.world)
+            .Get<engine::Sprite>("Textures/CarParts/Tire Model " + std::to_string(n));
     };
     ASSERT_NE(model(1), nullptr);
     EXPECT_EQ(icon(), model(1)) << "level 0: the next level is model 1";
@@ -253,12 +254,13 @@ TEST_F(UpgradeRows, AnIconPreviewsTheNextModelAndChangesOnlyAtAThreshold) {
     vantrel::Part& wing = PartOf(Parts::FrontWing);
     registry->paintJobNumber = 3;
     wing.SetLevel(9);
-    EXPECT_EQ(RowOf(Parts::FrontWing).image->sprite,
-              engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/2016/3/Front Wing Model 2"));
+    EXPECT_EQ(
+        RowOf(Parts::FrontWing).image->sprite,
+        engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/2016/3/Front Wing Model 2"));
 }
 
 TEST_F(UpgradeRows, ARowForAnItemTheRegistryLacksIsHidden) {
-    registry->AllCarParts.pop_back();  // the diffuser
+    registry->AllCarParts.pop_back();   // the diffuser
     registry->AllBuildings.pop_back();  // the office
     registry->AllSponsors.erase(registry->AllSponsors.begin());
     registry->AllPeople.pop_back();
@@ -328,8 +330,9 @@ TEST_F(UpgradeRows, TheResetBonusPreviewShowsFromExactlyOnePercent) {
 
 TEST_F(UpgradeRows, EveryControlOfEveryPanelIsAThumbsSize) {
     testsupport::PlayForAWhile();
-    for (const testsupport::PanelToOpen& panel : {testsupport::kCarParts, testsupport::kGarage, testsupport::kOffice,
-                                                  testsupport::kHire, testsupport::kSponsors, testsupport::kPaintJobs}) {
+    for (const testsupport::PanelToOpen& panel :
+         {testsupport::kCarParts, testsupport::kGarage, testsupport::kOffice, testsupport::kHire,
+          testsupport::kSponsors, testsupport::kPaintJobs}) {
         SCOPED_TRACE(panel.name);
         Open(panel);
         EXPECT_EQ(testsupport::SmallTouchTargets(game.world), std::vector<std::string>());
@@ -361,8 +364,9 @@ TEST_F(UpgradeRows, APaintJobTriedOnAndAcceptedThroughItsButtonsRepaintsTheWingI
     Press(ui->PaintCarButton);
     EXPECT_EQ(registry->paintJobNumber, 1);
     EXPECT_LT(ledger->money(), 1.0);
-    EXPECT_EQ(RowOf(Parts::FrontWing).image->sprite,
-              engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/2016/1/Front Wing Model 1"));
+    EXPECT_EQ(
+        RowOf(Parts::FrontWing).image->sprite,
+        engine::Resources::Of(game.world).Get<engine::Sprite>("Textures/CarParts/2016/1/Front Wing Model 1"));
     EXPECT_FALSE(registry->paintingCar);
 }
 
