@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
+#include "scene/UpgradeRows.h"
 #include "services/LanguageController.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
@@ -386,6 +387,37 @@ TEST(UpgradeRowsLayout, ATallScreenMatchesTheWidthAndLiftsThePanels) {
         EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMin(), c.bottom);
         EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMax(), static_cast<float>(c.height));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The last part is out of sight below the list until a finger scrolls it up; then its button buys.
+TEST_F(UpgradeRows, AFingerScrollsTheListToTheLastPartWhoseButtonThenBuys) {
+    for (vantrel::Part* part : registry->AllCarParts) part->SetLevel(1);
+    ledger->SetResearchPoints(1e40);
+    Open(testsupport::kCarParts);
+    AwaitButtons();
+    const engine::Rect list =
+        game.world.scene().Find(scene::kCarPartsList)->GetComponent<engine::RectTransform>()->screenRect();
+    const auto diffuser = [&] {
+        return RowOf(Parts::Diffuser)
+            .button->gameObject()
+            .GetComponent<engine::RectTransform>()
+            ->screenRect();
+    };
+    ASSERT_LT(diffuser().yMax(), list.yMin()) << "below the list's visible part";
+
+    for (int swipe = 0; swipe < 8 && diffuser().yMin() < list.yMin(); ++swipe) {
+        fingers.Swipe(list.center() - engine::Vector2(0.0f, list.height * 0.3f),
+                      list.center() + engine::Vector2(0.0f, list.height * 0.3f));
+        fingers.Idle(1.0f);
+    }
+    ASSERT_GE(diffuser().yMin(), list.yMin());
+    ASSERT_LE(diffuser().yMax(), list.yMax());
+    Press(RowOf(Parts::Diffuser).button);
+    EXPECT_EQ(PartOf(Parts::Diffuser).Level(), 2);
 }
 
 }  // namespace
