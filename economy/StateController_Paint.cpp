@@ -4,6 +4,7 @@
 #include "economy/MoneyController.h"
 #include "economy/StateController.h"
 #include "flow/GameController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -35,7 +36,12 @@ void StateController::AcceptPaint() {
     const double cost = GetPaintCost(tempPaintJobNumber);
     if (cost > ledger.money()) return;
     ledger.SetMoney(ledger.money() - cost);
+    paintingCar = true;
     paintJobNumber = tempPaintJobNumber;
+    // The painted parts' icons show the new paint.
+    if (UIController* ui = UIController::Instance())
+        for (Parts part : {Parts::FrontWing, Parts::Aerodynamics, Parts::RearWing}) ui->OnPartLevelChanged(part);
+    paintingCar = false;
 }
 
 void StateController::CancelPaint() {

@@ -1,6 +1,7 @@
 #include "economy/WindTunnelBonusBuilding.h"
 
 #include "economy/MoneyController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -14,6 +15,8 @@ double WindTunnelBonusBuilding::CurrentCost() const {
 void WindTunnelBonusBuilding::Buy() {
     if (!PayAndRaiseLevel()) return;
     MoneyController::Instance()->RecalculateRPPS();
+    // Its bonus is part of every part's yield.
+    if (UIController* ui = UIController::Instance()) ui->UpdateParts();
 }
 
 }  // namespace vantrel

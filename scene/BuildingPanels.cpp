@@ -1,5 +1,6 @@
 #include "scene/BuildingPanels.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/UiKit.h"
+#include "scene/UpgradeRows.h"
 #include "ui/AnimationController.h"
 #include "ui/UIController.h"
 
@@ -39,7 +41,11 @@ const Color kPanelColour{0.09f, 0.13f, 0.23f, 0.94f};
 const unsigned kTabNormal = 0x2B3A5C;
 const unsigned kTabPressed = 0xFFB020;
 
-// One tab: what its two looks are called in AnimationController, its glyph, its toggle.
+// What fills a panel's content area; empty for a panel another part of the HUD fills.
+using Fill = std::function<void(engine::RectTransform& content)>;
+
+// One tab: what its two looks are called in AnimationController, its glyph, its toggle, and the
+// panel's height and rows.
 struct Tab {
     const char* name;        // the panel's name without "Panel": "CarUpgrades"
     const char* buttonName;  // the buttons' names without "Normal"/"Pressed": "CarUpgradesButton"
@@ -48,6 +54,8 @@ struct Tab {
     engine::GameObject* Controller::*normal;
     engine::GameObject* Controller::*pressed;
     void (Controller::*toggle)();
+    float height = PANEL_HEIGHT;
+    Fill fill;
 };
 
 engine::Button& TabButton(engine::RectTransform& slot, const std::string& name, const char* glyph,
@@ -65,19 +73,21 @@ engine::Button& TabButton(engine::RectTransform& slot, const std::string& name, 
     return button;
 }
 
-// The upgrade panel a tab slides out: an empty frame above the tab row, with a content area for
-// its rows.
-engine::Animator& UpgradePanel(engine::RectTransform& building, const std::string& name) {
+// The upgrade panel a tab slides out: a rounded frame above the tab row, its content area filled
+// with the tab's rows.
+engine::Animator& UpgradePanel(engine::RectTransform& building, const std::string& name, const Tab& tab) {
     engine::Image& panel = engine::UiFactory::CreateImage(building, name, kPanelColour);
+    engine::UiFactory::MakeRounded(panel, 36.0f);
     engine::RectTransform& rect = RectOf(panel);
     rect.anchorMin = Vector2(0.0f, 0.0f);
     rect.anchorMax = Vector2(1.0f, 0.0f);
     rect.pivot = Vector2(0.5f, 0.0f);
     rect.anchoredPosition = Vector2(0.0f, TAB_ROW_HEIGHT + PANEL_GAP);
-    rect.sizeDelta = Vector2(-2.0f * PANEL_SIDE_MARGIN, PANEL_HEIGHT);
+    rect.sizeDelta = Vector2(-2.0f * PANEL_SIDE_MARGIN, tab.height);
     engine::RectTransform& content =
         engine::RectTransform::Create(building.gameObject().scene(), "Content", &rect);
     content.Stretch();
+    if (tab.fill) tab.fill(content);
     auto& animator = panel.gameObject().AddComponent<engine::Animator>();
     animator.Map("isHidden", engine::UiPose{Vector2(0.0f, -HIDDEN_DROP), 1.0f, 1.0f});
     return animator;
@@ -88,7 +98,7 @@ engine::GameObject& BuildingPanel(engine::RectTransform& root, const char* name,
     engine::RectTransform& building = engine::RectTransform::Create(root.gameObject().scene(), name, &root);
     building.Stretch();
     for (const Tab& tab : tabs)
-        animations.*tab.animator = &UpgradePanel(building, std::string(tab.name) + "Panel");
+        animations.*tab.animator = &UpgradePanel(building, std::string(tab.name) + "Panel", tab);
 
     engine::Image& row = engine::UiFactory::CreateImage(building, "Tabs", kRowColour);
     RectOf(row).anchorMin = Vector2(0.0f, 0.0f);
@@ -118,42 +128,60 @@ engine::GameObject& BuildingPanel(engine::RectTransform& root, const char* name,
 
 }  // namespace
 
-void BuildBuildingPanels(engine::RectTransform& root, vantrel::UIController& ui, Controller& animations) {
+void BuildBuildingPanels(engine::RectTransform& hud, vantrel::UIController& ui, Controller& animations) {
     using C = Controller;
-    ui.CarAndGaragePanel = &BuildingPanel(
-        root, kCarAndGaragePanel,
-        {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator,
-          &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed, &C::ToggleCarUpgradesPanel},
-         {"GarageUpgrades", "GarageUpgradesButton", "\u2302", &C::GarageUpgradesPanelAnimator,
-          &C::GarageUpgradesButtonNormal, &C::GarageUpgradesButtonPressed, &C::ToggleGarageUpgradesPanel}},
-        animations);
+    using vantrel::Buildings;
+    // The panels share one content area, which a tall screen lifts off its bottom edge.
+    engine::RectTransform& root =
+        engine::RectTransform::Create(hud.gameObject().scene(), kBuildingPanels, &hud);
+    root.Stretch();
+    ui.contentRectTransform = &root;
+    const auto building = [&ui](Buildings type) {
+        return [&ui, type](engine::RectTransform& content) { BuildBuildingRow(content, ui, type); };
+    };
+    const auto rows = [&ui](void (*build)(engine::RectTransform&, vantrel::UIController&)) {
+        return [&ui, build](engine::RectTransform& content) { build(content, ui); };
+    };
+    ui.CarAndGaragePanel =
+        &BuildingPanel(root, kCarAndGaragePanel,
+                       {{"CarUpgrades", "CarUpgradesButton", "\u2699", &C::CarUpgradesPanelAnimator,
+                         &C::CarUpgradesButtonNormal, &C::CarUpgradesButtonPressed,
+                         &C::ToggleCarUpgradesPanel, PANEL_HEIGHT, rows(BuildPartRows)},
+                        {"GarageUpgrades", "GarageUpgradesButton", "\u2302", &C::GarageUpgradesPanelAnimator,
+                         &C::GarageUpgradesButtonNormal, &C::GarageUpgradesButtonPressed,
+                         &C::ToggleGarageUpgradesPanel, kSingleRowPanelHeight, building(Buildings::Garage)}},
+                       animations);
     ui.PaintPanel = &BuildingPanel(
         root, kPaintPanel,
         {{"PaintGarageUpgrades", "PaintGarageButton", "\u2302", &C::PaintGarageUpgradesPanelAnimator,
-          &C::PaintGarageButtonNormal, &C::PaintGarageButtonPressed, &C::TogglePaintGarageUpgradesPanel},
+          &C::PaintGarageButtonNormal, &C::PaintGarageButtonPressed, &C::TogglePaintGarageUpgradesPanel,
+          kSingleRowPanelHeight, building(Buildings::Paint)},
          {"PaintCar", "PaintCarButton", "\u270E", &C::PaintCarPanelAnimator, &C::PaintCarButtonNormal,
-          &C::PaintCarButtonPressed, &C::TogglePaintCarPanel}},
+          &C::PaintCarButtonPressed, &C::TogglePaintCarPanel, PANEL_HEIGHT, rows(BuildPaintJobRows)}},
         animations);
     ui.DynoPanel =
         &BuildingPanel(root, kDynoPanel,
                        {{"DynoGarageUpgrades", "DynoButton", "\u2302", &C::DynoGarageUpgradesPanelAnimator,
-                         &C::DynoButtonNormal, &C::DynoButtonPressed, &C::ToggleDynoGarageUpgradesPanel},
+                         &C::DynoButtonNormal, &C::DynoButtonPressed, &C::ToggleDynoGarageUpgradesPanel,
+                         kSingleRowPanelHeight, building(Buildings::Dyno)},
                         {"Stats", "StatsButton", "\u2261", &C::StatsPanelAniamtor, &C::StatsButtonNormal,
-                         &C::StatsButtonPressed, &C::ToggleDynoStatsPanel}},
+                         &C::StatsButtonPressed, &C::ToggleDynoStatsPanel, PANEL_HEIGHT, Fill()}},
                        animations);
-    ui.AeroPanel =
-        &BuildingPanel(root, kAeroPanel,
-                       {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
-                         &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel}},
-                       animations);
+    ui.AeroPanel = &BuildingPanel(root, kAeroPanel,
+                                  {{"AeroUpgrades", "AeroButton", "\u2302", &C::AeroUpgradesPanelAnimator,
+                                    &C::AeroButtonNormal, &C::AeroButtonPressed, &C::ToggleAeroUpgradesPanel,
+                                    kSingleRowPanelHeight, building(Buildings::Aero)}},
+                                  animations);
     ui.OfficePanel = &BuildingPanel(
         root, kOfficePanel,
         {{"OfficeUpgrades", "OfficeButton", "\u2302", &C::OfficeUpgradesPanelAnimator, &C::OfficeButtonNormal,
-          &C::OfficeButtonPressed, &C::ToggleOfficeUpgradesPanel},
+          &C::OfficeButtonPressed, &C::ToggleOfficeUpgradesPanel, kSingleRowPanelHeight,
+          building(Buildings::Office)},
          {"HireUpgrades", "HireButton", "\u263A", &C::HireUpgradesPanelAnimator, &C::HireButtonNormal,
-          &C::HireButtonPressed, &C::ToggleHireUpgradesPanel},
+          &C::HireButtonPressed, &C::ToggleHireUpgradesPanel, PANEL_HEIGHT, rows(BuildStaffRows)},
          {"SponsorUpgrades", "SponsorsButton", "$", &C::SponsorUpgradesPanelAnimator,
-          &C::SponsorsButtonNormal, &C::SponsorsButtonPressed, &C::ToggleSponsorUpgradesPanel}},
+          &C::SponsorsButtonNormal, &C::SponsorsButtonPressed, &C::ToggleSponsorUpgradesPanel, PANEL_HEIGHT,
+          rows(BuildSponsorRows)}},
         animations);
 }
 

@@ -1,6 +1,5 @@
 // The building panels of the HUD: for each building a row of tab buttons along the bottom of the
-// screen and the upgrade panels they slide out, one at a time. The rows inside the panels come
-// with the upgrade lists; here the panels are empty frames.
+// screen and the upgrade panels they slide out, one at a time, filled with the upgrade rows.
 #pragma once
 
 namespace engine {
@@ -20,8 +19,10 @@ inline constexpr const char* kPaintPanel = "PaintPanel";
 inline constexpr const char* kDynoPanel = "DynoPanel";
 inline constexpr const char* kAeroPanel = "AeroPanel";
 inline constexpr const char* kOfficePanel = "OfficePanel";
+// The content area all of them stand in (UIController's contentRectTransform).
+inline constexpr const char* kBuildingPanels = "BuildingPanels";
 
-// Under `root`, each tab button wired to its toggle. The building panels are left active so that
+// Under `root`, in one content area, each tab button wired to its toggle. The building panels are left active so that
 // their animators wake up and learn their resting places; UIController puts them away at start-up
 // and entering a building shows its own.
 void BuildBuildingPanels(engine::RectTransform& root, vantrel::UIController& ui,

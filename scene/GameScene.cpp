@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/Resources.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
@@ -21,6 +22,7 @@
 #include "scene/Interaction.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
+#include "scene/RowIcons.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "scene/StatsScreen.h"
@@ -84,6 +86,8 @@ void BuildGameScene(engine::World& world) {
         objects.CreateObject("GraphicsController", &root).AddComponent<vantrel::GraphicsController>();
     graphics.shadowDistance = values.Get<float>("/graphics/shadowDistance", graphics.shadowDistance);
 
+    // Before the HUD, so that its rows start with their pictures.
+    RegisterRowIcons(engine::Resources::Of(world));
     BuildHud(world, values);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
@@ -93,7 +97,7 @@ void BuildGameScene(engine::World& world) {
         game.GetStartAdReward();
     });
     if (engine::GameObject* statsPanel =
-            objects.Find(std::string(kHudCanvas) + "/" + kDynoPanel + "/StatsPanel/Content"))
+            objects.Find(std::string(kHudCanvas) + "/" + kBuildingPanels + "/" + kDynoPanel + "/StatsPanel/Content"))
         BuildStatsScreen(*statsPanel->GetComponent<engine::RectTransform>(), stats);
     save.privacyPolicyUrl = values.Get<std::string>("/web/privacyPolicy", "");
     game.ratePageUrl = values.Get<std::string>("/web/ratePage", "");

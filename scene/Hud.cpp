@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "scene/Offers.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
+#include "scene/UpgradeRows.h"
 #include "ui/AnimationController.h"
 #include "ui/PlusTextScript.h"
 #include "ui/UIController.h"
@@ -147,6 +149,7 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     canvas.sortingOrder = 10;  // above the scene's other canvases
     engine::RectTransform& root = RectOf(canvas);
     auto& ui = canvas.gameObject().AddComponent<vantrel::UIController>();
+    ui.canvasScaler = &canvas;
     auto& animations = canvas.gameObject().AddComponent<vantrel::AnimationController>();
     ui.flashColor = ColourValue(values, "/hud/flashColor", 0xFFD400);
 

@@ -17,9 +17,6 @@ namespace {
 using engine::MeshBuilder;
 using engine::Vector3;
 
-// The paint jobs' body colours, by paint job number; the wings take a darker shade of the same.
-constexpr std::array<unsigned, 10> kPaintColours = {0xD7263D, 0x1B64D1, 0x1E9E50, 0xF28C28, 0xF2C12E,
-                                                    0x7B3FC4, 0x2B2B33, 0xEDEDED, 0x17A3A3, 0xE85A9B};
 constexpr std::array<int, 2> kYears = {2016, 2017};
 constexpr unsigned kCarbon = 0x34343C;
 constexpr unsigned kRubber = 0x26262B;

@@ -3,6 +3,8 @@
 // from them.
 #pragma once
 
+#include <array>
+
 namespace engine {
 class GameObject;
 class Resources;
@@ -11,6 +13,10 @@ class Transform;
 }  // namespace engine
 
 namespace scene {
+
+// The paint jobs' body colours, by paint job number; the wings take a darker shade of the same.
+inline constexpr std::array<unsigned, 10> kPaintColours = {0xD7263D, 0x1B64D1, 0x1E9E50, 0xF28C28, 0xF2C12E,
+                                                           0x7B3FC4, 0x2B2B33, 0xEDEDED, 0x17A3A3, 0xE85A9B};
 
 // Registers model 1 of the body, the wings, the suspension and the tyres for the years 2016 and
 // 2017 and every paint job: meshes under the object paths ("Models/Zorva/2016/Body Model 1",

@@ -6,6 +6,7 @@
 
 #include "engine/localization/Localization.h"
 #include "services/LanguageController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -246,6 +247,7 @@ void LanguageController::OnLanguageChange(engine::Localization& manager) {
         std::string value = manager.Get(text.key);
         this->*text.field = keepsWhiteSpace ? std::move(value) : Trimmed(value);
     }
+    if (UIController* ui = UIController::Instance()) ui->UpdateEverything();
 }
 
 std::string LanguageController::GetPartString(Parts part) const { return NameOf(*this, kPartNames, part); }

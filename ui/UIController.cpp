@@ -1,10 +1,22 @@
 #include "ui/UIController.h"
 
+#include <string>
+
+#include "economy/Building.h"
 #include "economy/Extensions.h"
 #include "economy/MoneyController.h"
+#include "economy/Part.h"
+#include "economy/Person.h"
+#include "economy/Sponsor.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/GameController.h"
+#include "services/LanguageController.h"
 
 namespace vantrel {
 
@@ -29,13 +41,60 @@ void UIController::Start() {
         PlusTexts = std::make_unique<UIPoolSystem>(PLUS_TEXTS_COUNT, PlusText, *PlusPanel);
 }
 
-void UIController::Update() {
+// After the load: the rows show the levels it restored.
+void UIController::LateStart() {
+    AdjustForTallScreen();
+    Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
+    Listen(Building::OnBuildingLevelChanged,
+           [this](Buildings building) { OnBuildingLevelChanged(building); });
+    Listen(Person::OnPersonBought, [this](Parts part) { OnPersonBought(part); });
+    Listen(Sponsor::OnSponsorBought, [this](int id) { OnSponsorBought(id); });
+    UpdateRowNames();
+    UpdatePartBuildingSponsor();
+    FillPeopleCosts();
+    FillPaintCosts();
+    StartRoutine(UpdateButtonsInteractable());
+}
+
+void UIController::AdjustForTallScreen() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr || camera->aspect() >= TALL_SCREEN_ASPECT) return;
+    // Phones taller than 1:2 keep the full width; the extra height goes to the scene.
+    if (canvasScaler != nullptr) canvasScaler->matchWidthOrHeight = 0.0f;
+    if (contentRectTransform != nullptr) {
+        // The content's lower edge: its bottom anchor moved up by the offset, its top kept.
+        engine::RectTransform& content = *contentRectTransform;
+        const float bottom = content.anchoredPosition.y - content.sizeDelta.y * content.pivot.y;
+        const float raise = TALL_SCREEN_CONTENT_BOTTOM - bottom;
+        content.sizeDelta.y -= raise;
+        content.anchoredPosition.y += raise * (1.0f - content.pivot.y);
+    }
+}
+
+void UIController::Update() { UpdateHud(); }
+
+void UIController::UpdateHud() {
     const MoneyController* ledger = MoneyController::Instance();
     if (ledger == nullptr) return;
     SetText(ResearchPointsText, Extensions::ToGoodString(ledger->researchPoints(), false));
     SetText(ResearchPointsPerSecondText, Extensions::ToGoodString(ledger->rpps, true) + "/S");
     SetText(MoneyText, Extensions::ToGoodString(ledger->money(), false));
     SetText(MoneyPerSecondText, Extensions::ToGoodString(ledger->mps, true) + "/S");
+    if (PrestigePanel != nullptr && PrestigePanel->activeInHierarchy()) UpdatePrestigeText();
+}
+
+void UIController::UpdatePrestigeText() {
+    const GameController* game = GameController::Instance();
+    const LanguageController* language = LanguageController::Instance();
+    if (game == nullptr || language == nullptr) return;
+    const float bonus = game->CurrentSingleResetBonus();
+    if (bonus < MIN_SHOWN_RESET_BONUS) {
+        SetText(prestigeText, language->INGAME_NO_BONUS);
+        return;
+    }
+    // In single precision, as the bonus is kept: 1.01 shows as 101.
+    const float percent = bonus * 100.0f;
+    SetText(prestigeText, world().localization().Format(language->INGAME_RESET_BONUS, percent));
 }
 
 void UIController::ShowPlusText(engine::Vector2 pos, float force) {
@@ -64,7 +123,11 @@ void UIController::FlashMoneyText() {
     if (MoneyText != nullptr) StartRoutine(Flash(MoneyText));
 }
 
-engine::Routine UIController::Flash(engine::Text* text) {
+void UIController::FlashProgressBarFill() {
+    if (GoalProgressBarFill != nullptr) StartRoutine(Flash(GoalProgressBarFill));
+}
+
+engine::Routine UIController::Flash(engine::Graphic* graphic) {
     const engine::Color white = engine::colors::kWhite;
     for (int i = 0; i <= FLASH_STEPS; ++i) {
         // Towards the flash colour over the first ten steps, back to white over the last ten.
@@ -72,7 +135,7 @@ engine::Routine UIController::Flash(engine::Text* text) {
             i < FLASH_STEPS / 2
                 ? white - (2.0f * i / FLASH_STEPS) * (white - flashColor)
                 : flashColor + (2.0f * (i - FLASH_STEPS / 2) / FLASH_STEPS) * (white - flashColor);
-        text->color = engine::Color(engine::Vector3(colour), 1.0f);
+        graphic->color = engine::Color(engine::Vector3(colour), 1.0f);
         co_await engine::NextFrame();
     }
 }

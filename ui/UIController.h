@@ -1,9 +1,14 @@
-// The head-up display: the research-points and money counters with their rates, the tap-streak
-// text, the flashes that draw the eye to a counter, and the pool of floating plus texts through
-// which tap and reward earnings reach the ledger.
+// The head-up display and the upgrade rows: the research-points and money counters with their
+// rates, the reset-bonus preview, one row per car part, building, specialist and sponsor and the
+// paint jobs' prices, kept up to date on the economy's events; the buy buttons' affordability;
+// the flashes that draw the eye to a counter; and the pool of floating plus texts through which
+// tap and reward earnings reach the ledger.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
@@ -15,15 +20,23 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
+class Graphic;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace vantrel {
 
+class Building;
+class Part;
+
 // One behaviour in the game scene, reached through Instance(); lives for the whole run. It keeps
-// no game state: the counters are read from the ledger every frame.
+// no game state: the counters are read from the ledger every frame and the rows from the registry
+// whenever an item announces a change. Every widget is a scene object that may be missing; a row
+// whose item the registry lacks is hidden.
 class UIController final : public engine::Behaviour {
 public:
     static UIController* Instance() { return engine::Instance<UIController>(); }
@@ -34,6 +47,20 @@ public:
     engine::Text* MoneyText = nullptr;
     engine::Text* MoneyPerSecondText = nullptr;
     engine::Text* bonusText = nullptr;  // the tap-streak multiplier, written by the car tap handler
+    engine::Image* GoalProgressBarFill = nullptr;  // the drive goal bar's fill, flashed; scene
+
+    // The reset-bonus preview, refreshed every frame while its panel is active; scene.
+    engine::GameObject* PrestigePanel = nullptr;
+    engine::Text* prestigeText = nullptr;
+
+    bool AdminMode = false;  // scene: shows the frame rate in AdminFPSText
+    engine::Text* AdminFPSText = nullptr;
+
+    // Adjusted once at start-up for screens taller than 1:2; scene.
+    engine::Canvas* canvasScaler = nullptr;
+    engine::RectTransform* contentRectTransform = nullptr;
+    static constexpr float TALL_SCREEN_ASPECT = 0.5f;
+    static constexpr float TALL_SCREEN_CONTENT_BOTTOM = 25.0f;
 
     // The building panels, each present while the camera is in its building; scene.
     engine::GameObject* CarAndGaragePanel = nullptr;
@@ -42,12 +69,75 @@ public:
     engine::GameObject* AeroPanel = nullptr;
     engine::GameObject* OfficePanel = nullptr;
 
+    // A car part's row (FTires, FTiresButton, FTiresLvlText, …, FTiresImage), by Parts value.
+    struct PartRow {
+        engine::GameObject* row = nullptr;
+        engine::Button* button = nullptr;
+        engine::Text* nameText = nullptr;
+        engine::Text* lvlText = nullptr;
+        engine::Text* costText = nullptr;
+        engine::Text* currentRPPSText = nullptr;
+        engine::Text* addRPPSText = nullptr;
+        engine::Image* image = nullptr;
+    };
+    std::array<PartRow, Constants::PARTS_COUNT> PartRows{};
+
+    // A building's row, by Buildings value. For the garage the two yield texts are its current RP
+    // per tap and what the next level adds; for the others, the current and the next bonus.
+    struct BuildingRow {
+        engine::GameObject* row = nullptr;
+        engine::Button* button = nullptr;
+        engine::Text* nameText = nullptr;
+        engine::Text* lvlText = nullptr;
+        engine::Text* costText = nullptr;
+        engine::Text* currentText = nullptr;
+        engine::Text* nextText = nullptr;
+        engine::Image* image = nullptr;
+    };
+    std::array<BuildingRow, Constants::BUILDINGS_COUNT> BuildingRows{};
+
+    // A specialist's row (FTires1Man, FTires1ManButton, FTires1ManCost), by the person's ID.
+    struct StaffRow {
+        engine::GameObject* row = nullptr;
+        engine::Button* button = nullptr;
+        engine::Text* nameText = nullptr;
+        engine::Text* cost = nullptr;
+    };
+    std::array<StaffRow, Constants::PEOPLE_COUNT> StaffRows{};
+    engine::GameObject* NoOneToShow = nullptr;  // shown while no specialist is offered
+    engine::Text* NoOneToShowText = nullptr;    // what specialists do, until one is offered
+
+    // A sponsor's row (S, SButton, SLvlText, SCostText, SCurrentMPSPSText, SAddMPSText), by ID.
+    struct SponsorRow {
+        engine::GameObject* row = nullptr;
+        engine::Button* button = nullptr;
+        engine::Text* nameText = nullptr;
+        engine::Text* lvlText = nullptr;
+        engine::Text* costText = nullptr;
+        engine::Text* currentMPSText = nullptr;
+        engine::Text* addMPSText = nullptr;
+    };
+    std::array<SponsorRow, Constants::SPONSORS_COUNT> S{};
+
+    // The paint jobs: the button that accepts the one being tried on, and one price text and one
+    // try-on button per paint job, by paint job number.
+    engine::Button* PaintCarButton = nullptr;
+    std::array<engine::Text*, Constants::PAINT_CAR_PRICES.size()> PaintCarPriceTexts{};
+    std::array<engine::Button*, Constants::PAINT_CAR_PRICES.size()> PaintCarButtons{};
+
     engine::RectTransform* PlusPanel = nullptr;  // parent of every plus text; scene
     UIPoolSystem::Template PlusText;             // builds one plus text; scene
     std::unique_ptr<UIPoolSystem> PlusTexts;     // created at the first start-up phase
     static constexpr int PLUS_TEXTS_COUNT = 20;
 
     engine::Color flashColor = engine::colors::kWhite;  // a flash's colour at its peak; scene
+
+    // Icons are reloaded on every refresh during the game's first frames, so the loaded levels
+    // show their next models; afterwards only at a model threshold.
+    static constexpr int ICON_WARM_UP_FRAMES = 100;
+    static constexpr double BUTTONS_INTERVAL = 0.16;  // seconds between affordability passes
+    // Below this the reset-bonus preview says there is no bonus yet.
+    static constexpr float MIN_SHOWN_RESET_BONUS = 1.01f;
 
     // The plus text of one car tap at screen point `pos`: RP per tap × `force` (the streak bonus).
     void ShowPlusText(engine::Vector2 pos, float force);
@@ -56,6 +146,41 @@ public:
 
     void FlashResearchPointsText();
     void FlashMoneyText();
+    void FlashProgressBarFill();
+
+    // The row refreshes, each run synchronously inside the economy's buy operations.
+    void OnPartLevelChanged(Parts part);
+    void OnPersonBought(Parts part) { OnPartLevelChanged(part); }
+    void OnBuildingLevelChanged(Buildings building);
+    void OnSponsorBought(int id);
+    // Every staff cost text; a hire does not change the others' costs, a reset or a year does.
+    void FillPeopleCosts();
+    void FillPaintCosts();
+
+    // Every row at once, parts included (start-up).
+    void UpdatePartBuildingSponsor();
+    // Every row and text after a language change or a reset; the parts are spread over frames.
+    void UpdateEverything();
+    // Restarts the staggered refresh of the part rows, one a frame (their yields all changed).
+    void UpdateParts();
+
+    // The part and building buy buttons' actions.
+    void AddPartLevel(int partNo);
+    void AddBuildingLevel(int buildingNo);
+
+    // The resource paths of the row icons ("Textures/CarParts/Tire Model 2", with the year and
+    // paint job for the painted parts: "Textures/CarParts/2016/3/Front Wing Model 2"), which the
+    // scene's procedural art fills.
+    static std::string PartIconPath(std::string_view resourcesName, int model, int year, int paintJob,
+                                    bool painted);
+    static std::string BuildingIconPath(std::string_view resourcesName, int model);
+
+    // The per-frame part of the HUD: the counters and, while its panel shows, the reset bonus.
+    void UpdateHud();
+
+    // One affordability pass over the buttons of the active panels; the routine runs it every
+    // BUTTONS_INTERVAL seconds. Buttons of inactive panels keep their last state.
+    void UpdateButtonsOnce();
 
     // --- Building panels, offers and reward dialogs ---
     // The small offer badges that slide in at the screen's side; scene.
@@ -100,23 +225,33 @@ public:
     // The welcome-back advert has ended: the earnings, doubled if it paid out.
     void ShowEarnedPointsFromStartAd(bool succeeded);
 
-    // The statistics screen in the dyno panel (filled by the statistics controller) and the
-    // reset-bonus preview; scene.
+    // The statistics screen in the dyno panel (filled by the statistics controller); scene.
     engine::GameObject* StatsContent = nullptr;
-    engine::GameObject* PrestigePanel = nullptr;
-    engine::Text* prestigeText = nullptr;
     // The reset-bonus badge's action: the preview of what a bonus reset would give now.
     void ShowPrestigePanel();
-    void UpdatePrestigeText();
     // --- end of building panels, offers and reward dialogs ---
 
 protected:
     void Start() override;
+    void LateStart() override;
     void Update() override;
 
 private:
     // 21 frames from white to flashColor and back. A new flash does not stop a running one.
-    engine::Routine Flash(engine::Text* text);
+    engine::Routine Flash(engine::Graphic* graphic);
+    engine::Routine UpdateButtonsInteractable();
+    engine::Routine UpdatePartsInNextFrames();
+
+    void UpdateCarUI(const Part& part, const PartRow& row);
+    void UpdateGarageUI();
+    void UpdateBuildingUI(const Building& building, const BuildingRow& row);
+    void UpdateRowNames();
+    void RefreshBuildingRows();
+    void UpdatePrestigeText();
+    void AdjustForTallScreen();
+    bool IconsWarmingUp() const;
+
+    engine::RoutineId updatePartsCoroutine;
 };
 
 }  // namespace vantrel

@@ -27,7 +27,6 @@ namespace {
 // Arriving in the garage slides the car's parts out only once a second's income is worth this
 // many taps; before that the car stays clear for tapping.
 constexpr double INCOME_PER_TAP_TO_SLIDE_PARTS = 30.0;
-constexpr float NO_BONUS_BELOW = 1.01f;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
@@ -190,15 +189,5 @@ void UIController::ShowPrestigePanel() {
     SetActive(PrestigePanel, true);
 }
 
-void UIController::UpdatePrestigeText() {
-    const GameController* game = GameController::Instance();
-    const LanguageController* language = LanguageController::Instance();
-    if (prestigeText == nullptr || game == nullptr || language == nullptr) return;
-    const LanguageController& texts = *language;
-    const float bonus = game->CurrentSingleResetBonus();
-    prestigeText->text = bonus < NO_BONUS_BELOW
-                             ? texts.INGAME_NO_BONUS
-                             : Fill(texts.INGAME_RESET_BONUS, Extensions::ToFixedString(bonus * 100.0f, 2));
-}
 
 }  // namespace vantrel

@@ -15,12 +15,10 @@ Texture::Texture(int width, int height, Color fill)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) {
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = ToByte(fill.r);
-        pixels_[i + 1] = ToByte(fill.g);
-        pixels_[i + 2] = ToByte(fill.b);
-        pixels_[i + 3] = ToByte(fill.a);
-    }
+    // Converted once: scenes make hundreds of small pictures at start-up.
+    const std::uint8_t bytes[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (size_t i = 0; i < pixels_.size(); i += 4)
+        for (size_t c = 0; c < 4; ++c) pixels_[i + c] = bytes[c];
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -24,6 +24,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/TouchTargets.h"
 #include "ui/ModalPanelController.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -148,6 +149,22 @@ TEST_F(HelpOverlay, APartHelpButtonNamesThePartAndTheLevelsItsLookChanges) {
     EXPECT_EQ(button.onClick.listenerCount(), listeners);
     Press(button.gameObject());
     ExpectDialog(language->INGAME_DRIVE, language->HELPUI_DRIVE);
+}
+
+// Each part row's "?" opens that part's help, not its neighbour's.
+TEST_F(HelpOverlay, EveryPartRowsHelpButtonOpensItsOwnPartsHelp) {
+    const vantrel::UIController* ui = vantrel::UIController::Instance();
+    for (int p = 0; p < vantrel::Constants::PARTS_COUNT; ++p) {
+        const engine::GameObject* row = ui->PartRows[static_cast<size_t>(p)].row;
+        ASSERT_NE(row, nullptr) << p;
+        const engine::GameObject* button = nullptr;
+        for (const engine::Transform* child : row->transform().children())
+            if (child->gameObject().name() == "HelpButton") button = &child->gameObject();
+        ASSERT_NE(button, nullptr) << p;
+        const auto* help = button->GetComponent<ShowHelpUI>();
+        ASSERT_NE(help, nullptr) << p;
+        EXPECT_EQ(help->helpUI, static_cast<HelpUIs>(static_cast<int>(HelpUIs::FTires) + p));
+    }
 }
 
 TEST_F(HelpOverlay, AValueOutsideTheTableOrADialogAlreadyShowingOpensNothing) {

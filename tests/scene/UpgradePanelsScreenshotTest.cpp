@@ -1,0 +1,116 @@
+// The upgrade panels in the real window under the X display (Xvfb in CI), at the phone size and on
+// a tall screen: the panel's rows drawn inside the screen, their buy buttons and texts showing.
+// With VANTREL_SCREENSHOT_DIR set, the pictures are kept there for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/WindowRunner.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/GameScene.h"
+#include "services/LanguageController.h"
+#include "tests/support/LibraryLeaks.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UpgradePanels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::sdl::PngImage;
+using testsupport::PanelToOpen;
+
+struct Shot {
+    PanelToOpen panel;
+    const char* firstRow;  // the button of the first row, which must be drawn on screen
+    int width, height;
+};
+
+class UpgradePanelsScreenshot : public testing::TestWithParam<Shot> {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+    }
+    testsupport::TempFolder folder;
+};
+
+// The buy buttons are green (RP) or teal (money), bright or dimmed when unaffordable; the rows and
+// the panel around them are dark blue.
+bool ButtonColour(const std::uint8_t* p) { return p[1] > p[0] + 25 && p[1] > 60; }
+bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+
+TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
+    const Shot shot = GetParam();
+    const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
+    const fs::path png = (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
+                         (std::string("panel-") + shot.panel.name + "-" + std::to_string(shot.width) + "x" +
+                          std::to_string(shot.height) + ".png");
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    engine::sdl::WindowOptions window;
+    window.width = shot.width;
+    window.height = shot.height;
+    window.screenshot = png.string();
+    window.screenshotAfter = 2.6;
+    bool opened = false;
+    engine::Rect button;
+    window.beforeFrame = [&](engine::World& world, float) {
+        if (opened) {
+            if (const engine::GameObject* object = world.scene().Find(shot.firstRow))
+                button = object->GetComponent<engine::RectTransform>()->screenRect();
+            return;
+        }
+        if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
+        testsupport::PlayForAWhile();
+        testsupport::OpenPanel(shot.panel);
+        opened = true;
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
+    PngImage image;
+    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    ASSERT_EQ(image.width, shot.width);
+
+    // The first row's button lies inside the screen and is drawn in its colour, with its label.
+    ASSERT_GT(button.width, 0.0f) << shot.firstRow << " was laid out";
+    EXPECT_GE(button.xMin(), 0.0f);
+    EXPECT_LE(button.xMax(), static_cast<float>(shot.width));
+    EXPECT_GE(button.yMin(), 0.0f);
+    EXPECT_LE(button.yMax(), static_cast<float>(shot.height));
+    int coloured = 0, letters = 0;
+    for (int y = static_cast<int>(shot.height - button.yMax());
+         y < static_cast<int>(shot.height - button.yMin()); ++y)
+        for (int x = static_cast<int>(button.xMin()); x < static_cast<int>(button.xMax()); ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            if (ButtonColour(p)) ++coloured;
+            if (Light(p)) ++letters;
+        }
+    const int area = static_cast<int>(button.width * button.height);
+    EXPECT_GT(coloured, area / 3) << "the buy button";
+    EXPECT_GT(letters, area / 100) << "its cost";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
+                         testing::Values(Shot{testsupport::kCarParts, "FTiresButton", 540, 960},
+                                         Shot{testsupport::kCarParts, "FTiresButton", 1080, 2400},
+                                         Shot{testsupport::kOffice, "OfficeButton", 540, 960},
+                                         Shot{testsupport::kOffice, "OfficeButton", 1080, 2400},
+                                         Shot{testsupport::kHire, "FTires1ManButton", 540, 960},
+                                         Shot{testsupport::kHire, "FTires1ManButton", 1080, 2400},
+                                         Shot{testsupport::kSponsors, "S1Button", 540, 960},
+                                         Shot{testsupport::kSponsors, "S1Button", 1080, 2400},
+                                         Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960}),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                             std::string name =
+                                 std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
