@@ -3,10 +3,8 @@
 // for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,23 +12,23 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/WindowRunner.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "scene/GameScene.h"
 #include "scene/HelpControls.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
 #include "services/LanguageController.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::sdl::PngImage;
-
-struct Box {
-    int x0, y0, x1, y1;  // PNG pixels, rows from the top
-};
+using testsupport::Area;
+using testsupport::Count;
+using testsupport::Light;
+using testsupport::Near;
+using testsupport::Yellow;
+using Box = testsupport::PixelBox;
 
 // The click a finger on the button would give.
 void Click(engine::World& world, const char* path) {
@@ -46,70 +44,36 @@ Box LayoutBox(int width, int height, const char* open, const std::string& path) 
     for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);
     Click(world, open);
     for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    const engine::GameObject* object = world.scene().Find(path);
-    if (object == nullptr) return {0, 0, 0, 0};
-    const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
-    return {static_cast<int>(r.xMin()), height - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()),
-            height - static_cast<int>(r.yMin())};
+    return testsupport::LaidOutBox(world, path);
 }
 
-template <class Predicate>
-int Count(const PngImage& image, Box box, Predicate match) {
-    int count = 0;
-    for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.height); ++y)
-        for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.width); ++x)
-            if (match(image.At(x, y))) ++count;
-    return count;
-}
-int Area(Box box) { return (box.x1 - box.x0) * (box.y1 - box.y0); }
-bool Near(const std::uint8_t* p, unsigned rgb, int tolerance) {
-    return std::abs(p[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
-           std::abs(p[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
-           std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
-bool Yellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 90; }
-
-class HelpAndOptionsScreenshot : public testing::TestWithParam<std::pair<int, int>> {
+class HelpAndOptionsScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-    }
-
     // Runs the game in a window, presses `open` once the language is chosen, saves the picture.
     PngImage Shoot(const std::string& name, const char* open) {
         const auto [width, height] = GetParam();
-        const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
-        const fs::path png = (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
-                             (name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        {
-            [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
-            engine::sdl::WindowOptions window;
-            window.width = width;
-            window.height = height;
-            window.screenshot = png.string();
-            window.screenshotAfter = 2.2;
-            bool opened = false;
-            window.beforeFrame = [&](engine::World& world, float) {
-                if (opened || world.time().unscaledTime < 1.2 ||
-                    vantrel::LanguageController::Instance() == nullptr)
-                    return;
-                Click(world, open);
-                opened = true;
-            };
-            EXPECT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
-        }
-        PngImage image;
-        EXPECT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
-        EXPECT_EQ(image.width, width);
-        EXPECT_EQ(image.height, height);
-        return image;
+        engine::sdl::WindowOptions window;
+        window.width = width;
+        window.height = height;
+        window.screenshot = testsupport::PicturePath(folder.path(), name, width, height).string();
+        window.screenshotAfter = 2.2;
+        bool opened = false;
+        window.beforeFrame = [&](engine::World& world, float) {
+            if (opened || world.time().unscaledTime < 1.2 ||
+                vantrel::LanguageController::Instance() == nullptr)
+                return;
+            Click(world, open);
+            opened = true;
+        };
+        testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+        EXPECT_EQ(picture.exitCode, 0);
+        EXPECT_EQ(picture.readError, "");
+        EXPECT_EQ(picture.image.width, width);
+        EXPECT_EQ(picture.image.height, height);
+        return std::move(picture.image);
     }
     testsupport::TempFolder folder;
 };
-
 // The money help from its counter button: the dialog's box over the dimmed scene, its title and
 // its wrapped text drawn inside.
 TEST_P(HelpAndOptionsScreenshot, AHelpOverlayReadsWellOverTheScene) {

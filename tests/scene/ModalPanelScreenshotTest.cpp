@@ -3,29 +3,28 @@
 // With VANTREL_SCREENSHOT_DIR set, the pictures are kept there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/WindowRunner.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "scene/GameScene.h"
 #include "scene/ModalPanel.h"
 #include "services/LanguageController.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 #include "ui/ModalPanelController.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::sdl::PngImage;
+using testsupport::Area;
+using testsupport::Count;
+using testsupport::Light;
+using testsupport::Near;
+using testsupport::Yellow;
+using Box = testsupport::PixelBox;
 
 // The welcome-back dialog, the fullest one the game opens: two amounts, a long message, the OK
 // label of the reward and the advert button.
@@ -36,9 +35,6 @@ void OpenWelcomeBack(vantrel::ModalPanelController& dialog) {
         1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
 }
 
-struct Box {
-    int x0, y0, x1, y1;  // PNG pixels, rows from the top
-};
 // Where the layout puts an object of the open dialog, in a headless world of the same size.
 Box LayoutBox(int width, int height, const std::string& path) {
     engine::World world;
@@ -48,49 +44,17 @@ Box LayoutBox(int width, int height, const std::string& path) {
     for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);  // the language, then the box's rise
     OpenWelcomeBack(*vantrel::ModalPanelController::Instance());
     for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    const engine::GameObject* object = world.scene().Find(path);
-    if (object == nullptr) return {0, 0, 0, 0};
-    const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
-    return {static_cast<int>(r.xMin()), height - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()),
-            height - static_cast<int>(r.yMin())};
+    return testsupport::LaidOutBox(world, path);
 }
 
-template <class Predicate>
-int Count(const PngImage& image, Box box, Predicate match) {
-    int count = 0;
-    for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.height); ++y)
-        for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.width); ++x)
-            if (match(image.At(x, y))) ++count;
-    return count;
-}
-int Area(Box box) { return (box.x1 - box.x0) * (box.y1 - box.y0); }
-
-bool Near(const std::uint8_t* p, unsigned rgb, int tolerance) {
-    return std::abs(p[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
-           std::abs(p[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
-           std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-bool Yellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 90; }
-bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
-
-class ModalPanelScreenshot : public testing::TestWithParam<std::pair<int, int>> {
+class ModalPanelScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-    }
-
     // Runs the game in a window, opens the dialog once the language is chosen, saves the picture.
-    fs::path Shoot(int width, int height) {
-        const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
-        const fs::path png = (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
-                             ("dialog-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    testsupport::WindowPicture Shoot(int width, int height) {
         engine::sdl::WindowOptions window;
         window.width = width;
         window.height = height;
-        window.screenshot = png.string();
+        window.screenshot = testsupport::PicturePath(folder.path(), "dialog", width, height).string();
         window.screenshotAfter = 2.2;
         bool opened = false;
         window.beforeFrame = [&](engine::World& world, float) {
@@ -99,17 +63,17 @@ protected:
             OpenWelcomeBack(*vantrel::ModalPanelController::Instance());
             opened = true;
         };
-        EXPECT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
-        return png;
+        return testsupport::RunToPicture(window, scene::BuildGameScene);
     }
     testsupport::TempFolder folder;
 };
 
 TEST_P(ModalPanelScreenshot, TheDialogReadsWellOverTheScene) {
     const auto [width, height] = GetParam();
-    const fs::path png = Shoot(width, height);
-    PngImage image;
-    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    const testsupport::WindowPicture picture = Shoot(width, height);
+    EXPECT_EQ(picture.exitCode, 0);
+    ASSERT_EQ(picture.readError, "");
+    const PngImage& image = picture.image;
     ASSERT_EQ(image.width, width);
     ASSERT_EQ(image.height, height);
 

@@ -3,8 +3,6 @@
 // VANTREL_SCREENSHOT_DIR set, the pictures are kept there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,14 +17,16 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "services/LanguageController.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 #include "ui/UIController.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::sdl::PngImage;
+using testsupport::Count;
+using testsupport::Light;
+using testsupport::Near;
 
 struct Shot {
     const char* name;
@@ -52,38 +52,13 @@ void EnterPaintGarage(engine::World& world, int step) {
         input.FingerUp(0, {p.x, p.y});
 }
 
-bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
-bool Near(const std::uint8_t* p, unsigned rgb, int tolerance) {
-    return std::abs(p[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
-           std::abs(p[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
-           std::abs(p[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
-}
-template <class Predicate>
-int Count(const PngImage& image, Predicate match) {
-    int count = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (match(image.At(x, y))) ++count;
-    return count;
-}
-
-class PanelsScreenshot : public testing::TestWithParam<std::pair<int, int>> {
+class PanelsScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-    }
-    fs::path Take(const Shot& shot, int width, int height) {
-        const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
-        const fs::path png =
-            (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
-            (std::string(shot.name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    testsupport::WindowPicture Take(const Shot& shot, int width, int height) {
         engine::sdl::WindowOptions window;
         window.width = width;
         window.height = height;
-        window.screenshot = png.string();
+        window.screenshot = testsupport::PicturePath(folder.path(), shot.name, width, height).string();
         window.screenshotAfter = 3.0;
         int step = -1;
         window.beforeFrame = [&](engine::World& world, float) {
@@ -92,8 +67,7 @@ protected:
                 return;
             shot.act(world, ++step);
         };
-        EXPECT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
-        return png;
+        return testsupport::RunToPicture(window, scene::BuildGameScene);
     }
     testsupport::TempFolder folder;
 };
@@ -103,8 +77,10 @@ TEST_P(PanelsScreenshot, TheOffersAndTheRewardDialogReadWell) {
     for (const Shot& shot : {Shot{"drive-offer", OpenDriveOffer}, Shot{"earnings", OpenEarnings},
                              Shot{"paint-offer", EnterPaintGarage}}) {
         SCOPED_TRACE(shot.name);
-        PngImage image;
-        ASSERT_EQ(engine::sdl::PngFile::Read(Take(shot, width, height).string(), image), "");
+        const testsupport::WindowPicture picture = Take(shot, width, height);
+        EXPECT_EQ(picture.exitCode, 0);
+        ASSERT_EQ(picture.readError, "");
+        const PngImage& image = picture.image;
         ASSERT_EQ(image.width, width);
         // A card of the box colour, and letters on it.
         EXPECT_GT(Count(image, [](const std::uint8_t* p) { return Near(p, 0x16213A, 8); }),

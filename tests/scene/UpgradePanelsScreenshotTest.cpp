@@ -3,8 +3,6 @@
 // With VANTREL_SCREENSHOT_DIR set, the pictures are kept there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -15,13 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "scene/GameScene.h"
 #include "services/LanguageController.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UpgradePanels.h"
+#include "tests/support/WindowPicture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::sdl::PngImage;
 using testsupport::PanelToOpen;
 
@@ -31,32 +28,23 @@ struct Shot {
     int width, height;
 };
 
-class UpgradePanelsScreenshot : public testing::TestWithParam<Shot> {
+class UpgradePanelsScreenshot : public testsupport::WindowTest<testing::TestWithParam<Shot>> {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-    }
     testsupport::TempFolder folder;
 };
 
 // The buy buttons are green (RP) or teal (money), bright or dimmed when unaffordable; the rows and
 // the panel around them are dark blue.
 bool ButtonColour(const std::uint8_t* p) { return p[1] > p[0] + 25 && p[1] > 60; }
-bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
 
 TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
     const Shot shot = GetParam();
-    const char* keep = std::getenv("VANTREL_SCREENSHOT_DIR");
-    const fs::path png = (keep != nullptr && keep[0] != '\0' ? fs::path(keep) : folder.path()) /
-                         (std::string("panel-") + shot.panel.name + "-" + std::to_string(shot.width) + "x" +
-                          std::to_string(shot.height) + ".png");
-    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     engine::sdl::WindowOptions window;
     window.width = shot.width;
     window.height = shot.height;
-    window.screenshot = png.string();
+    window.screenshot = testsupport::PicturePath(folder.path(), std::string("panel-") + shot.panel.name,
+                                                 shot.width, shot.height)
+                            .string();
     window.screenshotAfter = 2.6;
     bool opened = false;
     engine::Rect button;
@@ -71,9 +59,10 @@ TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
         testsupport::OpenPanel(shot.panel);
         opened = true;
     };
-    ASSERT_EQ(engine::sdl::RunWindowed(window, scene::BuildGameScene), 0);
-    PngImage image;
-    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+    ASSERT_EQ(picture.exitCode, 0);
+    ASSERT_EQ(picture.readError, "");
+    const PngImage& image = picture.image;
     ASSERT_EQ(image.width, shot.width);
 
     // The first row's button lies inside the screen and is drawn in its colour, with its label.
@@ -88,7 +77,7 @@ TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
         for (int x = static_cast<int>(button.xMin()); x < static_cast<int>(button.xMax()); ++x) {
             const std::uint8_t* p = image.At(x, y);
             if (ButtonColour(p)) ++coloured;
-            if (Light(p)) ++letters;
+            if (testsupport::Light(p)) ++letters;
         }
     const int area = static_cast<int>(button.width * button.height);
     EXPECT_GT(coloured, area / 3) << "the buy button";

@@ -21,48 +21,31 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/DemoScene.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::sdl::PngImage;
+using testsupport::Count;
+using testsupport::Light;
+using Box = testsupport::PixelBox;
 
-// Where the layout puts an object of the demo scene at 540x960, in PNG rows (from the top).
-struct Box {
-    int x0, y0, x1, y1;
-};
+// Where the layout puts an object of the demo scene at 540x960.
 Box LayoutBox(const char* path) {
     engine::World world;
     engine::Screen::Of(world).SetSize(540, 960);
     testsupport::BuildDemoScene(world);
-    engine::GameObject* object = world.scene().Find(path);
-    if (object == nullptr || object->GetComponent<engine::RectTransform>() == nullptr) return {0, 0, 0, 0};
-    const engine::Rect r = object->GetComponent<engine::RectTransform>()->screenRect();
-    return {static_cast<int>(r.xMin()), 960 - static_cast<int>(r.yMax()), static_cast<int>(r.xMax()),
-            960 - static_cast<int>(r.yMin())};
+    return testsupport::LaidOutBox(world, path);
 }
 
-template <class Predicate>
-int Count(const PngImage& image, Box box, Predicate match) {
-    int count = 0;
-    for (int y = std::max(box.y0, 0); y < std::min(box.y1, image.height); ++y)
-        for (int x = std::max(box.x0, 0); x < std::min(box.x1, image.width); ++x)
-            if (match(image.At(x, y))) ++count;
-    return count;
-}
-
-bool TitleYellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 90; }
-bool Light(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
-
-class Screenshot : public testing::Test {
+class Screenshot : public testsupport::WindowTest<> {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         // The libraries under the window (Mesa, the X client) keep caches until exit; the leak
         // checker is for our code, which the in-process tests cover.
         if (const char* options = std::getenv("ASAN_OPTIONS")) savedOptions_ = options;
@@ -85,16 +68,13 @@ protected:
 };
 
 TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
-    const fs::path png = folder.path() / "demo.png";
-    {
-        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
-        engine::sdl::WindowOptions window;
-        window.screenshot = png.string();
-        window.screenshotAfter = 0.5;
-        ASSERT_EQ(engine::sdl::RunWindowed(window, testsupport::BuildDemoScene), 0);
-    }
-    PngImage image;
-    ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
+    engine::sdl::WindowOptions window;
+    window.screenshot = (folder.path() / "demo.png").string();
+    window.screenshotAfter = 0.5;
+    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, testsupport::BuildDemoScene);
+    ASSERT_EQ(picture.exitCode, 0);
+    ASSERT_EQ(picture.readError, "");
+    const PngImage& image = picture.image;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
@@ -108,15 +88,15 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
 
     const Box title = LayoutBox(testsupport::kDemoTitle);
     ASSERT_GT(title.x1, title.x0);
-    const int inside = Count(image, title, TitleYellow);
-    const int everywhere = Count(image, Box{0, 0, image.width, image.height}, TitleYellow);
+    const int inside = Count(image, title, testsupport::Yellow);
+    const int everywhere = Count(image, Box{0, 0, image.width, image.height}, testsupport::Yellow);
     EXPECT_GT(inside, 1000) << "the yellow title is drawn inside its rectangle";
     EXPECT_GE(inside, everywhere * 95 / 100) << "and hardly anywhere else";
     // Its letters are centred in the rectangle.
     long sumX = 0, sumY = 0;
     for (int y = title.y0; y < title.y1; ++y)
         for (int x = title.x0; x < title.x1; ++x)
-            if (TitleYellow(image.At(x, y))) {
+            if (testsupport::Yellow(image.At(x, y))) {
                 sumX += x;
                 sumY += y;
             }

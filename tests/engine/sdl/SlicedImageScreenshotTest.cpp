@@ -16,8 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 
 namespace {
 
@@ -46,10 +46,8 @@ void BuildPanels(engine::World& world) {
     panel("Outlined", {150.0f, -300.0f}, {500.0f, 400.0f}, 8.0f);
 }
 
-// The panel's rectangle at 540x960, in PNG rows (from the top).
-struct Box {
-    int x0, y0, x1, y1;
-};
+// The panel's rectangle at 540x960, in PNG rows (from the top), rounded to the nearest pixel.
+using Box = testsupport::PixelBox;
 Box LayoutBox(const char* name) {
     engine::World world;
     engine::Screen::Of(world).SetSize(540, 960);
@@ -70,27 +68,19 @@ int BackdropInCorner(const PngImage& image, Box box, int side, bool right, bool 
     return count;
 }
 
-class SlicedImageScreenshot : public testing::Test {
+class SlicedImageScreenshot : public testsupport::WindowTest<> {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
-    }
     testsupport::TempFolder folder;
 };
 
 TEST_F(SlicedImageScreenshot, CornersStayRoundHoweverThePanelStretches) {
-    const std::string png = (folder.path() / "panels.png").string();
-    {
-        [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
-        engine::sdl::WindowOptions window;
-        window.screenshot = png;
-        window.screenshotAfter = 0.2;
-        ASSERT_EQ(engine::sdl::RunWindowed(window, BuildPanels), 0);
-    }
-    PngImage image;
-    ASSERT_EQ(engine::sdl::PngFile::Read(png, image), "");
+    engine::sdl::WindowOptions window;
+    window.screenshot = (folder.path() / "panels.png").string();
+    window.screenshotAfter = 0.2;
+    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, BuildPanels);
+    ASSERT_EQ(picture.exitCode, 0);
+    ASSERT_EQ(picture.readError, "");
+    const PngImage& image = picture.image;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
