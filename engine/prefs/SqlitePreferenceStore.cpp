@@ -8,19 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/AsideFile.h"
+#include "engine/prefs/SqliteHandles.h"
 
 namespace engine {
 
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Database;
+using sqlite::Statement;
 
 Statement Prepare(sqlite3* db, std::string_view sql, int& rc) {
     sqlite3_stmt* statement = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/prefs/AsideFile.h"
+#include "engine/prefs/SqliteHandles.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace engine {
@@ -19,14 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Database;
+using sqlite::Statement;
 
 constexpr std::string_view kHeader("SQLite format 3\0", 16);
 // Rowids to try when the table cannot say its largest: the store has a handful of keys, and a
