@@ -15,7 +15,6 @@ namespace scene {
 
 namespace {
 
-using engine::Color;
 using engine::ColorFromHex;
 using engine::Vector2;
 using kit::RectOf;
@@ -41,9 +40,7 @@ void BuildConsentPanel(engine::World& world, vantrel::SaveController& save) {
     // Over the HUD and the panels, under the dialog: a reward dialog opened meanwhile is answered
     // first. Its clear backdrop catches every touch, so nothing is played before it is accepted.
     canvas.sortingOrder = 25;
-    engine::Image& root =
-        engine::UiFactory::CreateImage(RectOf(canvas), "ConsentPanel", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    RectOf(root).Stretch();
+    engine::Image& root = kit::TouchBlocker(RectOf(canvas), "ConsentPanel");
     engine::Image& box = engine::UiFactory::CreateImage(RectOf(root), "Box", ColorFromHex(0x16213A));
     engine::UiFactory::MakeRounded(box, 40.0f, 4.0f, ColorFromHex(0xFFD400));
     // A sheet along the top under the counters, leaving the compound in view behind it.

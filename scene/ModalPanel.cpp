@@ -69,21 +69,15 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
     auto& dialog = canvas.gameObject().AddComponent<vantrel::ModalPanelController>();
 
     // The whole dialog catches every touch, so nothing behind it can be tapped while it shows.
-    engine::Image& root =
-        engine::UiFactory::CreateImage(RectOf(canvas), "Dialog", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    RectOf(root).Stretch();
+    engine::Image& root = kit::TouchBlocker(RectOf(canvas), "Dialog");
     dialog.modalPanelObject = &root.gameObject();
 
-    engine::Button& backdrop =
-        engine::UiFactory::CreateButton(RectOf(root), "Backdrop", "", Color(0.0f, 0.0f, 0.0f, 0.6f));
-    RectOf(backdrop).Stretch();
-    backdrop.pressedColor = engine::colors::kWhite;  // a tap beside the box shows no press
+    engine::Button& backdrop = kit::DimmedBackdrop(RectOf(root), "Backdrop", 0.6f);
     dialog.noButton = &backdrop;
     dialog.noButtonBackground = &backdrop.gameObject();
 
-    engine::Image& box = engine::UiFactory::CreateImage(
-        RectOf(root), "Box", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
-    RectOf(box).Place(Vector2(0.5f), Vector2(0.0f), BOX_SIZE);
+    engine::Image& box =
+        kit::CentredBox(RectOf(root), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A), BOX_SIZE);
     dialog.modalPanelContent = &RectOf(box);
     const Color accent = kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400);
     engine::Image& stripe = engine::UiFactory::CreateImage(RectOf(box), "Stripe", accent);

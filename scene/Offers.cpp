@@ -69,15 +69,11 @@ struct Card {
     engine::RectTransform* box;
 };
 Card CenteredCard(engine::RectTransform& parent, const char* name, Vector2 size, Color accent) {
-    engine::Button& backdrop =
-        engine::UiFactory::CreateButton(parent, name, "", Color(0.0f, 0.0f, 0.0f, 0.55f));
-    RectOf(backdrop).Stretch();
-    backdrop.pressedColor = engine::colors::kWhite;
+    engine::Button& backdrop = kit::DimmedBackdrop(parent, name, 0.55f);
     engine::GameObject* root = &backdrop.gameObject();
     backdrop.onClick.AddListener([root] { root->SetActive(false); });
-    engine::Image& box = engine::UiFactory::CreateImage(RectOf(backdrop), "Box", kCardColour);
+    engine::Image& box = kit::CentredBox(RectOf(backdrop), kCardColour, size);
     engine::UiFactory::MakeRounded(box, 40.0f, 4.0f, accent);
-    RectOf(box).Place(Vector2(0.5f), Vector2(0.0f), size);
     engine::Button& cross = RoundButton(RectOf(box), "Close", "X", 0x2B3A5C, 56.0f);
     RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(110.0f));
     RectOf(cross).pivot = Vector2(1.0f, 1.0f);

@@ -217,24 +217,19 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kOptionsCanvas, 0.5f);
     canvas.sortingOrder = 20;  // above the HUD, below the modal dialog
     // The whole panel catches every touch, so nothing behind it can be tapped while it is open.
-    engine::Image& panel =
-        engine::UiFactory::CreateImage(RectOf(canvas), "Panel", Color(0.0f, 0.0f, 0.0f, 0.0f));
-    RectOf(panel).Stretch();
+    engine::Image& panel = kit::TouchBlocker(RectOf(canvas), "Panel");
     auto& controller = canvas.gameObject().AddComponent<vantrel::OptionsPanelController>();
     controller.panel = &panel.gameObject();
     const auto close = [&controller] { controller.Close(); };
 
-    engine::Button& backdrop =
-        engine::UiFactory::CreateButton(RectOf(panel), "Backdrop", "", Color(0.0f, 0.0f, 0.0f, 0.6f));
-    RectOf(backdrop).Stretch();
-    backdrop.pressedColor = engine::colors::kWhite;  // a tap beside the box closes it, without a flash
-    backdrop.onClick.AddListener(close);
+    engine::Button& backdrop = kit::DimmedBackdrop(RectOf(panel), "Backdrop", 0.6f);
+    backdrop.onClick.AddListener(close);  // a tap beside the box closes it
 
-    engine::Image& boxImage = engine::UiFactory::CreateImage(
-        RectOf(panel), "Box", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
+    engine::Image& boxImage =
+        kit::CentredBox(RectOf(panel), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A),
+                        Vector2(BOX_WIDTH, BOX_HEIGHT));
     engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
     engine::RectTransform& box = RectOf(boxImage);
-    box.Place(Vector2(0.5f), Vector2(0.0f), Vector2(BOX_WIDTH, BOX_HEIGHT));
 
     engine::Text& title = engine::UiFactory::CreateText(
         box, "Title", "OPTIONS", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));

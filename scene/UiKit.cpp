@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -54,6 +55,27 @@ void PlaceFromTop(engine::RectTransform& rect, float top, engine::Vector2 size, 
     rect.pivot = engine::Vector2(0.5f, 1.0f);
     rect.anchoredPosition = engine::Vector2(x, -top);
     rect.sizeDelta = size;
+}
+
+engine::Image& TouchBlocker(engine::RectTransform& parent, const char* name) {
+    engine::Image& blocker =
+        engine::UiFactory::CreateImage(parent, name, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    RectOf(blocker).Stretch();
+    return blocker;
+}
+
+engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, float alpha) {
+    engine::Button& backdrop =
+        engine::UiFactory::CreateButton(parent, name, "", engine::Color(0.0f, 0.0f, 0.0f, alpha));
+    RectOf(backdrop).Stretch();
+    backdrop.pressedColor = engine::colors::kWhite;
+    return backdrop;
+}
+
+engine::Image& CentredBox(engine::RectTransform& parent, engine::Color colour, engine::Vector2 size) {
+    engine::Image& box = engine::UiFactory::CreateImage(parent, "Box", colour);
+    RectOf(box).Place(engine::Vector2(0.5f), engine::Vector2(0.0f), size);
+    return box;
 }
 
 }  // namespace scene::kit

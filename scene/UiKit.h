@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Button;
 class Component;
 class GameObject;
 class Image;
@@ -37,6 +38,17 @@ engine::GameObject& Icon(engine::RectTransform& parent, const char* name, const 
 
 // Anchored to the top edge of its parent, `top` units below it, its pivot on that edge.
 void PlaceFromTop(engine::RectTransform& rect, float top, engine::Vector2 size, float x = 0.0f);
+
+// A clear layer over the whole of `parent` that catches every touch, so nothing behind a dialog
+// can be tapped while it shows.
+engine::Image& TouchBlocker(engine::RectTransform& parent, const char* name);
+
+// A darkened button over the whole of `parent`, the backdrop of a card: a tap beside the card
+// lands on it and shows no press.
+engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, float alpha);
+
+// A card's box of `colour` in the middle of `parent`.
+engine::Image& CentredBox(engine::RectTransform& parent, engine::Color colour, engine::Vector2 size);
 
 inline const engine::Color kRPColour = engine::ColorFromHex(0xFF9F1C);
 inline const engine::Color kMoneyColour = engine::ColorFromHex(0x2EC4B6);
