@@ -14,6 +14,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/SaveController.h"
 #include "scene/GameScene.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -128,22 +129,12 @@ TEST(RecordImport, AnImportKilledWhileCopyingLeavesOnlyWholeCopiesAndNoJournal) 
     int midCopy = 0;
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            ImportForever(folder.path(), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
+        testsupport::KilledWriter writer([&](int reportTo) { ImportForever(folder.path(), reportTo); });
+        ASSERT_TRUE(writer.started());
         std::uint32_t started = 0;
-        ASSERT_EQ(read(pipeEnds[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+        ASSERT_TRUE(writer.NextReport(started));
         std::this_thread::sleep_for(perImport * (round + 1) / (kRounds + 2));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(pipeEnds[0]);
+        const int status = writer.Kill();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << WEXITSTATUS(status);
 
         testsupport::TempFolder scratch;

@@ -1,10 +1,10 @@
 // A game saved to the player's SQLite store comes back whole in a new world, and a save cut off
 // by a crash leaves the last finished record.
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <csignal>
+#include <thread>
 
 #include "economy/GarageBuilding.h"
 #include "economy/MoneyController.h"
@@ -15,6 +15,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/SaveController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -97,23 +98,13 @@ TEST(SaveRoundTrip, ANewWorldLoadsEveryFieldTheRecordCarries) {
 
 TEST(SaveRoundTrip, AGameKilledInTheMiddleOfSavingLoadsItsLastFinishedSave) {
     testsupport::TempFolder folder;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SaveForever(folder.path(), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+    testsupport::KilledWriter writer([&](int reportTo) { SaveForever(folder.path(), reportTo); });
+    ASSERT_TRUE(writer.started());
     std::uint32_t reported = 0;
-    while (reported < 40) ASSERT_EQ(read(pipeEnds[0], &reported, sizeof reported), 4) << "the child stopped saving";
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    while (reported < 40) ASSERT_TRUE(writer.NextReport(reported)) << "the child stopped saving";
+    const int status = writer.Kill();
     ASSERT_TRUE(WIFSIGNALED(status));
-    for (std::uint32_t later = 0; read(pipeEnds[0], &later, sizeof later) == sizeof later;) reported = later;
-    close(pipeEnds[0]);
+    for (std::uint32_t later = 0; writer.NextReport(later);) reported = later;
 
     auto opened = engine::SqlitePreferenceStore::Open(folder.path());
     ASSERT_TRUE(opened.store) << opened.message;

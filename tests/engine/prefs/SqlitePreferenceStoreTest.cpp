@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/KilledWriter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
@@ -178,7 +179,8 @@ TEST(SqlitePreferenceStore, CopiesAsideUnderNamesThatNeverCollide) {
     const auto first = store->CopyAside("before-import", now);
     const auto second = store->CopyAside("before-import", now);
     EXPECT_EQ(first, folder.path() / "prefs.sqlite.before-import-20261223-112656");
-    EXPECT_EQ(second, folder.path() / "prefs.sqlite.before-import-20261223-112656-2") << "same second, new name";
+    EXPECT_EQ(second, folder.path() / "prefs.sqlite.before-import-20261223-112656-2")
+        << "same second, new name";
 
     TempFolder look;
     std::filesystem::copy_file(second, look.path() / "prefs.sqlite");
@@ -322,31 +324,20 @@ TEST(SqlitePreferenceStore, AWriterKilledMidStreamLeavesTheLastCommittedRecord) 
     constexpr int kRounds = 5;
     constexpr std::uint32_t kSavesBeforeKill = 20;
     for (int round = 0; round < kRounds; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            SaveForever(folder.path(), next, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
+        testsupport::KilledWriter writer([&](int reportTo) { SaveForever(folder.path(), next, reportTo); });
+        ASSERT_TRUE(writer.started());
         const auto start = std::chrono::steady_clock::now();
         std::uint32_t reported = 0;
         while (reported < next + kSavesBeforeKill) {
-            ASSERT_EQ(read(pipeEnds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported))
-                << "the writer stopped early";
+            ASSERT_TRUE(writer.NextReport(reported)) << "the writer stopped early";
         }
         // Each round kills at another point of a save: a different fraction of the time one takes.
         const auto perSave = (std::chrono::steady_clock::now() - start) / kSavesBeforeKill;
         std::this_thread::sleep_for(perSave * (round + 0.5) / kRounds);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int status = writer.Kill();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         std::uint32_t later = 0;
-        while (read(pipeEnds[0], &later, sizeof later) == sizeof later) reported = later;
-        close(pipeEnds[0]);
+        while (writer.NextReport(later)) reported = later;
 
         const auto store = OpenStore(folder.path());
         ASSERT_TRUE(store);
