@@ -139,12 +139,7 @@ void CameraMoveController::OnBackButtonPressed() {
     // first, and the dialog answers before the camera hears the key, so a key that just closed it
     // counts as well.
     if (!IsCameraUp) return;
-    if (const ModalPanelController* dialog = ModalPanelController::Instance();
-        dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
-        return;
-    if (const OptionsPanelController* options = OptionsPanelController::Instance();
-        options != nullptr && (options->IsOpen() || options->ClosedByBackKeyThisFrame()))
-        return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
     // The runner ends the frame loop and runs the game's leave path, which saves.
     engine::Application::Of(world()).Quit();
 }

@@ -112,12 +112,7 @@ void ClickHandle::OnBackButtonPressed() {
     if (!clickedThisBuilding_) return;
     // A dialog takes the key first; one that the key has just answered counts as well (its no
     // action may already have sent the camera up).
-    if (const ModalPanelController* dialog = ModalPanelController::Instance();
-        dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
-        return;
-    if (const OptionsPanelController* options = OptionsPanelController::Instance();
-        options != nullptr && (options->IsOpen() || options->ClosedByBackKeyThisFrame()))
-        return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
     // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();
     AnimationController* animations = AnimationController::Instance();

@@ -147,6 +147,11 @@ bool ModalPanelController::AnsweredBackKeyThisFrame() const {
     return backKeyFrame_ == world().time().frameCount;
 }
 
+bool ModalPanelController::HasBackKey() {
+    const ModalPanelController* dialog = Instance();
+    return dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame());
+}
+
 void ModalPanelController::Update() {
     RiseContent();
     if (world().time().frameCount % THRESHOLD_FRAMES != 0) return;

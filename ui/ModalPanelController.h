@@ -71,6 +71,8 @@ public:
     // The back key of this frame answered the dialog: other listeners of the key (the camera, the
     // building taps), which hear it after the dialog has closed, leave it alone.
     bool AnsweredBackKeyThisFrame() const;
+    // The back key of this frame belongs to the dialog: it is showing, or the key just answered it.
+    static bool HasBackKey();
 
 protected:
     void Start() override;

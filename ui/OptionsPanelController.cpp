@@ -26,15 +26,18 @@ bool OptionsPanelController::IsOpen() const { return panel != nullptr && panel->
 void OptionsPanelController::OnBackButtonPressed() {
     if (!IsOpen()) return;
     // A dialog over the panel answers the key first; the panel stays for the next press.
-    if (const ModalPanelController* dialog = ModalPanelController::Instance();
-        dialog != nullptr && (dialog->IsShowing() || dialog->AnsweredBackKeyThisFrame()))
-        return;
+    if (ModalPanelController::HasBackKey()) return;
     backKeyFrame_ = world().time().frameCount;
     Close();
 }
 
 bool OptionsPanelController::ClosedByBackKeyThisFrame() const {
     return backKeyFrame_ == world().time().frameCount;
+}
+
+bool OptionsPanelController::HasBackKey() {
+    const OptionsPanelController* options = Instance();
+    return options != nullptr && (options->IsOpen() || options->ClosedByBackKeyThisFrame());
 }
 
 }  // namespace vantrel

@@ -28,6 +28,8 @@ public:
     bool IsOpen() const;
     void OnBackButtonPressed();
     bool ClosedByBackKeyThisFrame() const;
+    // The back key of this frame belongs to the panel: it is open, or the key just closed it.
+    static bool HasBackKey();
 
 protected:
     void Start() override;
