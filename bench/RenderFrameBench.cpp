@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/engine/alloc/CountingNew.h"
 
 namespace {
 
@@ -129,9 +129,9 @@ void BM_RenderFrame540x960(benchmark::State& state) {
         b.assign(std::to_string(frame * 3)).append(" $");
         counterA->text.assign(a);
         counterB->text.assign(b);
-        const auto before = benchsupport::Allocations();
+        const auto before = testsupport::HeapAllocations();
         renderer.Render(world, 540, 960);
-        allocations += benchsupport::Allocations() - before;
+        allocations += testsupport::HeapAllocations() - before;
         glFinish();  // the frame is done only when the software renderer has drawn it
     }
     state.counters["triangles"] = renderer.stats().triangles;

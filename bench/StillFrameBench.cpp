@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
 #include "scene/GameScene.h"
+#include "tests/engine/alloc/CountingNew.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ void BM_StillFrameNothingMoving(benchmark::State& state) {
     std::uint64_t allocations = 0;
     long changed = 0;
     for (auto _ : state) {
-        const auto before = benchsupport::Allocations();
+        const auto before = testsupport::HeapAllocations();
         world.Frame(kStep);
         changed += signature.Of(world, 540, 960) != first ? 1 : 0;
-        allocations += benchsupport::Allocations() - before;
+        allocations += testsupport::HeapAllocations() - before;
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

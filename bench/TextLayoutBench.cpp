@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextRasterizer.h"
+#include "tests/engine/alloc/CountingNew.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ void BM_TextAtManySizesAndContents(benchmark::State& state) {
     const long rasterised = text.glyphs().glyphsRasterised();
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const auto before = benchsupport::Allocations();
+        const auto before = testsupport::HeapAllocations();
         lay();
-        allocations += benchsupport::Allocations() - before;
+        allocations += testsupport::HeapAllocations() - before;
     }
     state.counters["glyphs_rasterised"] = static_cast<double>(text.glyphs().glyphsRasterised() - rasterised);
     state.counters["faces_opened"] = fonts.facesOpened();

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "bench/AllocationCounter.h"
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
 #include "economy/Sponsor.h"
@@ -16,6 +15,7 @@
 #include "engine/render/Resources.h"
 #include "scene/GameScene.h"
 #include "scene/RowIcons.h"
+#include "tests/engine/alloc/CountingNew.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -45,9 +45,9 @@ void BM_HudUpdate(benchmark::State& state) {
         balance += 17.25;
         game.ledger->SetResearchPoints(balance);
         game.ledger->SetMoney(balance * 0.5);
-        const auto before = benchsupport::Allocations();
+        const auto before = testsupport::HeapAllocations();
         game.ui->UpdateHud();
-        allocations += benchsupport::Allocations() - before;
+        allocations += testsupport::HeapAllocations() - before;
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -72,9 +72,9 @@ void BM_ButtonsPassEveryRowActive(benchmark::State& state) {
         balance = balance > 1e12 ? 1e6 : 1e15;
         game.ledger->SetResearchPoints(balance);
         game.ledger->SetMoney(balance);
-        const auto before = benchsupport::Allocations();
+        const auto before = testsupport::HeapAllocations();
         ui.UpdateButtonsOnce();
-        allocations += benchsupport::Allocations() - before;
+        allocations += testsupport::HeapAllocations() - before;
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -1,6 +1,6 @@
 // Replaces the program's operator new with one that counts, so that a test can see whether a piece
 // of work allocates. The allocation tests are a program of their own: the main test program keeps
-// the sanitizers' allocator.
+// the sanitizers' allocator. The benchmark program uses it too, to report allocations per frame.
 #include "tests/engine/alloc/CountingNew.h"
 
 #include <atomic>
