@@ -4,6 +4,7 @@
 #include "economy/MoneyController.h"
 #include "economy/StateController.h"
 #include "flow/GameController.h"
+#include "ui/SoundsController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -65,6 +66,7 @@ engine::Routine StateController::PaintCar(int no) {
     // The paint particles decide how long the repaint lasts; the new paint goes on a third of the
     // way through. Until they play, the repaint is over in two frames.
     const double effectSeconds = 0.0;
+    if (SoundsController* sounds = SoundsController::Instance()) sounds->PlayPaintSound();
     co_await engine::WaitSeconds(effectSeconds / 3.0);
     co_await engine::WaitSeconds(effectSeconds / 3.0);
     changingColor = false;

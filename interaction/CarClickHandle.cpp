@@ -12,6 +12,7 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
+#include "ui/SoundsController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -59,6 +60,7 @@ void CarClickHandle::OnTouchStart(engine::GameObject* g, engine::Vector2 coordin
     ++clicks;
     if (OnCarTapped.HasSubscribers()) OnCarTapped.Invoke();
     if (UIController* ui = UIController::Instance()) ui->ShowPlusText(coordinates, bonus);
+    if (SoundsController* sounds = SoundsController::Instance()) sounds->PlayClickSound();
 
     // The statistics count the plain RP per tap; the bonus is the player's extra.
     const MoneyController* ledger = MoneyController::Instance();

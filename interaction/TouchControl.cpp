@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "interaction/CameraMoveController.h"
+#include "ui/SoundsController.h"
 
 namespace vantrel {
 
@@ -27,9 +29,9 @@ void TouchControl::Start() {
 void TouchControl::Update() {
     const engine::Input& input = world().System<engine::Input>();
     if (input.backKeyDown()) OnBackButtonPressed.Invoke();
-    // The touch particles of the effects controller belong here once that controller exists.
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return;  // nothing to cast rays from: no gestures on the scene
+    PlayGroundTouch(*camera);
     RaiseTouchStarts(*camera);
     if (input.touchCount() == 1 && !OverUI(input.GetTouch(0).fingerId)) {
         TrackSingleFinger(*camera);
@@ -48,6 +50,22 @@ engine::GameObject* TouchControl::ObjectAt(const engine::Camera& camera, engine:
     return hit ? hit->gameObject : nullptr;
 }
 
+void TouchControl::PlayGroundTouch(const engine::Camera& camera) {
+    const engine::Input& input = world().System<engine::Input>();
+    const bool touched = input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began &&
+                         !OverUI(input.GetTouch(0).fingerId);
+    const bool clicked =
+        input.GetMouseButtonDown() && !OverUI(engine::EventSystem::kMouseFinger) && !OverUI(0);
+    if (!touched && !clicked) return;
+    const CameraMoveController* cameraMove = CameraMoveController::Instance();
+    if (cameraMove == nullptr || !cameraMove->canMove) return;
+    const engine::Vector2 screen =
+        input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
+    if (!engine::Raycast(camera.ScreenPointToRay(screen), RAY_LENGTH, ~layerMask)) return;
+    // The touch particles join the sound here.
+    if (SoundsController* sounds = SoundsController::Instance()) sounds->PlayTapOnGroundSound();
+}
+
 void TouchControl::RaiseTouchStarts(const engine::Camera& camera) {
     const engine::Input& input = world().System<engine::Input>();
     const int count = std::min(input.touchCount(), MAX_TOUCH_STARTS);
@@ -55,7 +73,8 @@ void TouchControl::RaiseTouchStarts(const engine::Camera& camera) {
         const engine::Touch& touch = input.GetTouch(i);
         if (touch.phase != engine::TouchPhase::Began || OverUI(touch.fingerId)) continue;
         if (!OnTouchStart.HasSubscribers()) continue;
-        if (engine::GameObject* touched = ObjectAt(camera, touch.position)) OnTouchStart.Invoke(touched, touch.position);
+        if (engine::GameObject* touched = ObjectAt(camera, touch.position))
+            OnTouchStart.Invoke(touched, touch.position);
     }
 }
 

@@ -54,6 +54,8 @@ protected:
     void Update() override;
 
 private:
+    // A new press on the ground (layer 8) while the overview may move: the touch effects.
+    void PlayGroundTouch(const engine::Camera& camera);
     void RaiseTouchStarts(const engine::Camera& camera);
     void TrackSingleFinger(const engine::Camera& camera);
     void TrackPinch();

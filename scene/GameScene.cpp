@@ -20,11 +20,14 @@
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
+#include "scene/ListSnapping.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
+#include "scene/Snow.h"
+#include "scene/Sounds.h"
 #include "scene/StatsScreen.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
@@ -85,6 +88,7 @@ void BuildGameScene(engine::World& world) {
     auto& graphics =
         objects.CreateObject("GraphicsController", &root).AddComponent<vantrel::GraphicsController>();
     graphics.shadowDistance = values.Get<float>("/graphics/shadowDistance", graphics.shadowDistance);
+    BuildSounds(world, sounds);
 
     // Before the HUD, so that its rows start with their pictures.
     RegisterRowIcons(engine::Resources::Of(world));
@@ -104,6 +108,7 @@ void BuildGameScene(engine::World& world) {
     auto& carTaps = BuildCarTapping(world, values);
 
     BuildCompound(world, values);
+    BuildSnow(world, values, graphics);
     // The game controller shows the daily reward and the year hand, and turns the dyno's rollers.
     game.everyDayBonus = objects.Find(names::kDailyReward);
     if (game.everyDayBonus != nullptr) game.everyDayBonus->AddComponent<vantrel::ClickToShowUI>();
@@ -116,6 +121,7 @@ void BuildGameScene(engine::World& world) {
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
     AddHelpControls(world);
+    AddListSnapping(world);
 }
 
 }  // namespace scene

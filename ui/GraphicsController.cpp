@@ -1,6 +1,7 @@
 #include "ui/GraphicsController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/ui/Toggle.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr int REDUCED_FRAME_RATE = 30;
 constexpr int NORMAL_FRAME_RATE = 60;
-constexpr double SNOW_CHANGE_GUARD = 0.1;  // seconds
+constexpr float REDUCED_RESOLUTION = 0.75f;  // of each side
+constexpr double SNOW_CHANGE_GUARD = 0.1;    // seconds
 
 void SetToggle(engine::Toggle* toggle, bool on) {
     if (toggle != nullptr) toggle->SetIsOn(on, false);
@@ -23,15 +25,28 @@ void GraphicsController::Start() {
     engine::GraphicsSettings::Of(world()).vSyncCount = 0;
 }
 
+// The desktop keeps its window as it is: the reduced resolution is the scene's, drawn at fewer
+// pixels and stretched over the window, while the UI stays sharp.
 void GraphicsController::Switch30fps(bool on) {
     if (changingFPS) return;
     changingFPS = true;
     fps30 = on;
     SetToggle(FPS30Option, on);
     world().time().targetFrameRate = on ? REDUCED_FRAME_RATE : NORMAL_FRAME_RATE;
+    engine::GraphicsSettings& settings = engine::GraphicsSettings::Of(world());
     if (on) {
         ShowShadows(false);
         ShowSnow(false);
+        if (!decreasedResolution) {
+            prevResolutionScale = settings.resolutionScale;
+            settings.resolutionScale = prevResolutionScale * REDUCED_RESOLUTION;
+            engine::Log::Line("Decreased");
+            decreasedResolution = true;
+        }
+    } else if (decreasedResolution) {
+        engine::Log::Line("Normal");
+        settings.resolutionScale = prevResolutionScale;
+        decreasedResolution = false;
     }
     changingFPS = false;
 }

@@ -1,4 +1,5 @@
-// The graphics options: 30 frames per second, shadows and snow, with the toggles that switch them.
+// The graphics options: 30 frames per second with a reduced resolution, shadows and snow, with the
+// toggles that switch them.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -13,7 +14,8 @@ namespace vantrel {
 
 // One behaviour in the game scene, reached through Instance(); lives for the whole run. The load
 // applies the saved options in the order Switch30fps, ShowSnow, ShowShadows, and the save takes
-// the three values back. Each setter also sets its toggle, without running the toggle's action.
+// the three values back. Each setter also sets its toggle, without running the toggle's action;
+// each ignores calls made while it is already at work (a toggle that echoes the change back).
 class GraphicsController final : public engine::Behaviour {
 public:
     static GraphicsController* Instance() { return engine::Instance<GraphicsController>(); }
@@ -22,15 +24,16 @@ public:
     bool fps30 = false;
     bool showSnow = true;
 
-    // Scene values and objects; any object may be absent (the snow arrives with the effects).
+    // Scene values and objects; any object may be absent.
     float shadowDistance = 2000.0f;  // how far shadows reach while they are on
     engine::Toggle* ShadowsOption = nullptr;
     engine::Toggle* FPS30Option = nullptr;
     engine::Toggle* SnowOption = nullptr;
     engine::GameObject* Snow = nullptr;
 
-    // 30 frames per second instead of 60; switching it on also turns shadows and snow off,
-    // which stay off when it goes off again.
+    // 30 frames per second instead of 60. Switching it on also turns shadows and snow off (they
+    // stay off when it goes off again) and draws the scene at three quarters of the screen's width
+    // and height; switching it off draws it at the resolution it had before.
     void Switch30fps(bool on);
     void Toggle60fps() { Switch30fps(!fps30); }
     void ShowShadows(bool show);
@@ -40,6 +43,9 @@ public:
     bool changingFPS = false;
     bool changingShadows = false;
     bool changingSnow = false;
+    // The scene is drawn at the reduced resolution; prevResolutionScale is the one to go back to.
+    bool decreasedResolution = false;
+    float prevResolutionScale = 1.0f;
 
 protected:
     void Start() override;

@@ -34,9 +34,7 @@ void Transform::SetRotation(Quaternion rotation) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
@@ -93,9 +91,24 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
-        localScale_ = glm::all(glm::notEqual(parentScale, Vector3(0.0f))) ? worldScale / parentScale : worldScale;
+        localScale_ =
+            glm::all(glm::notEqual(parentScale, Vector3(0.0f))) ? worldScale / parentScale : worldScale;
     }
     owner_->HierarchyActivationChanged(wasActive);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(it, it + 1, siblings.end());
+}
+
+void Transform::SetAsFirstSibling() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), it, it + 1);
 }
 
 Transform* Transform::Find(std::string_view path) const {

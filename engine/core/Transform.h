@@ -66,6 +66,10 @@ public:
     size_t childCount() const { return children_.size(); }
     Transform* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Moves this transform to the end (drawn last, on top) or the front of its parent's children;
+    // nothing without a parent.
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
     // A direct child by name, or a path of names separated by '/'; nullptr when there is none.
     Transform* Find(std::string_view path) const;
 

@@ -16,7 +16,14 @@ struct GraphicsSettings : WorldSystem {
 
     float shadowDistance = 60.0f;  // metres from the camera that get shadows; 0 turns shadows off
     int vSyncCount = 0;            // 0: frames are paced by the target frame rate instead
+    // The share of the screen's width and height the 3D scene is drawn at, then stretched over the
+    // screen (the UI is always drawn at the screen's own resolution). 1 draws every pixel.
+    float resolutionScale = 1.0f;
     Color ambientLight{0.42f, 0.45f, 0.52f, 1.0f};
+
+    // The pixels the scene is drawn at on a screen of width x height: each side scaled and
+    // truncated, never below one pixel nor above the screen's.
+    void SceneSize(int width, int height, int& sceneWidth, int& sceneHeight) const;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ struct Particle {
     float lifetime = 1.0f;
     float size = 0.2f;
     Color color = colors::kWhite;
+    float phase = 0.0f;  // where in its sway the particle starts (radians)
 };
 
 // Simulated in Update (headless too); the backend draws the living particles. Emits along its
@@ -34,6 +35,14 @@ public:
     float emissionRate = 0.0f;     // particles a second while playing
     int burstCount = 20;           // emitted at once when play starts
     int maxParticles = 500;
+    // Falling snow and drifting leaves: particles kept in the object's own space move with it (a
+    // snowfall in front of a flying camera), start anywhere in a box around it, sway sideways
+    // and are already spread over their lives when play starts.
+    bool localSpace = false;     // positions and velocities in the object's axes
+    Vector3 emitBox{0.0f};       // size of the box particles start in, centred on the object
+    float sway = 0.0f;           // sideways speed of the sway (units a second)
+    float swayFrequency = 1.0f;  // sways a second
+    bool prewarm = false;        // a looping system starts as if it had played a whole lifetime
 
     void Play();
     // Stops emitting; the living particles finish their lives.
@@ -44,12 +53,16 @@ public:
     // Playing, or particles still alive.
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle of this system is in the world.
+    Vector3 WorldPosition(const Particle& particle) const;
 
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    void Simulate(float dt);
+
     std::vector<Particle> particles_;
     bool playing_ = false;
     float playTime_ = 0.0f;

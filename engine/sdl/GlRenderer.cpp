@@ -273,8 +273,8 @@ void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4
         if (system == nullptr) continue;
         for (const Particle& p : system->particles()) {
             const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
-                                        p.position + r - u};
+            const Vector3 at = system->WorldPosition(p);
+            const Vector3 corners[4] = {at - r - u, at - r + u, at + r + u, at + r - u};
             const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             for (int i : {0, 1, 2, 0, 2, 3}) {
                 particleVertices_.insert(particleVertices_.end(),
@@ -362,9 +362,14 @@ void GlRenderer::Render(World& world, int width, int height) {
 
     const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>();
     const bool twirled = twirl != nullptr && twirl->active();
-    if (twirled) EnsureSceneTarget(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, twirled ? sceneFbo_ : 0);
-    glViewport(0, 0, width, height);
+    // A scene drawn at fewer pixels than the screen goes through the scene target, which the twirl
+    // pass or a blit then stretches over the screen.
+    int sceneWidth = width, sceneHeight = height;
+    settings.SceneSize(width, height, sceneWidth, sceneHeight);
+    const bool reduced = sceneWidth != width || sceneHeight != height;
+    if (twirled || reduced) EnsureSceneTarget(sceneWidth, sceneHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, twirled || reduced ? sceneFbo_ : 0);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     const Color sky = camera->backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -403,8 +408,15 @@ void GlRenderer::Render(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
 
     DrawParticles(world, *camera, viewProj);
-    if (twirled) TwirlPass(world, *camera, width, height);
+    if (twirled) {
+        TwirlPass(world, *camera, width, height);
+    } else if (reduced) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     stats_.drawCalls += ui_.Render(world, width, height);
 }
 

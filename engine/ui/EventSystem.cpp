@@ -156,8 +156,10 @@ void EventSystem::Release(Pointer& pointer, Vector2 position, bool canceled) {
     Selectable* pressed = pointer.selectable;
     if (pressed != nullptr) pressed->SetPressed(false);
     if (!canceled && pointer.eligibleForClick && pressed != nullptr &&
-        FindUp<Selectable>(RaycastAt(position)) == pressed)
+        FindUp<Selectable>(RaycastAt(position)) == pressed) {
+        OnSelectableClicked.Invoke(*pressed);
         pressed->OnPointerClick();  // a non-interactable widget swallows it here
+    }
     pointer.pressed = nullptr;
     pointer.selectable = nullptr;
     pointer.dragHandler = nullptr;

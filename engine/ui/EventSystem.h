@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
     float dragThreshold = 10.0f;  // pixels a finger moves before a press becomes a drag
 
     int ExecutionOrder() const override { return -100000; }
+
+    // A press was released over the widget it began on, interactable or not; raised before the
+    // widget acts, so whatever the action sets off comes after (a sound it plays wins).
+    Event<Selectable&> OnSelectableClicked;
 
     // Whether the finger (or the mouse, kMouseFinger) is over a UI element that catches pointers.
     bool IsPointerOverUI(int fingerId = kMouseFinger) const;
