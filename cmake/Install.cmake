@@ -4,11 +4,13 @@
 include(GNUInstallDirs)
 
 set(VANTREL_APP_ID example.vantrel.Vantrel)
+# Debian keeps games in /usr/games (scripts/package sets games); elsewhere bin/ is the place.
+set(VANTREL_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Where the program is installed, under the prefix")
 set(VANTREL_INSTALLED_ASSETS "${CMAKE_INSTALL_DATADIR}/vantrel")
 
 # The installed program finds its data files from where it is, so a staged install (DESTDIR) and
 # any --prefix work; the program in its build folder reads the source tree's.
-file(RELATIVE_PATH VANTREL_ASSETS_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}"
+file(RELATIVE_PATH VANTREL_ASSETS_FROM_BIN "${CMAKE_INSTALL_PREFIX}/${VANTREL_INSTALL_BINDIR}"
      "${CMAKE_INSTALL_PREFIX}/${VANTREL_INSTALLED_ASSETS}")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/engine/core/AssetsFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
              VANTREL_BUILD_DIR="$<TARGET_FILE_DIR:vantrel>"
@@ -64,7 +66,7 @@ add_custom_command(OUTPUT ${VANTREL_COMPLETION}
 
 add_custom_target(vantrel_install_files ALL DEPENDS ${VANTREL_ICONS} ${VANTREL_COMPLETION})
 
-install(TARGETS vantrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_INSTALL_BINDIR})
 install(DIRECTORY assets/ DESTINATION ${VANTREL_INSTALLED_ASSETS})
 install(FILES packaging/${VANTREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/install/${VANTREL_APP_ID}.metainfo.xml

@@ -5,8 +5,8 @@ set(CPACK_PACKAGE_NAME vantrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Vantrel maintainers <maintainers@vantrel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "idle racing-team game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "idle racing-team game
-Vantrel is a single-player idle racing-team game, played with a mouse or a
+# CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel is a single-player idle racing-team game, played with a mouse or a
 touch screen in a portrait, phone-shaped window. Tap the race car to earn
 research points, spend them on car parts, buildings, sponsors and specialists,
 race drives against a goal while a ghost of the best lap runs beside you, and

@@ -287,6 +287,16 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         Log::Warning("vantrel: " + problem);
         return 1;
     }
+    {
+        // Where the window opened, for a look at the log when a remembered place seems lost.
+        int x = 0, y = 0, w = 0, h = 0;
+        window.Position(x, y);
+        window.Size(w, h);
+        char line[96];
+        std::snprintf(line, sizeof line, "Window: %dx%d at %d,%d%s", w, h, x, y,
+                      window.fullScreen() ? ", full screen" : "");
+        Log::Line(line);
+    }
     FontLibrary fonts;
     TextRasterizer text(fonts);
     GlRenderer renderer(text);

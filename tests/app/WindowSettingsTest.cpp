@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowPicture.h"
 
 namespace {
 
@@ -125,6 +128,67 @@ TEST(WindowSettings, TheFileFollowsXdgConfigHomeThenHome) {
         else
             unsetenv(name);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Starts the game in a window with its own folders, closes it (SIGTERM, as a desktop's logout
+// does) after the first picture, and gives what it printed and its log.
+struct WindowRun {
+    int exitCode;
+    std::string output;
+    std::string log;
+};
+WindowRun RunWindowUntilShown(const testsupport::TempFolder& folder, const std::string& name,
+                              const std::string& arguments) {
+    const fs::path state = folder.path() / ("state-" + name);
+    const std::string log = (state / "vantrel" / "vantrel.log").string();
+    const auto result = testsupport::RunShell(
+        "cd '" + folder.path().string() +
+        "' && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+        (folder.path() / "config").string() + "' XDG_STATE_HOME='" + state.string() +
+        "' '" VANTREL_BINARY "' --data-dir '" + (folder.path() / "data").string() + "' " + arguments +
+        " & pid=$!; for i in $(seq 600); do grep -qs 'first frame' '" + log +
+        "' && break; sleep 0.1; done; kill -TERM $pid; wait $pid");
+    return {result.exitCode, result.output, Read(log)};
+}
+
+class WindowSettingsInTheGame : public testsupport::WindowTest<> {};
+
+TEST_F(WindowSettingsInTheGame, TheWindowOpensAsItWasLeftAndABrokenFileCostsOneLine) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.Write("config/vantrel/window.json", "{\"width\": 610");
+    const WindowRun first = RunWindowUntilShown(folder, "first", "--window 610x830");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output.find("vantrel: the window settings " + file.string() + " do not parse"), 0u)
+        << first.output;
+    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 1) << first.output;
+    EXPECT_NE(first.log.find("Window: 610x830 at "), std::string::npos) << first.log;
+    const WindowSettings saved = WindowSettings::Load(file, kNow);
+    EXPECT_EQ(saved.width, 610);
+    EXPECT_EQ(saved.height, 830);
+    EXPECT_TRUE(saved.x.has_value());
+
+    // Moved by the player to a place of their own (the first opened centred).
+    ASSERT_TRUE((WindowSettings{610, 830, 23, 31, false}.Save(file)));
+    const WindowRun second = RunWindowUntilShown(folder, "second", "");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.output, "");
+    EXPECT_NE(second.log.find("Window: 610x830 at 23,31\n"), std::string::npos) << second.log;
+
+    // A screenshot shows the game as it first opens and leaves the remembered window alone.
+    const auto shot = testsupport::RunShell(
+        "cd '" + folder.path().string() +
+        "' && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+        (folder.path() / "config").string() + "' XDG_STATE_HOME='" + (folder.path() / "state-shot").string() +
+        "' '" VANTREL_BINARY "' --data-dir '" + (folder.path() / "data").string() +
+        "' --screenshot shot.png --after 0.5");
+    EXPECT_EQ(shot.exitCode, 0) << shot.output;
+    EXPECT_NE(Read(folder.path() / "state-shot" / "vantrel" / "vantrel.log").find("Window: 540x960 at "),
+              std::string::npos);
+    EXPECT_EQ(WindowSettings::Load(file, kNow).width, 610);
 }
 
 }  // namespace
