@@ -87,8 +87,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vantrel_icon SIZE FILE.png (SIZE from 8 to 4096)\n");
         return 2;
     }
-    // Small icons get more samples a pixel: each pixel there is a larger part of the picture.
-    const int samples = size <= 64 ? 8 : 4;
+    // Small icons get more samples a pixel: each pixel there is a larger part of the picture
+    // (and the large ones stay quick to draw in the sanitized test build).
+    const int samples = size <= 64 ? 8 : size <= 256 ? 4 : 2;
     engine::sdl::PngImage image;
     image.width = image.height = size;
     image.rgba.resize(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
