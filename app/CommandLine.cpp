@@ -1,18 +1,21 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <fmt/format.h>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/BalanceCommand.h"
+#include "app/BashCompletion.h"
 #include "app/Bot.h"
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommand.h"
+#include "app/WindowSettings.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -35,6 +38,7 @@ struct Options {
     bool bot = false;
     std::optional<std::uint32_t> seed;
     bool verbose = false;
+    std::optional<std::string> completion;  // the shell whose completion script to print
 };
 
 // Above zero and at most a year: a longer run is never wanted, and no step count could hold some.
@@ -65,14 +69,46 @@ int UsageError(const std::string& message) {
     return kExitUsage;
 }
 
+// The game and the save commands (whose records are scrambled with a key of the scene values)
+// cannot do without the game's files: better no start than one that shows only placeholders.
+bool AssetsReady() {
+    const std::filesystem::path assets = engine::AssetsFolder();
+    if (const std::string problem = engine::CheckAssetsFolder(assets); !problem.empty()) {
+        engine::Log::Warning("vantrel: " + problem);
+        return false;
+    }
+    engine::Log::Line("Assets: " + assets.string());
+    return true;
+}
+
+// The window as the command line asks for it, else as the player left it last time. A screenshot
+// run shows the game as it first opens, whatever this machine's window was, and leaves the
+// remembered window alone.
+engine::sdl::WindowOptions WindowFor(const Options& options) {
+    engine::sdl::WindowOptions window;
+    const auto file = options.screenshot ? std::nullopt : WindowSettings::DefaultFile();
+    if (file) {
+        const WindowSettings last = WindowSettings::Load(*file, engine::RealClock().Now());
+        window.width = last.width;
+        window.height = last.height;
+        window.x = last.x;
+        window.y = last.y;
+        window.fullScreen = last.fullScreen;
+        window.closed = [file = *file](const engine::sdl::WindowPlace& place) {
+            WindowSettings{place.width, place.height, place.x, place.y, place.fullScreen}.Save(file);
+        };
+    }
+    if (options.window) ParseWindowSize(*options.window, window.width, window.height);
+    window.fullScreen = window.fullScreen || options.fullScreen;
+    return window;
+}
+
 int RunGame(const Options& options) {
     return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
         auto store = OpenStore(folder, engine::RealClock().Now());
         if (!store) return kExitFailure;
         if (!options.headless) {
-            engine::sdl::WindowOptions window;
-            if (options.window) ParseWindowSize(*options.window, window.width, window.height);
-            window.fullScreen = options.fullScreen;
+            engine::sdl::WindowOptions window = WindowFor(options);
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
             const auto build = [&](engine::World& world) {
@@ -109,7 +145,8 @@ int RunCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--seconds", options.seconds, "With --headless: run this many game seconds, then exit")
         ->check(PositiveSeconds());
-    cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)");
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves (default: $XDG_DATA_HOME/vantrel)")
+        ->type_name("DIR");
     cli.add_option("--window", options.window, "Window size, WIDTHxHEIGHT (default 540x960)")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
@@ -119,13 +156,18 @@ int RunCommandLine(int argc, char** argv) {
             },
             "WxH"));
     cli.add_flag("--fullscreen", options.fullScreen, "Start full screen (F11 switches)");
-    cli.add_option("--screenshot", options.screenshot, "Save a PNG of the running game to FILE and exit");
+    cli.add_option("--screenshot", options.screenshot, "Save a PNG of the running game to FILE and exit")
+        ->type_name("FILE");
     cli.add_option("--after", options.after,
                    "With --screenshot: seconds to run before the picture (default 1)")
         ->check(PositiveSeconds());
-    cli.add_flag("--bot", options.bot, "The autoplayer plays (in the window, or --headless with a summary line)");
+    cli.add_flag("--bot", options.bot,
+                 "The autoplayer plays (in the window, or --headless with a summary line)");
     cli.add_option("--seed", options.seed, "With --bot: its random seed, a whole number (default 1)");
     cli.add_flag("--verbose", options.verbose, "Also print the log's lines on standard error");
+    cli.add_option("--completion", options.completion, "Print the completion script for SHELL and exit")
+        ->type_name("SHELL")
+        ->check(CLI::IsMember({"bash"}));
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
 
@@ -138,17 +180,22 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
+    // Written at build time too, where nothing may be logged: before the log opens.
+    if (options.completion) {
+        std::cout << BashCompletion(cli);
+        return kExitDone;
+    }
     // Everything goes to the log file; the terminal gets only what the player must act on.
     engine::Log::SetVerbose(options.verbose);
     engine::Log::OpenFile(engine::Log::DefaultFile());
     if (balance.chosen()) return balance.Run(std::cout);
-    if (save.chosen()) return save.Run(std::cout);
+    if (save.chosen()) return AssetsReady() ? save.Run(std::cout) : kExitFailure;
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
     if (options.seed && !options.bot) return UsageError("--seed needs --bot");
     if (options.headless && (options.screenshot || options.window || options.fullScreen))
         return UsageError("--screenshot, --window and --fullscreen need the window, not --headless");
-    return RunGame(options);
+    return AssetsReady() ? RunGame(options) : kExitFailure;
 }
 
 }  // namespace app

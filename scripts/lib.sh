@@ -13,6 +13,9 @@ VANTREL_PACKAGES=(
   locales
 )
 
+# What scripts/package adds: dpkg-shlibdeps, and the checks of the metadata and of the package.
+VANTREL_PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils lintian)
+
 # What scripts/fuzz adds: libFuzzer comes with Clang (its runtime, in some releases, apart).
 VANTREL_FUZZ_PACKAGES=(clang)
 

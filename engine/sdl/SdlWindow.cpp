@@ -15,8 +15,23 @@ SdlWindow::~SdlWindow() {
     }
 }
 
+namespace {
+
+// A remembered place is only taken while a display still shows it: the screen it was on may be
+// gone, and a window off every screen cannot be found to be moved back.
+bool OnSomeDisplay(int x, int y) {
+    const SDL_Point point{x, y};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
-                            bool invisibleWillDo) {
+                            bool invisibleWillDo, std::optional<int> x, std::optional<int> y) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("no display: ") + SDL_GetError();
     videoStarted_ = true;
@@ -30,8 +45,9 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const bool placed = x && y && OnSomeDisplay(*x, *y);
+    window_ = SDL_CreateWindow(title.c_str(), placed ? *x : SDL_WINDOWPOS_CENTERED,
+                               placed ? *y : SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) return std::string("cannot open a window: ") + SDL_GetError();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr)
@@ -42,6 +58,8 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
 }
 
 void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+void SdlWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
 void SdlWindow::PixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 

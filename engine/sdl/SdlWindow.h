@@ -2,6 +2,7 @@
 // on request.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -19,12 +20,14 @@ public:
     // Opens the window and makes its context current. On failure returns one line saying why.
     // Without a real display SDL may offer a window nobody sees; that is only taken when
     // `invisibleWillDo` (a screenshot run).
+    // The window's top left goes to (x, y) when both are given and a display shows that point.
     std::string Open(const std::string& title, int width, int height, bool fullScreen,
-                     bool invisibleWillDo = false);
+                     bool invisibleWillDo = false, std::optional<int> x = {}, std::optional<int> y = {});
 
     SDL_Window* handle() const { return window_; }
     void Size(int& width, int& height) const;       // in window units
     void PixelSize(int& width, int& height) const;  // drawable pixels
+    void Position(int& x, int& y) const;            // top left on the desktop
     bool fullScreen() const;
     bool SetFullScreen(bool fullScreen);
     // A windowed size the display can show; false (and no change) when it cannot.

@@ -64,6 +64,9 @@ public:
 
     int Run(const std::function<void(World&)>& leave) {
         leave_ = leave;
+        // Started full screen, the windowed size and place are the ones asked for.
+        windowed_ = WindowPlace{options_.width, options_.height, options_.x, options_.y, false};
+        RememberWindowed();
         SyncSize();
         mapper_.RouteWheelToUiOf(&world_);
         Screen::Of(world_).SetApplier(
@@ -143,6 +146,12 @@ public:
                       std::chrono::duration<double>(Clock::now() - begin).count(),
                       renderer_.stats().drawCalls);
         Log::Line(line);
+        RememberWindowed();
+        if (options_.closed) {
+            WindowPlace place = windowed_;
+            place.fullScreen = window_.fullScreen();
+            options_.closed(place);
+        }
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
         if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
@@ -174,6 +183,16 @@ private:
         Screen& screen = Screen::Of(world_);
         screen.SetSize(pw, ph);
         screen.SetFullScreenState(window_.fullScreen());
+    }
+
+    // Full screen covers the desktop: its size and place are not the window's own.
+    void RememberWindowed() {
+        if (window_.fullScreen()) return;
+        int x = 0, y = 0;
+        window_.Size(windowed_.width, windowed_.height);
+        window_.Position(x, y);
+        windowed_.x = x;
+        windowed_.y = y;
     }
 
     bool ApplyResolution(int width, int height, bool fullScreen) {
@@ -210,7 +229,11 @@ private:
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SyncSize();
+                        RememberWindowed();
                         redraw_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        RememberWindowed();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -250,6 +273,7 @@ private:
     std::uint64_t shown_ = 0;  // the signature of the picture on screen
     bool redraw_ = true;       // the window lost its picture (shown, exposed, resized)
     std::function<void(World&)> leave_;
+    WindowPlace windowed_;  // the last size and place the window had while not full screen
 };
 
 }  // namespace
@@ -258,10 +282,20 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
                 const std::function<void(World&)>& leave) {
     SdlWindow window;
     if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
-                                                options.screenshot.has_value());
+                                                options.screenshot.has_value(), options.x, options.y);
         !problem.empty()) {
         Log::Warning("vantrel: " + problem);
         return 1;
+    }
+    {
+        // Where the window opened, for a look at the log when a remembered place seems lost.
+        int x = 0, y = 0, w = 0, h = 0;
+        window.Position(x, y);
+        window.Size(w, h);
+        char line[96];
+        std::snprintf(line, sizeof line, "Window: %dx%d at %d,%d%s", w, h, x, y,
+                      window.fullScreen() ? ", full screen" : "");
+        Log::Line(line);
     }
     FontLibrary fonts;
     TextRasterizer text(fonts);

@@ -12,15 +12,30 @@ class World;
 
 namespace engine::sdl {
 
+// The window's last windowed size and place (kept while it is full screen) and whether it was
+// full screen: what the next start can open it as.
+struct WindowPlace {
+    int width = 0;
+    int height = 0;
+    std::optional<int> x;  // top left on the desktop
+    std::optional<int> y;
+    bool fullScreen = false;
+};
+
 struct WindowOptions {
     int width = 540;
     int height = 960;
+    // Where the window's top left goes; centred when unset or when no display shows that point.
+    std::optional<int> x;
+    std::optional<int> y;
     bool fullScreen = false;
     std::optional<std::string> screenshot;  // PNG path: save the picture after `screenshotAfter` and exit
     double screenshotAfter = 1.0;           // seconds of the world's real time
     // Called every frame after the window's events reached the input and before the world runs:
     // where an autoplayer adds its fingers.
     std::function<void(World&, float dt)> beforeFrame;
+    // Called once as the window closes, with where it was: for the next start to restore.
+    std::function<void(const WindowPlace&)> closed;
 };
 
 // Opens the window, makes a world and hands it to `build`, then runs it until the window is

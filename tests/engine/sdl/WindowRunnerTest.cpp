@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
@@ -136,6 +137,56 @@ TEST(WindowRunner, MinimisingPausesAndClosingRunsTheQuitPath) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false})) << "paused when minimised, back when restored";
     EXPECT_EQ(left, 1) << "closing the window runs the quit path once";
     EXPECT_TRUE(sawFullScreen) << "F11 switched to full screen";
+}
+
+// Presses F11 on the third frame and closes the window on the sixth.
+class FullScreenThenClose : public engine::Behaviour {
+protected:
+    void Update() override {
+        const int frame = world().time().frameCount;
+        SDL_Event event{};
+        if (frame == 3) {
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&event);
+        } else if (frame == 6) {
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    }
+};
+
+// What the next start restores: the place asked for, and the windowed size kept while the window
+// was full screen, not the desktop's size.
+TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    struct Case {
+        std::optional<int> x, y;
+        bool placed;  // whether the window is where it was asked to be
+    };
+    // A place no display shows (a screen since unplugged) falls back to the centre.
+    for (const Case c : {Case{37, 41, true}, Case{-30000, 41, false}}) {
+        engine::sdl::WindowOptions options;
+        options.width = 610;
+        options.height = 830;
+        options.x = c.x;
+        options.y = c.y;
+        std::vector<engine::sdl::WindowPlace> closed;
+        options.closed = [&](const engine::sdl::WindowPlace& place) { closed.push_back(place); };
+        const int code = engine::sdl::RunWindowed(options, [](engine::World& world) {
+            world.scene().CreateObject("Script").AddComponent<FullScreenThenClose>();
+        });
+        EXPECT_EQ(code, 0);
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_TRUE(closed[0].fullScreen);
+        EXPECT_EQ(closed[0].width, 610);
+        EXPECT_EQ(closed[0].height, 830);
+        ASSERT_TRUE(closed[0].x && closed[0].y);
+        EXPECT_EQ(*closed[0].x == 37 && *closed[0].y == 41, c.placed) << *closed[0].x << "," << *closed[0].y;
+        EXPECT_GE(*closed[0].x, 0);
+    }
 }
 
 }  // namespace
