@@ -1,6 +1,9 @@
 #include "scene/ModalPanel.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -34,7 +37,8 @@ constexpr float CROSS_SIZE = 110.0f;
 constexpr float AMOUNT_X = 200.0f;
 
 // A button of the dialog: its colour, a bold label, no outline (it sits on the box).
-engine::Button& DialogButton(engine::RectTransform& row, const char* name, const char* label, Color colour) {
+engine::Button& DialogButton(engine::RectTransform& row, const char* name, const std::string& label,
+                             Color colour) {
     engine::Button& button = engine::UiFactory::CreateButton(row, name, label, colour);
     RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
     for (engine::Transform* child : button.gameObject().transform().children())
@@ -120,8 +124,11 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
 
     engine::RectTransform& buttons = engine::RectTransform::Create(world.scene(), "Buttons", &RectOf(box));
     PlaceFromTop(buttons, BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
-    dialog.yesButton = &DialogButton(buttons, "YesButton", "Yes", ColorFromHex(0x27AE60));
-    dialog.OKButton = &DialogButton(buttons, "OKButton", "OK", ColorFromHex(0x2F80ED));
+    // The dialog relabels these from the language in use each time it opens.
+    const engine::Localization& texts = world.localization();
+    dialog.yesButton =
+        &DialogButton(buttons, "YesButton", texts.Get("ModalPanel.Yes"), ColorFromHex(0x27AE60));
+    dialog.OKButton = &DialogButton(buttons, "OKButton", texts.Get("ModalPanel.OK"), ColorFromHex(0x2F80ED));
     dialog.AdButton = &DialogButton(buttons, "AdButton", "\u25B6 x2", ColorFromHex(0x9B51E0));
     for (engine::Transform* child : dialog.OKButton->gameObject().transform().children())
         if (auto* label = child->gameObject().GetComponent<engine::Text>()) dialog.OKButtonText = label;
