@@ -33,6 +33,7 @@ constexpr float AMOUNTS_TOP = 590.0f, AMOUNTS_HEIGHT = 110.0f;
 constexpr float SEPARATOR_TOP = 732.0f;
 constexpr float BUTTONS_TOP = 760.0f, BUTTONS_HEIGHT = 140.0f;  // 70 px at 540x960
 constexpr float CROSS_SIZE = 110.0f;
+constexpr float BOX_CORNER = 40.0f;
 // The two amount lines sit either side of the box's middle when both show.
 constexpr float AMOUNT_X = 200.0f;
 
@@ -40,6 +41,7 @@ constexpr float AMOUNT_X = 200.0f;
 engine::Button& DialogButton(engine::RectTransform& row, const char* name, const std::string& label,
                              Color colour) {
     engine::Button& button = engine::UiFactory::CreateButton(row, name, label, colour);
+    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
     RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
     for (engine::Transform* child : button.gameObject().transform().children())
         if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
@@ -84,9 +86,8 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
         kit::CentredBox(RectOf(root), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A), BOX_SIZE);
     dialog.modalPanelContent = &RectOf(box);
     const Color accent = kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400);
-    engine::Image& stripe = engine::UiFactory::CreateImage(RectOf(box), "Stripe", accent);
-    PlaceFromTop(RectOf(stripe), 0.0f, Vector2(BOX_SIZE.x, 14.0f));
-    stripe.raycastTarget = false;
+    // Rounded with an accent rim, as every other card of the game is.
+    engine::UiFactory::MakeRounded(box, BOX_CORNER, 4.0f, accent);
 
     engine::Text& title = engine::UiFactory::CreateText(RectOf(box), "Title", "", 60.0f, accent);
     title.bold = true;
@@ -97,6 +98,12 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
 
     engine::Button& cross =
         engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
+    engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
+    for (engine::Transform* child : cross.gameObject().transform().children())
+        if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
+            text->fontSize = 56.0f;
+            text->bold = true;
+        }
     RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(CROSS_SIZE));
     RectOf(cross).pivot = Vector2(1.0f, 1.0f);
     dialog.noButtonCross = &cross;

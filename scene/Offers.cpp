@@ -103,11 +103,13 @@ void BuildDriveOffer(engine::RectTransform& root, vantrel::UIController& ui, Col
     engine::LocalizedText::Bind(explain, "Interface.RaceExplain");
     engine::RectTransform& cost = engine::RectTransform::Create(root.gameObject().scene(), "Cost", card.box);
     kit::PlaceFromTop(cost, 410.0f, Vector2(760.0f, 110.0f));
-    kit::Icon(cost, "Icon", "$", kit::kMoneyColour, Vector2(0.5f), Vector2(-170.0f, 0.0f), 90.0f);
+    // The icon and the amount beside it sit about the card's middle for the amounts a drive costs
+    // (three to seven characters, most often four or five).
+    kit::Icon(cost, "Icon", "$", kit::kMoneyColour, Vector2(0.5f), Vector2(-100.0f, 0.0f), 90.0f);
     engine::Text& amount = kit::Label(cost, "CostText", 64.0f, engine::TextAnchor::MiddleLeft);
     amount.color = kit::kMoneyColour;
     amount.outline = false;
-    RectOf(amount).Place(Vector2(0.5f), Vector2(60.0f, 0.0f), Vector2(360.0f, 110.0f));
+    RectOf(amount).Place(Vector2(0.5f), Vector2(135.0f, 0.0f), Vector2(360.0f, 110.0f));
     ui.DriveOfferCostText = &amount;
     engine::Button& drive = RoundButton(*card.box, "DriveOfferButton", "", 0x27AE60, 56.0f);
     engine::LocalizedText::Bind(ButtonLabel(drive), "Ingame.Drive", true);
