@@ -5,10 +5,10 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -16,10 +16,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
-#include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -77,36 +74,8 @@ void BuildScene(engine::World& world, engine::Text*& counterA, engine::Text*& co
     }
 }
 
-// The window, fonts and renderer, made once for every run of the benchmark: opening and closing
-// windows between repetitions is not what is measured, and SDL does not like it done often.
-struct Drawing {
-    engine::sdl::SdlWindow window;
-    std::unique_ptr<engine::sdl::FontLibrary> fonts;
-    std::unique_ptr<engine::sdl::TextRasterizer> text;
-    std::unique_ptr<engine::sdl::GlRenderer> renderer;
-    std::string problem;
-
-    Drawing() {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0') {
-            problem = "no X display (run under xvfb-run)";
-            return;
-        }
-        problem = window.Open("Vantrel benchmark", 540, 960, false);
-        if (!problem.empty()) return;
-        fonts = std::make_unique<engine::sdl::FontLibrary>();
-        text = std::make_unique<engine::sdl::TextRasterizer>(*fonts);
-        renderer = std::make_unique<engine::sdl::GlRenderer>(*text);
-        if (!renderer->Init(problem)) renderer.reset();
-    }
-    static Drawing& Get() {
-        static Drawing drawing;
-        return drawing;
-    }
-};
-
 void BM_RenderFrame540x960(benchmark::State& state) {
-    Drawing& drawing = Drawing::Get();
+    benchsupport::Drawing& drawing = benchsupport::Drawing::Get();
     if (!drawing.renderer) {
         state.SkipWithError(drawing.problem.c_str());
         return;

@@ -13,6 +13,7 @@
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/UrlOpener.h"
 #include "flow/LoadedEverything.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
@@ -273,8 +274,8 @@ void GameController::CancelAdReward() {
 
 void GameController::RateGame() {
     ratedGame = true;
-    // The engine has no way yet to open a page in the system browser; the address goes to the log.
     engine::Log::Line("RATE - " + ratePageUrl);
+    engine::UrlOpener::Of(world()).Open(ratePageUrl);
 }
 
 float GameController::CurrentSingleResetBonus() const {

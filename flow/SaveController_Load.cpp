@@ -17,6 +17,7 @@
 #include "economy/WindTunnelBonusBuilding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
@@ -106,9 +107,8 @@ void SaveController::ShowGDPRConsent() {
 }
 
 void SaveController::ShowPrivacyPolicy() {
-    // The engine has no way yet to open a page in the system browser; the address goes to the log,
-    // which the consent panel's link points the player to.
     engine::Log::Line("PRIVACY POLICY - " + privacyPolicyUrl);
+    engine::UrlOpener::Of(world()).Open(privacyPolicyUrl);
 }
 
 void SaveController::FillValues(bool newGame) {

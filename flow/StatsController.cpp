@@ -1,6 +1,7 @@
 #include "flow/StatsController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Text.h"
 #include "ui/UIController.h"
 
@@ -54,34 +55,45 @@ engine::Routine StatsController::UpdateUI() {
 }
 
 std::vector<StatsController::Line> StatsController::Lines(const ScreenTexts& t) {
-    static constexpr std::array<const char*, Constants::PARTS_COUNT> PART_CAPTIONS = {
-        "Front tires",  "Front suspension", "Steering", "Exhaust",   "Rear suspension",
-        "Electronics",  "Rear tires",       "Cooling",  "Chassis",   "Front wing",
-        "Fluids",       "Brakes",           "Gearbox",  "Rear wing", "ERS",
-        "Aerodynamics", "Engine",           "Turbo",    "Diffuser"};
-    std::vector<Line> lines = {{"Car bonus", t.CarBonusText},
-                               {"Lap record", t.TrackRecordText},
-                               {"Taps", t.TotalTapsText},
-                               {"Taps on the car", t.TotalTapsOnCarText},
-                               {"Game starts", t.NoOfGameStartsText},
-                               {"Time played", t.TotalTimeSpentInGameText},
-                               {"RP earned", t.TotalRPEarnedText},
-                               {"RP spent", t.TotalRPSpentText},
-                               {"Most RP held", t.MaxRPText},
-                               {"Money earned", t.TotalMoneyEarnedText},
-                               {"Money spent", t.TotalMoneySpentText},
-                               {"Most money held", t.MaxMoneyText},
-                               {"RP from tapping", t.RPEarnedFromTappingText},
-                               {"RP from videos", t.RPEarnedFromAdsText},
-                               {"RP from drives", t.RPEarnedFromDrivingText},
-                               {"Money spent on drives", t.MoneySpentOnDrivingText},
-                               {"Resets", t.NoOfResetsText},
-                               {"Reset bonus", t.TotalResetBonusText}};
-    for (size_t i = 0; i < PART_CAPTIONS.size(); ++i)
-        lines.push_back({std::string("RP from ") + PART_CAPTIONS[i], t.RPFromPartsText[i]});
+    // The parts' names in Parts order, as the upgrade rows name them.
+    static constexpr std::array<std::string_view, Constants::PARTS_COUNT> PART_NAMES = {
+        "CarUpgradePanel.FrontTires",   "CarUpgradePanel.FrontSus", "CarUpgradePanel.Steering",
+        "CarUpgradePanel.Exhaust",      "CarUpgradePanel.RearSus",  "CarUpgradePanel.Electronics",
+        "CarUpgradePanel.RearTires",    "CarUpgradePanel.Cooling",  "CarUpgradePanel.Chasis",
+        "CarUpgradePanel.FrontWing",    "CarUpgradePanel.Fluids",   "CarUpgradePanel.Brakes",
+        "CarUpgradePanel.Gearbox",      "CarUpgradePanel.RearWing", "CarUpgradePanel.ERS",
+        "CarUpgradePanel.Aerodynamics", "CarUpgradePanel.Engine",   "CarUpgradePanel.Turbo",
+        "CarUpgradePanel.Diffuser"};
+    std::vector<Line> lines = {{"Stats.CarBonus", {}, 0, t.CarBonusText},
+                               {"Stats.LapRecord", {}, 0, t.TrackRecordText},
+                               {"Stats.Taps", {}, 0, t.TotalTapsText},
+                               {"Stats.TapsOnCar", {}, 0, t.TotalTapsOnCarText},
+                               {"Stats.GameStarts", {}, 0, t.NoOfGameStartsText},
+                               {"Stats.TimePlayed", {}, 0, t.TotalTimeSpentInGameText},
+                               {"Stats.RPEarned", {}, 0, t.TotalRPEarnedText},
+                               {"Stats.RPSpent", {}, 0, t.TotalRPSpentText},
+                               {"Stats.MostRP", {}, 0, t.MaxRPText},
+                               {"Stats.MoneyEarned", {}, 0, t.TotalMoneyEarnedText},
+                               {"Stats.MoneySpent", {}, 0, t.TotalMoneySpentText},
+                               {"Stats.MostMoney", {}, 0, t.MaxMoneyText},
+                               {"Stats.RPFromTapping", {}, 0, t.RPEarnedFromTappingText},
+                               {"Stats.RPFromVideos", {}, 0, t.RPEarnedFromAdsText},
+                               {"Stats.RPFromDrives", {}, 0, t.RPEarnedFromDrivingText},
+                               {"Stats.MoneyOnDrives", {}, 0, t.MoneySpentOnDrivingText},
+                               {"Stats.Resets", {}, 0, t.NoOfResetsText},
+                               {"Stats.ResetBonus", {}, 0, t.TotalResetBonusText}};
+    for (size_t i = 0; i < PART_NAMES.size(); ++i)
+        lines.push_back({"Stats.RPFromPart", PART_NAMES[i], 0, t.RPFromPartsText[i]});
     for (size_t i = 0; i < t.RPFromSponsorsText.size(); ++i)
-        lines.push_back({"Money from sponsor " + std::to_string(i + 1), t.RPFromSponsorsText[i]});
+        lines.push_back({"Stats.MoneyFromSponsor", {}, static_cast<int>(i) + 1, t.RPFromSponsorsText[i]});
     return lines;
+}
+
+std::string StatsController::Caption(const Line& line, const engine::Localization& texts) {
+    const std::string caption = texts.Get(line.captionKey);
+    if (!line.nameKey.empty()) return texts.Format(caption, texts.Get(line.nameKey));
+    if (line.number > 0) return texts.Format(caption, line.number);
+    return caption;
 }
 
 void StatsController::OnTouchStart(engine::GameObject* g, engine::Vector2 /*position*/) {

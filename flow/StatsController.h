@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/Constants.h"
@@ -16,6 +17,7 @@
 namespace engine {
 class Text;
 class GameObject;
+class Localization;
 }  // namespace engine
 
 namespace vantrel {
@@ -55,11 +57,17 @@ public:
         std::string NoOfResetsText, TotalResetBonusText;
     };
     ScreenTexts Texts() const;
-    // The screen's lines in the order it shows them: a caption and the text it fills.
+    // The screen's lines in the order it shows them: the key of the caption, what fills the
+    // caption's {0}, and the text of the value.
     struct Line {
-        std::string caption, value;
+        std::string_view captionKey;
+        std::string_view nameKey;  // the text of this key fills {0} (a part's name); empty for none
+        int number = 0;            // fills {0} when there is no name key (a sponsor's number)
+        std::string value;
     };
     static std::vector<Line> Lines(const ScreenTexts& texts);
+    // A line's caption in the language of `texts`.
+    static std::string Caption(const Line& line, const engine::Localization& texts);
     // The value widgets of the screen, one per line of Lines; scene. Any may be absent.
     std::vector<engine::Text*> screenValues;
     float screenRefresh = 0.2f;  // seconds between refreshes while the dyno's panel is open

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -19,9 +20,9 @@ using engine::ColorFromHex;
 using engine::Vector2;
 using kit::RectOf;
 
-engine::Button& PanelButton(engine::RectTransform& box, const char* name, const char* label, unsigned colour,
+engine::Button& PanelButton(engine::RectTransform& box, const char* name, const char* key, unsigned colour,
                             float top) {
-    engine::Button& button = engine::UiFactory::CreateButton(box, name, label, ColorFromHex(colour));
+    engine::Button& button = engine::UiFactory::CreateButton(box, name, "", ColorFromHex(colour));
     engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
     kit::PlaceFromTop(RectOf(button), top, Vector2(600.0f, 140.0f));
     for (engine::Transform* child : button.gameObject().transform().children())
@@ -29,6 +30,7 @@ engine::Button& PanelButton(engine::RectTransform& box, const char* name, const 
             text->fontSize = 50.0f;
             text->bold = true;
             text->wrap = false;
+            engine::LocalizedText::Bind(*text, key);
         }
     return button;
 }
@@ -47,19 +49,18 @@ void BuildConsentPanel(engine::World& world, vantrel::SaveController& save) {
     RectOf(box).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -240.0f), Vector2(960.0f, 760.0f));
     RectOf(box).pivot = Vector2(0.5f, 1.0f);
     engine::Text& title =
-        engine::UiFactory::CreateText(RectOf(box), "Title", "YOUR PRIVACY", 60.0f, ColorFromHex(0xFFD400));
+        engine::UiFactory::CreateText(RectOf(box), "Title", "", 60.0f, ColorFromHex(0xFFD400));
+    engine::LocalizedText::Bind(title, "Interface.PrivacyTitle", true);
     title.bold = true;
     kit::PlaceFromTop(RectOf(title), 30.0f, Vector2(840.0f, 110.0f));
-    engine::Text& text = engine::UiFactory::CreateText(
-        RectOf(box), "Text",
-        "Vantrel keeps your progress on this device only. Read how we handle your data in our privacy "
-        "policy.",
-        44.0f);
+    engine::Text& text = engine::UiFactory::CreateText(RectOf(box), "Text", "", 44.0f);
+    engine::LocalizedText::Bind(text, "Interface.PrivacyText");
     text.lineSpacing = 1.15f;
     kit::PlaceFromTop(RectOf(text), 150.0f, Vector2(860.0f, 250.0f));
-    engine::Button& policy = PanelButton(RectOf(box), "PrivacyPolicy", "Privacy policy", 0x2B3A5C, 420.0f);
+    engine::Button& policy =
+        PanelButton(RectOf(box), "PrivacyPolicy", "Interface.PrivacyPolicy", 0x2B3A5C, 420.0f);
     policy.onClick.AddListener([&save] { save.ShowPrivacyPolicy(); });
-    engine::Button& accept = PanelButton(RectOf(box), "Accept", "Accept", 0x27AE60, 590.0f);
+    engine::Button& accept = PanelButton(RectOf(box), "Accept", "Interface.Accept", 0x27AE60, 590.0f);
     engine::GameObject* panel = &root.gameObject();
     accept.onClick.AddListener([&save, panel] {
         save.AcceptGDPR();

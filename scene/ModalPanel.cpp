@@ -1,6 +1,9 @@
 #include "scene/ModalPanel.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -30,12 +33,15 @@ constexpr float AMOUNTS_TOP = 590.0f, AMOUNTS_HEIGHT = 110.0f;
 constexpr float SEPARATOR_TOP = 732.0f;
 constexpr float BUTTONS_TOP = 760.0f, BUTTONS_HEIGHT = 140.0f;  // 70 px at 540x960
 constexpr float CROSS_SIZE = 110.0f;
+constexpr float BOX_CORNER = 40.0f;
 // The two amount lines sit either side of the box's middle when both show.
 constexpr float AMOUNT_X = 200.0f;
 
 // A button of the dialog: its colour, a bold label, no outline (it sits on the box).
-engine::Button& DialogButton(engine::RectTransform& row, const char* name, const char* label, Color colour) {
+engine::Button& DialogButton(engine::RectTransform& row, const char* name, const std::string& label,
+                             Color colour) {
     engine::Button& button = engine::UiFactory::CreateButton(row, name, label, colour);
+    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
     RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
     for (engine::Transform* child : button.gameObject().transform().children())
         if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
@@ -80,9 +86,8 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
         kit::CentredBox(RectOf(root), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A), BOX_SIZE);
     dialog.modalPanelContent = &RectOf(box);
     const Color accent = kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400);
-    engine::Image& stripe = engine::UiFactory::CreateImage(RectOf(box), "Stripe", accent);
-    PlaceFromTop(RectOf(stripe), 0.0f, Vector2(BOX_SIZE.x, 14.0f));
-    stripe.raycastTarget = false;
+    // Rounded with an accent rim, as every other card of the game is.
+    engine::UiFactory::MakeRounded(box, BOX_CORNER, 4.0f, accent);
 
     engine::Text& title = engine::UiFactory::CreateText(RectOf(box), "Title", "", 60.0f, accent);
     title.bold = true;
@@ -93,6 +98,12 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
 
     engine::Button& cross =
         engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
+    engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
+    for (engine::Transform* child : cross.gameObject().transform().children())
+        if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
+            text->fontSize = 56.0f;
+            text->bold = true;
+        }
     RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(CROSS_SIZE));
     RectOf(cross).pivot = Vector2(1.0f, 1.0f);
     dialog.noButtonCross = &cross;
@@ -120,8 +131,11 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
 
     engine::RectTransform& buttons = engine::RectTransform::Create(world.scene(), "Buttons", &RectOf(box));
     PlaceFromTop(buttons, BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
-    dialog.yesButton = &DialogButton(buttons, "YesButton", "Yes", ColorFromHex(0x27AE60));
-    dialog.OKButton = &DialogButton(buttons, "OKButton", "OK", ColorFromHex(0x2F80ED));
+    // The dialog relabels these from the language in use each time it opens.
+    const engine::Localization& texts = world.localization();
+    dialog.yesButton =
+        &DialogButton(buttons, "YesButton", texts.Get("ModalPanel.Yes"), ColorFromHex(0x27AE60));
+    dialog.OKButton = &DialogButton(buttons, "OKButton", texts.Get("ModalPanel.OK"), ColorFromHex(0x2F80ED));
     dialog.AdButton = &DialogButton(buttons, "AdButton", "\u25B6 x2", ColorFromHex(0x9B51E0));
     for (engine::Transform* child : dialog.OKButton->gameObject().transform().children())
         if (auto* label = child->gameObject().GetComponent<engine::Text>()) dialog.OKButtonText = label;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -95,20 +96,23 @@ void BuildDriveOffer(engine::RectTransform& root, vantrel::UIController& ui, Col
     ui.DriveOfferPanel = card.root;
     engine::Text& title = CardText(*card.box, "Title", 50.0f, Vector2(560.0f, 120.0f), 64.0f, accent);
     title.bold = true;
-    title.text = "RACE DAY";
+    engine::LocalizedText::Bind(title, "Interface.RaceDay", true);
     engine::Text& explain =
         CardText(*card.box, "Explain", 190.0f, Vector2(760.0f, 200.0f), 42.0f, engine::colors::kWhite);
     explain.lineSpacing = 1.15f;
-    explain.text = "Race the clock and your ghost. Tap to score; beat the goal for a big RP prize.";
+    engine::LocalizedText::Bind(explain, "Interface.RaceExplain");
     engine::RectTransform& cost = engine::RectTransform::Create(root.gameObject().scene(), "Cost", card.box);
     kit::PlaceFromTop(cost, 410.0f, Vector2(760.0f, 110.0f));
-    kit::Icon(cost, "Icon", "$", kit::kMoneyColour, Vector2(0.5f), Vector2(-170.0f, 0.0f), 90.0f);
+    // The icon and the amount beside it sit about the card's middle for the amounts a drive costs
+    // (three to seven characters, most often four or five).
+    kit::Icon(cost, "Icon", "$", kit::kMoneyColour, Vector2(0.5f), Vector2(-100.0f, 0.0f), 90.0f);
     engine::Text& amount = kit::Label(cost, "CostText", 64.0f, engine::TextAnchor::MiddleLeft);
     amount.color = kit::kMoneyColour;
     amount.outline = false;
-    RectOf(amount).Place(Vector2(0.5f), Vector2(60.0f, 0.0f), Vector2(360.0f, 110.0f));
+    RectOf(amount).Place(Vector2(0.5f), Vector2(135.0f, 0.0f), Vector2(360.0f, 110.0f));
     ui.DriveOfferCostText = &amount;
-    engine::Button& drive = RoundButton(*card.box, "DriveOfferButton", "DRIVE", 0x27AE60, 56.0f);
+    engine::Button& drive = RoundButton(*card.box, "DriveOfferButton", "", 0x27AE60, 56.0f);
+    engine::LocalizedText::Bind(ButtonLabel(drive), "Ingame.Drive", true);
     kit::PlaceFromTop(RectOf(drive), 550.0f, Vector2(440.0f, BUTTON_HEIGHT));
     ui.DriveOfferButton = &drive;
     // The drive itself starts once drives exist; the offer then closes with it.
@@ -120,16 +124,17 @@ void BuildPrestige(engine::RectTransform& root, vantrel::UIController& ui, Color
     ui.PrestigePanel = card.root;
     engine::Text& title = CardText(*card.box, "Title", 50.0f, Vector2(560.0f, 120.0f), 60.0f, accent);
     title.bold = true;
-    title.text = "RESET BONUS";
+    engine::LocalizedText::Bind(title, "Interface.ResetBonusTitle", true);
     engine::Text& bonus =
         CardText(*card.box, "PrestigeText", 200.0f, Vector2(760.0f, 300.0f), 48.0f, engine::colors::kWhite);
     bonus.lineSpacing = 1.15f;
     ui.prestigeText = &bonus;
 }
 
-// A notice strip across the middle, tapped away.
-engine::GameObject& Notice(engine::RectTransform& root, const char* name, const char* message) {
-    engine::Button& strip = RoundButton(root, name, message, 0x16213A, 48.0f);
+// A notice strip across the middle with the text of `key`, tapped away.
+engine::GameObject& Notice(engine::RectTransform& root, const char* name, const char* key) {
+    engine::Button& strip = RoundButton(root, name, "", 0x16213A, 48.0f);
+    engine::LocalizedText::Bind(ButtonLabel(strip), key);
     RectOf(strip).Place(Vector2(0.5f), Vector2(0.0f, -200.0f), Vector2(880.0f, 180.0f));
     ButtonLabel(strip).wrap = true;
     engine::GameObject* object = &strip.gameObject();
@@ -161,7 +166,7 @@ void BuildDriveBars(engine::RectTransform& root, vantrel::UIController& ui) {
     panel.gameObject().SetActive(false);
 
     engine::Text& hands = kit::Label(root, "DrivingHands", 64.0f, engine::TextAnchor::MiddleCenter);
-    hands.text = "TAP! TAP! TAP!";
+    engine::LocalizedText::Bind(hands, "Interface.TapTapTap", true);
     hands.color = ColorFromHex(0xFFD400);
     RectOf(hands).Place(Vector2(0.5f, 0.0f), Vector2(0.0f, 360.0f), Vector2(800.0f, 120.0f));
     ui.DrivingHands = &hands.gameObject();
@@ -196,8 +201,8 @@ void BuildOffers(engine::RectTransform& root, vantrel::UIController& ui, const S
 
     BuildDriveOffer(root, ui, accent);
     BuildPrestige(root, ui, accent);
-    ui.NoAdPanel = &Notice(root, "NoAdPanel", "No video is available right now. Try again later.");
-    ui.LoadingAdPanel = &Notice(root, "LoadingAdPanel", "Loading video...");
+    ui.NoAdPanel = &Notice(root, "NoAdPanel", "Interface.NoVideo");
+    ui.LoadingAdPanel = &Notice(root, "LoadingAdPanel", "Interface.LoadingVideo");
 }
 
 }  // namespace scene

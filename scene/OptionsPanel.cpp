@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -56,8 +57,9 @@ const Color kControl = ColorFromHex(0x2B3A5C);
 const Color kOn = ColorFromHex(0x27AE60);
 const Color kTextColour = ColorFromHex(0xF4F7FA);
 
-engine::Text& RowLabel(engine::RectTransform& row, const char* text) {
-    engine::Text& label = engine::UiFactory::CreateText(row, "Label", text, 50.0f, kTextColour);
+engine::Text& RowLabel(engine::RectTransform& row, const char* key) {
+    engine::Text& label = engine::UiFactory::CreateText(row, "Label", "", 50.0f, kTextColour);
+    engine::LocalizedText::Bind(label, key);
     label.bold = true;
     label.wrap = false;
     label.raycastTarget = false;
@@ -68,10 +70,10 @@ engine::Text& RowLabel(engine::RectTransform& row, const char* text) {
 }
 
 // A volume row: its name on the left, a thick rounded slider with a round knob on the right.
-engine::Slider& VolumeRow(engine::RectTransform& box, const char* name, const char* text, float top) {
+engine::Slider& VolumeRow(engine::RectTransform& box, const char* name, const char* key, float top) {
     engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), name, &box);
     PlaceFromTop(row, top, Vector2(ROW_WIDTH, SLIDER_ROW_HEIGHT));
-    RowLabel(row, text);
+    RowLabel(row, key);
     engine::Slider& slider = engine::UiFactory::CreateSlider(row, "Slider", 0.0f, 1.0f, 1.0f);
     RectOf(slider).Place(Vector2(1.0f, 0.5f), Vector2(-SLIDER_HEIGHT / 2.0f, 0.0f),
                          Vector2(SLIDER_WIDTH - SLIDER_HEIGHT, SLIDER_HEIGHT));
@@ -88,9 +90,10 @@ engine::Slider& VolumeRow(engine::RectTransform& box, const char* name, const ch
     return slider;
 }
 
-// An on/off chip: dark when off, green when on, its name across it.
+// An on/off chip: dark when off, green when on, its name across it: the text of `key` when one is
+// given, else `text` as it is (a language's own name).
 engine::Toggle& Chip(engine::RectTransform& parent, const std::string& name, const std::string& text,
-                     Vector2 size, float fontSize) {
+                     Vector2 size, float fontSize, const char* key = nullptr) {
     engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, false);
     auto& body = *toggle.gameObject().GetComponent<engine::Image>();
     body.color = kControl;
@@ -104,13 +107,15 @@ engine::Toggle& Chip(engine::RectTransform& parent, const std::string& name, con
     label.bold = true;
     label.raycastTarget = false;
     label.lineSpacing = 0.95f;
+    if (key != nullptr) engine::LocalizedText::Bind(label, key);
     RectOf(label).Stretch();
     RectOf(label).sizeDelta = Vector2(-20.0f, -8.0f);
     return toggle;
 }
 
+// A rounded button with a bold label: the text of `key` when one is given, else `text` (a glyph).
 engine::Button& BoxButton(engine::RectTransform& parent, const char* name, const char* text, Color colour,
-                          Vector2 size) {
+                          Vector2 size, const char* key = nullptr) {
     engine::Button& button = engine::UiFactory::CreateButton(parent, name, text, colour);
     engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 28.0f);
     RectOf(button).sizeDelta = size;
@@ -119,6 +124,7 @@ engine::Button& BoxButton(engine::RectTransform& parent, const char* name, const
             label->fontSize = 48.0f;
             label->bold = true;
             label->wrap = false;
+            if (key != nullptr) engine::LocalizedText::Bind(*label, key);
         }
     return button;
 }
@@ -127,9 +133,9 @@ void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& g
     engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), "Graphics", &box);
     PlaceFromTop(row, GRAPHICS_TOP, Vector2(ROW_WIDTH, CHIP_HEIGHT));
     const Vector2 size(CHIP_WIDTH, CHIP_HEIGHT);
-    engine::Toggle& fps = Chip(row, "FPS30", "30 FPS", size, 44.0f);
-    engine::Toggle& shadows = Chip(row, "Shadows", "Shadows", size, 44.0f);
-    engine::Toggle& snow = Chip(row, "Snow", "Snow", size, 44.0f);
+    engine::Toggle& fps = Chip(row, "FPS30", "", size, 44.0f, "Interface.FPS30");
+    engine::Toggle& shadows = Chip(row, "Shadows", "", size, 44.0f, "Interface.Shadows");
+    engine::Toggle& snow = Chip(row, "Snow", "", size, 44.0f, "Interface.Snow");
     RectOf(fps).anchoredPosition = Vector2(-CHIP_STEP, 0.0f);
     RectOf(snow).anchoredPosition = Vector2(CHIP_STEP, 0.0f);
     fps.onValueChanged.AddListener([&graphics](bool on) { graphics.Switch30fps(on); });
@@ -144,7 +150,8 @@ void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& g
 // English texts (the localization falls back key by key), so all of them can be chosen.
 engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
     engine::Text& label =
-        engine::UiFactory::CreateText(box, "LanguageLabel", "Language", 46.0f, ColorFromHex(0xFFD400));
+        engine::UiFactory::CreateText(box, "LanguageLabel", "", 46.0f, ColorFromHex(0xFFD400));
+    engine::LocalizedText::Bind(label, "Interface.Language");
     label.bold = true;
     label.raycastTarget = false;
     label.alignment = engine::TextAnchor::MiddleLeft;
@@ -232,7 +239,8 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::RectTransform& box = RectOf(boxImage);
 
     engine::Text& title = engine::UiFactory::CreateText(
-        box, "Title", "OPTIONS", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
+        box, "Title", "", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
+    engine::LocalizedText::Bind(title, "Interface.Options", true);
     title.bold = true;
     title.raycastTarget = false;
     PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CLOSE_SIZE, TITLE_HEIGHT));
@@ -240,8 +248,8 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(CLOSE_SIZE));
     cross.onClick.AddListener(close);
 
-    engine::Slider& music = VolumeRow(box, "Music", "Music", MUSIC_TOP);
-    engine::Slider& effects = VolumeRow(box, "Sounds", "Sounds", SOUNDS_TOP);
+    engine::Slider& music = VolumeRow(box, "Music", "Interface.Music", MUSIC_TOP);
+    engine::Slider& effects = VolumeRow(box, "Sounds", "Interface.Sounds", SOUNDS_TOP);
     music.onValueChanged.AddListener([&sounds](float v) { sounds.MusicSliderHandle(v); });
     effects.onValueChanged.AddListener([&sounds](float v) { sounds.SoundSliderHandle(v); });
     sounds.musicSlider = &music;
@@ -252,9 +260,11 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::RectTransform& services = engine::RectTransform::Create(world.scene(), "Services", &box);
     PlaceFromTop(services, SERVICES_TOP, Vector2(ROW_WIDTH, SERVICES_HEIGHT));
     const Vector2 serviceSize((ROW_WIDTH - 30.0f) / 2.0f, SERVICES_HEIGHT);
-    RectOf(BoxButton(services, "Achievements", "Achievements", ColorFromHex(0x9B51E0), serviceSize))
+    RectOf(BoxButton(services, "Achievements", "", ColorFromHex(0x9B51E0), serviceSize,
+                     "Interface.Achievements"))
         .anchoredPosition = Vector2(-(serviceSize.x + 30.0f) / 2.0f, 0.0f);
-    RectOf(BoxButton(services, "Leaderboards", "Leaderboards", ColorFromHex(0x2F80ED), serviceSize))
+    RectOf(BoxButton(services, "Leaderboards", "", ColorFromHex(0x2F80ED), serviceSize,
+                     "Interface.Leaderboards"))
         .anchoredPosition = Vector2((serviceSize.x + 30.0f) / 2.0f, 0.0f);
     services.gameObject().SetActive(false);
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -34,7 +36,11 @@ void BuildStatsScreen(engine::RectTransform& panelContent, vantrel::StatsControl
         engine::Image& row = engine::UiFactory::CreateImage(
             *list.content, "Row" + std::to_string(i), engine::Color(1.0f, 1.0f, 1.0f, i % 2 ? 0.04f : 0.09f));
         engine::Text& caption = kit::Label(RectOf(row), "Caption", 40.0f, engine::TextAnchor::MiddleLeft);
-        caption.text = lines[i].caption;
+        const vantrel::StatsController::Line captionOnly{
+            lines[i].captionKey, lines[i].nameKey, lines[i].number, {}};
+        engine::LocalizedText::Bind(caption, [captionOnly](const engine::Localization& texts) {
+            return vantrel::StatsController::Caption(captionOnly, texts);
+        });
         caption.outline = false;
         RectOf(caption).Stretch();
         RectOf(caption).sizeDelta = Vector2(-60.0f, 0.0f);

@@ -71,7 +71,12 @@ void ModalPanelController::Start() {
         });
     for (engine::GameObject* place : {RPPlace, MoneyPlace})
         amountRestX_.push_back(RectOf(place) != nullptr ? RectOf(place)->anchoredPosition.x : 0.0f);
-    ClosePanel();
+    // A request made before this start-up (by another behaviour's wake-up or start-up) stays: closing
+    // it here would drop it with its actions.
+    if (IsShowing())
+        ArrangeAmounts();
+    else
+        ClosePanel();
 }
 
 void ModalPanelController::Choice(const std::string& titleText, const std::string& questionText,
@@ -100,6 +105,9 @@ void ModalPanelController::Choice(const std::string& titleText, const std::strin
     SetActive(MoneyPlace, money > 0.0);
 
     SetActive(modalPanelObject, true);
+    // The box rises from below every time, also when the dialog was last hidden some other way
+    // than ClosePanel, or never closed since the scene was built.
+    if (modalPanelContent != nullptr) modalPanelContent->anchoredPosition.y = CLOSED_CONTENT_HEIGHT;
     SetActive(yesButton, static_cast<bool>(yesEvent));
     SetActive(noButtonBackground, static_cast<bool>(noEvent));
     SetActive(noButtonCross, static_cast<bool>(noEvent));

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
@@ -20,6 +21,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
@@ -71,6 +73,8 @@ public:
         mapper_.RouteWheelToUiOf(&world_);
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
+        // A screenshot run leaves nothing open behind it: its links stay recorded, as headless.
+        if (!options_.screenshot) UrlOpener::Of(world_).SetBrowser(OpenInBrowser);
         // Opening the sound device takes a tenth of a second or more: it waits for the first picture.
         std::optional<SdlAudioDevice> audio;
         const auto begin = Clock::now();
@@ -155,6 +159,7 @@ public:
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
         if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
+        UrlOpener::Of(world_).SetBrowser(nullptr);
         return exitCode_;
     }
 

@@ -68,6 +68,9 @@ void Animator::Awake() {
     if (auto* rect = gameObject().GetComponent<RectTransform>()) resting_ = rect->anchoredPosition;
     if (auto* group = gameObject().GetComponent<CanvasGroup>()) restingAlpha_ = group->alpha;
     ready_ = true;
+    // Flags set (or finished) while the object was inactive left their weights where they belong
+    // but nothing on screen, and a finished track no longer animates: put the pose on now.
+    if (std::any_of(tracks_.begin(), tracks_.end(), [](const Track& t) { return t.weight != 0.0f; })) Apply();
 }
 
 void Animator::Update() {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -93,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
                                          Shot{testsupport::kHire, "FTires1ManButton", 1080, 2400},
                                          Shot{testsupport::kSponsors, "S1Button", 540, 960},
                                          Shot{testsupport::kSponsors, "S1Button", 1080, 2400},
-                                         Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960}),
+                                         Shot{testsupport::kPaintJobs, "PaintCarButton0", 540, 960},
+                                         Shot{testsupport::kPaintJobs, "PaintCarButton0", 1080, 2400},
+                                         Shot{testsupport::kGarage, "GarageButton", 540, 960},
+                                         Shot{testsupport::kGarage, "GarageButton", 1080, 2400},
+                                         Shot{testsupport::kPaintGarage, "PaintGarageButton", 540, 960},
+                                         Shot{testsupport::kPaintGarage, "PaintGarageButton", 1080, 2400},
+                                         Shot{testsupport::kDyno, "DynoButton", 540, 960},
+                                         Shot{testsupport::kDyno, "DynoButton", 1080, 2400},
+                                         Shot{testsupport::kAero, "WindTunnelButton", 540, 960},
+                                         Shot{testsupport::kAero, "WindTunnelButton", 1080, 2400}),
                          [](const testing::TestParamInfo<Shot>& info) {
                              std::string name =
                                  std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
@@ -101,5 +111,49 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
                                  if (c == '-') c = '_';
                              return name;
                          });
+
+class StatsScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+protected:
+    testsupport::TempFolder folder;
+};
+
+// The statistics screen of the dyno: its rows on the screen, their captions and values drawn.
+TEST_P(StatsScreenshot, TheStatisticsReadWellOverTheScene) {
+    const auto [width, height] = GetParam();
+    engine::sdl::WindowOptions window;
+    window.width = width;
+    window.height = height;
+    window.screenshot = testsupport::PicturePath(folder.path(), "panel-stats", width, height).string();
+    window.screenshotAfter = 2.6;
+    bool opened = false;
+    engine::Rect row;
+    window.beforeFrame = [&](engine::World& world, float) {
+        if (opened) {
+            if (const engine::GameObject* object = world.scene().Find(
+                    "HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList/Viewport/Content/Row2"))
+                row = object->GetComponent<engine::RectTransform>()->screenRect();
+            return;
+        }
+        if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
+        testsupport::PlayForAWhile();
+        testsupport::OpenPanel(testsupport::kStats);
+        opened = true;
+    };
+    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+    ASSERT_EQ(picture.exitCode, 0);
+    ASSERT_EQ(picture.readError, "");
+    ASSERT_GT(row.width, 0.0f) << "the taps row was laid out";
+    EXPECT_GE(row.xMin(), 0.0f);
+    EXPECT_LE(row.xMax(), static_cast<float>(width));
+    EXPECT_GE(row.yMin(), 0.0f);
+    EXPECT_LE(row.yMax(), static_cast<float>(height));
+    const testsupport::PixelBox box{static_cast<int>(row.xMin()), static_cast<int>(height - row.yMax()),
+                                    static_cast<int>(row.xMax()), static_cast<int>(height - row.yMin())};
+    EXPECT_GT(testsupport::Count(picture.image, box, testsupport::Light), testsupport::Area(box) / 100)
+        << "its caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, StatsScreenshot,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include "engine/core/World.h"
 #include "engine/localization/DeviceLocale.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/LocalizedText.h"
+#include "flow/SaveController.h"
+#include "flow/StatsController.h"
+#include "scene/ConsentPanel.h"
+#include "scene/GameScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -324,6 +329,8 @@ const std::map<std::string, int> kPlaceholders = {
     {"Quests.Building", 2},
     {"Quests.DriveCar", 1},
     {"Quests.WatchAd", 1},
+    {"Stats.RPFromPart", 1},
+    {"Stats.MoneyFromSponsor", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -333,9 +340,23 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
     ASSERT_TRUE(table.is_object()) << "assets/lang/en.json is not a JSON object";
 
     std::set<std::string> read;
-    for (const LanguageController::TextField& text : LanguageController::TextFields()) {
-        const std::string key(text.key);
-        read.insert(key);
+    for (const LanguageController::TextField& text : LanguageController::TextFields())
+        read.insert(std::string(text.key));
+    // The interface's own labels read their keys through the lookup: the ones the game scene binds
+    // and the statistics screen's captions.
+    {
+        engine::World world;
+        scene::BuildGameScene(world);
+        scene::BuildConsentPanel(world, *SaveController::Instance());
+        for (const auto& object : world.scene().objects())
+            for (const engine::LocalizedText* label : object->GetComponents<engine::LocalizedText>())
+                if (!label->key().empty()) read.insert(label->key());
+    }
+    for (const StatsController::Line& line : StatsController::Lines(StatsController::ScreenTexts())) {
+        read.insert(std::string(line.captionKey));
+        if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
+    }
+    for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;
         ASSERT_TRUE(entry->is_string()) << key;

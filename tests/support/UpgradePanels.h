@@ -51,6 +51,14 @@ inline constexpr PanelToOpen kSponsors{"sponsors", &vantrel::UIController::Offic
                                        &vantrel::AnimationController::ToggleSponsorUpgradesPanel};
 inline constexpr PanelToOpen kPaintJobs{"paint-jobs", &vantrel::UIController::PaintPanel,
                                         &vantrel::AnimationController::TogglePaintCarPanel};
+inline constexpr PanelToOpen kPaintGarage{"paint-garage", &vantrel::UIController::PaintPanel,
+                                          &vantrel::AnimationController::TogglePaintGarageUpgradesPanel};
+inline constexpr PanelToOpen kDyno{"dyno", &vantrel::UIController::DynoPanel,
+                                   &vantrel::AnimationController::ToggleDynoGarageUpgradesPanel};
+inline constexpr PanelToOpen kStats{"stats", &vantrel::UIController::DynoPanel,
+                                    &vantrel::AnimationController::ToggleDynoStatsPanel};
+inline constexpr PanelToOpen kAero{"aero", &vantrel::UIController::AeroPanel,
+                                   &vantrel::AnimationController::ToggleAeroUpgradesPanel};
 
 // The building's panel present, as entering the building makes it, and the tab's panel sliding out.
 inline void OpenPanel(const PanelToOpen& panel) {

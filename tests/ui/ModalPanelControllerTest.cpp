@@ -293,4 +293,44 @@ TEST_F(ModalPanel, ClosingResetsTheDialogForTheNextRequest) {
     for (const engine::GameObject* separator : dialog->separators) EXPECT_FALSE(separator->activeSelf());
 }
 
+// The box rises from below each time the dialog opens, however it was last put away.
+TEST_F(ModalPanel, TheBoxRisesOnEveryOpeningEvenAfterTheDialogWasHiddenDirectly) {
+    Answers answers;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        dialog->Choice("T", "Q", nullptr, answers.No(), answers.Ok());
+        fingers.Frame();
+        const float y = dialog->modalPanelContent->anchoredPosition.y;
+        EXPECT_LT(y, -100.0f) << "below its place after one frame";
+        fingers.Idle(0.6f);
+        EXPECT_EQ(dialog->modalPanelContent->anchoredPosition.y, 0.0f);
+        // Put away without ClosePanel, as a scene change or a reset of the screen may do.
+        dialog->modalPanelObject->SetActive(false);
+    }
+}
+
+// A request made before the game's first frame (from another behaviour's start-up) survives the
+// dialog's own start-up, rises into place and answers as usual.
+TEST(ModalPanelAtStartUp, ARequestBeforeTheDialogsStartUpIsKeptAndRises) {
+    testsupport::GameWorld game;
+    testsupport::Fingers fingers{game.world, game.clock};
+    engine::Screen::Of(game.world).SetSize(540, 960);
+    ModalPanelController& dialog = *ModalPanelController::Instance();
+    int ok = 0;
+    dialog.Choice(
+        "Title", "Question", nullptr, [] {}, [&ok] { ++ok; }, 250.0, 0.0);
+    game.StartUp();
+    ASSERT_TRUE(dialog.IsShowing());
+    EXPECT_LT(dialog.modalPanelContent->anchoredPosition.y, -100.0f);
+    EXPECT_TRUE(dialog.RPPlace->activeSelf());
+    EXPECT_FALSE(dialog.MoneyPlace->activeSelf());
+    EXPECT_NEAR(dialog.RPPlace->GetComponent<engine::RectTransform>()->anchoredPosition.x, 0.0f, 0.01f)
+        << "a lone amount in the middle of its line";
+    fingers.Idle(0.6f);
+    EXPECT_EQ(dialog.modalPanelContent->anchoredPosition.y, 0.0f);
+    fingers.Tap(dialog.OKButton->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(dialog.IsShowing());
+}
+
 }  // namespace

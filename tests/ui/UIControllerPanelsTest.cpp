@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "economy/DynoBuilding.h"
 #include "economy/Extensions.h"
@@ -12,6 +13,7 @@
 #include "economy/PaintGarageBonusBuilding.h"
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/localization/TextCase.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -219,6 +221,21 @@ TEST_F(Panels, TheRatingBadgeOpensItsDialogAndOKRatesTheGame) {
         << dialog().question->text;
     TapDialog(*dialog().OKButton);
     EXPECT_TRUE(controller().ratedGame);
+    EXPECT_EQ(engine::UrlOpener::Of(game.world).recorded(),
+              std::vector<std::string>{controller().ratePageUrl})
+        << "the game's page went to the browser, once";
+}
+
+// An address in the scene's values that is no web page is never handed to the desktop.
+TEST_F(Panels, ARatingPageThatIsNoWebAddressIsRefusedAndLogged) {
+    controller().ratePageUrl = "file:///home/player/.bashrc";
+    testsupport::LogCapture log;
+    controller().RateGame();
+    EXPECT_TRUE(controller().ratedGame);
+    EXPECT_TRUE(engine::UrlOpener::Of(game.world).recorded().empty());
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+        return line.find("refused") != std::string::npos;
+    }));
 }
 
 TEST_F(Panels, TheDriveBadgeOpensTheOfferWithTheDrivesCost) {
@@ -263,6 +280,8 @@ TEST_F(Panels, ANewGameAsksForConsentAndTheLinkOpensThePrivacyPage) {
     EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
         return line.find("termsofservice.htm") != std::string::npos;
     })) << "the privacy page's address";
+    EXPECT_EQ(engine::UrlOpener::Of(game.world).recorded(), std::vector<std::string>{save.privacyPolicyUrl})
+        << "the page went to the browser, once";
     EXPECT_TRUE(consent.activeSelf());
     fingers.Tap(Centre(*game.world.scene().Find(std::string(scene::kConsentPanel) + "/Box/Accept")));
     EXPECT_FALSE(consent.activeSelf());

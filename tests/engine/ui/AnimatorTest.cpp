@@ -81,4 +81,31 @@ TEST(Animator, FrozenGameTimeHoldsItUnlessItRunsOnRealTime) {
     EXPECT_FLOAT_EQ(ui.rect->anchoredPosition.y, -1100.0f);
 }
 
+// A panel built inactive, its flag set and finished before it ever woke up (as a load does), shows
+// in that pose from its first active frame, and slides from there.
+TEST(Animator, AFlagFinishedBeforeALateWakeUpIsAppliedWhenTheObjectWakes) {
+    uitest::UiTestWorld ui;
+    engine::RectTransform& holder = engine::RectTransform::Create(ui.world.scene(), "Holder", ui.root);
+    holder.gameObject().SetActive(false);
+    auto& rect = *engine::UiFactory::CreateImage(holder, "Panel", engine::colors::kWhite)
+                      .gameObject()
+                      .GetComponent<engine::RectTransform>();
+    rect.Place({0.5f, 0.5f}, {0.0f, 100.0f}, {400.0f, 400.0f});
+    auto& animator = rect.gameObject().AddComponent<engine::Animator>();
+    animator.Map("isHidden", engine::UiPose{{0.0f, -1200.0f}, 0.5f, 1.0f});
+    ui.Frame();
+    animator.SetBool("isHidden", true);
+    animator.Finish();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100.0f) << "asleep: nothing moves yet";
+
+    holder.gameObject().SetActive(true);
+    ui.Frame();
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, -1100.0f) << "the pose, from the first frame awake";
+    ASSERT_NE(rect.gameObject().GetComponent<engine::CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(rect.gameObject().GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+    animator.SetBool("isHidden", false);
+    ui.Frames(20);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 100.0f) << "back to the resting place it had asleep";
+}
+
 }  // namespace
