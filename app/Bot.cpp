@@ -5,7 +5,6 @@
 #include "economy/MoneyController.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "flow/StatsController.h"
 #include "scene/SceneNames.h"
@@ -15,47 +14,36 @@ namespace app {
 namespace {
 
 namespace names = scene::names;
+using vantrel::Buildings;
 
 // A flight takes 0.8 s; a visit that has not begun by then plus some slack is tried again.
 constexpr double kFlightWait = 2.0;
 // The back key is pressed at most this often in one leave: once for the panel, once to fly up,
 // once more in case a press came while something else had the key.
 constexpr int kBackPressesPerLeave = 3;
-constexpr float kFingerJitter = 6.0f;  // pixels
-constexpr float kArrived = 0.5f;       // world units from the viewpoint
+constexpr float kArrived = 0.5f;  // world units from the viewpoint
+// Until it has tapped for a while, the bot weighs a level of RP per tap at its usual pace.
+constexpr double kAssumedTapsPerSecond = 6.0;
+constexpr double kMeasuredAfter = 5.0;  // seconds of streaks
 
 engine::Camera* MainCamera(engine::World& world) {
     engine::GameObject* object = world.scene().Find(names::kMainCamera);
     return object ? object->GetComponent<engine::Camera>() : nullptr;
 }
 
+const char* BuildingName(Buildings building) { return names::kBuildings[static_cast<size_t>(building)]; }
+
 }  // namespace
 
-bool Bot::InGarage(engine::World& world, const engine::Camera& camera) const {
+bool Bot::Inside(engine::World& world, const engine::Camera& camera, Buildings building) const {
     const engine::GameObject* viewpoint =
-        world.scene().Find(std::string(names::kGarage) + names::kViewpointSuffix);
+        world.scene().Find(std::string(BuildingName(building)) + names::kViewpointSuffix);
     return viewpoint != nullptr &&
            glm::distance(camera.transform().position(), viewpoint->transform().position()) < kArrived;
 }
 
-bool Bot::Aim(const engine::Camera& camera, const engine::GameObject* object, bool top, engine::Vector2& at) {
-    const auto* collider = object ? object->GetComponent<engine::BoxCollider>() : nullptr;
-    if (collider == nullptr) return false;
-    const engine::OrientedBox box = collider->WorldBox();
-    const engine::Vector3 point =
-        box.center + engine::Vector3(0.0f, top ? box.halfExtents.y * 0.9f : 0.0f, 0.0f);
-    const engine::Vector3 screen = camera.WorldToScreenPoint(point);
-    if (screen.z <= 0.0f) return false;
-    at = engine::Vector2(screen.x + random_.Range(-kFingerJitter, kFingerJitter),
-                         screen.y + random_.Range(-kFingerJitter, kFingerJitter));
-    return at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(camera.pixelWidth()) &&
-           at.y < static_cast<float>(camera.pixelHeight());
-}
-
-void Bot::Tap(engine::Input& input, engine::Vector2 at) {
-    input.FingerDown(0, at);
-    fingerDown_ = true;
-    fingerAt_ = at;
+double Bot::TapsPerSecond() const {
+    return tappingTime_ < kMeasuredAfter ? kAssumedTapsPerSecond : carTouches_ / tappingTime_;
 }
 
 void Bot::StartVisit() {
@@ -68,27 +56,52 @@ void Bot::StartStreak() {
     tapInterval_ = 1.0f / random_.Range(6.0f, 10.0f);
 }
 
+void Bot::StartLeaving() {
+    phase_ = Phase::Leaving;
+    backPresses_ = 0;
+    nextAction_ = time_ + random_.Range(0.3f, 0.8f);
+}
+
 void Bot::Drive(engine::World& world, float deltaTime) {
     time_ += deltaTime;
+    if (phase_ == Phase::Tapping) tappingTime_ += deltaTime;
     engine::Input& input = engine::Input::Of(world);
-    // A tap is a finger down in one frame and up in the next.
-    if (fingerDown_) {
-        input.FingerUp(0, fingerAt_);
-        fingerDown_ = false;
+    if (finger_.Continue(input)) return;
+    if (dialogs_.Answer(world, input, finger_, time_)) return;
+    if (phase_ == Phase::Shopping) {
+        if (shopper_.Step(world, input, finger_, time_, TapsPerSecond())) return;
+        // Back to the car in the garage; anywhere else the visit was for the shopping alone.
+        if (target_ == Buildings::Garage) {
+            phase_ = Phase::Tapping;
+            StartStreak();
+            nextAction_ = time_ + random_.Range(0.3f, 0.8f);
+        } else {
+            StartLeaving();
+        }
         return;
     }
     const engine::Camera* camera = MainCamera(world);
     if (camera == nullptr || time_ < nextAction_) return;
-    const bool inGarage = InGarage(world, *camera);
-    engine::Vector2 at;
+    Visit(world, input, *camera);
+}
+
+void Bot::Visit(engine::World& world, engine::Input& input, const engine::Camera& camera) {
+    const bool inside = Inside(world, camera, target_);
     switch (phase_) {
         case Phase::Overview:
-            if (inGarage) {
-                StartVisit();
-                phase_ = Phase::Tapping;
-            } else if (Aim(*camera, world.scene().Find(names::kGarage), true, at)) {
-                Tap(input, at);
-                ++garageTaps_;
+            // A daily reward waiting in the compound is collected first; its dialog follows.
+            if (const engine::GameObject* reward = world.scene().Find(names::kDailyReward);
+                reward != nullptr && reward->activeInHierarchy()) {
+                if (const auto at = finger_.OnObject(camera, reward, false)) {
+                    finger_.Tap(input, *at);
+                    nextAction_ = time_ + 1.0;
+                    break;
+                }
+            }
+            target_ = BotShopper::Destination(world, TapsPerSecond());
+            if (const auto at = finger_.OnObject(camera, world.scene().Find(BuildingName(target_)), true)) {
+                finger_.Tap(input, *at);
+                ++buildingTaps_;
                 phase_ = Phase::FlyingIn;
                 deadline_ = time_ + kFlightWait;
             } else {
@@ -96,40 +109,44 @@ void Bot::Drive(engine::World& world, float deltaTime) {
             }
             break;
         case Phase::FlyingIn:
-            if (inGarage) {
-                StartVisit();
-                phase_ = Phase::Tapping;
-                nextAction_ = time_ + random_.Range(0.2f, 0.6f);
+            if (inside) {
+                // In the garage the shopping first puts away a panel that slid out over the car.
+                if (target_ == Buildings::Garage) StartVisit();
+                shopper_.Begin(target_, time_ + random_.Range(0.2f, 0.6f));
+                phase_ = Phase::Shopping;
             } else if (time_ > deadline_) {
                 phase_ = Phase::Overview;
                 nextAction_ = time_ + random_.Range(1.0f, 2.0f);
             }
             break;
         case Phase::Tapping:
-            if (!inGarage) {
+            if (!inside) {
                 phase_ = Phase::Overview;
                 nextAction_ = time_ + random_.Range(0.5f, 1.5f);
                 break;
             }
-            if (Aim(*camera, world.scene().Find(names::kCarTap), false, at)) {
-                Tap(input, at);
+            if (const auto at = finger_.OnObject(camera, world.scene().Find(names::kCarTap), false)) {
+                finger_.Tap(input, *at);
                 ++carTouches_;
             }
             nextAction_ = time_ + tapInterval_;
             if (--streakLeft_ > 0) break;
-            if (--streaksLeft_ > 0) {
+            if (--streaksLeft_ <= 0) {
+                StartLeaving();
+            } else if (BotShopper::Destination(world, TapsPerSecond()) != Buildings::Garage) {
+                StartLeaving();  // the best buy waits in another building
+            } else if (!BotShopper::Affordable(world, TapsPerSecond()).empty()) {
+                shopper_.Begin(Buildings::Garage, time_ + random_.Range(0.3f, 0.8f));
+                phase_ = Phase::Shopping;
+            } else {
                 StartStreak();
                 nextAction_ = time_ + random_.Range(0.4f, 1.5f);  // a rest between streaks
-            } else {
-                phase_ = Phase::Leaving;
-                backPresses_ = 0;
-                nextAction_ = time_ + random_.Range(0.3f, 0.8f);
             }
             break;
         case Phase::Leaving:
             // Pressing only while the camera is still inside keeps the key from reaching the
             // overview, where it quits the game.
-            if (inGarage && backPresses_ < kBackPressesPerLeave) {
+            if (inside && backPresses_ < kBackPressesPerLeave) {
                 if (backPresses_++ == 0) ++leaves_;
                 input.BackPressed();
                 nextAction_ = time_ + 0.4;
@@ -142,6 +159,8 @@ void Bot::Drive(engine::World& world, float deltaTime) {
             phase_ = Phase::Overview;
             nextAction_ = time_ + random_.Range(0.5f, 2.0f);
             break;
+        case Phase::Shopping:
+            break;  // Drive steps the shopper
     }
 }
 
@@ -150,10 +169,10 @@ std::string Bot::Summary(engine::World& world) const {
     const auto* stats = world.FindInstance<vantrel::StatsController>();
     char line[200];
     std::snprintf(line, sizeof line,
-                  "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it)", time_,
+                  "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line;
+    return line + shopper_.Summary();
 }
 
 }  // namespace app

@@ -1,65 +1,75 @@
 // The headless autoplayer: plays through the input layer alone, with touches at the screen points
-// of the scene's objects as a player's finger would, and reports what it did.
+// of the scene's objects and widgets as a player's finger would, and reports what it did.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/BotDialogs.h"
+#include "app/BotFinger.h"
+#include "app/BotShopper.h"
+#include "economy/Constants.h"
 #include "engine/core/Random.h"
-#include "engine/math/Math.h"
 
 namespace engine {
 class Camera;
-class GameObject;
-class Input;
 class World;
 }  // namespace engine
 
 namespace app {
 
-// Flies into the garage with a tap on it, taps the car six to ten times a second in streaks with
-// short rests, and now and then leaves with the back key and comes back. It only reads the scene
-// to aim (where the garage and the car are on the screen) and to see whether the camera has arrived
-// at the garage's viewpoint; everything it does goes through engine::Input. The same seed gives the
-// same touches.
+// Flies into a building with a tap on it. In the garage it taps the car six to ten times a second
+// in streaks with short rests, and between streaks shops in the building's panels (BotShopper);
+// now and then it leaves with the back key, and it visits another building when the best thing to
+// buy is there. Whatever the game asks it answers first (BotDialogs). It reads the scene only to
+// aim and to see where the camera is; everything it does goes through engine::Input, one finger
+// (BotFinger). The same seed gives the same touches.
+//
+// Drive is a dispatcher: the finger's gesture under way, then the dialogs, then the shopping,
+// then the visit. A new part of the bot is a small class beside these with its line here.
 class Bot {
 public:
-    explicit Bot(std::uint32_t seed) : random_(seed) {}
+    explicit Bot(std::uint32_t seed) : random_(seed), finger_(random_) {}
 
     // This frame's fingers and keys: call after Input::BeginFrame and before World::Frame.
     void Drive(engine::World& world, float deltaTime);
 
     // One line: the game seconds played, the research points held, the taps the game counted on the
-    // car, and the bot's own touches aimed at the car.
+    // car, the bot's own touches aimed at it, and what it bought.
     std::string Summary(engine::World& world) const;
 
-    int garageTaps() const { return garageTaps_; }
+    int garageTaps() const { return buildingTaps_; }
     int carTouches() const { return carTouches_; }
     int leaves() const { return leaves_; }
+    const BotShopper& shopper() const { return shopper_; }
+    const BotDialogs& dialogs() const { return dialogs_; }
 
 private:
-    enum class Phase { Overview, FlyingIn, Tapping, Leaving, FlyingOut };
+    enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
 
-    bool InGarage(engine::World& world, const engine::Camera& camera) const;
-    // Where a finger would touch the object: its collider's top for a building, its centre for the
-    // car, a few pixels off as fingers are; nothing when the object is missing or off screen.
-    bool Aim(const engine::Camera& camera, const engine::GameObject* object, bool top, engine::Vector2& at);
-    void Tap(engine::Input& input, engine::Vector2 at);
+    bool Inside(engine::World& world, const engine::Camera& camera, vantrel::Buildings building) const;
+    void Visit(engine::World& world, engine::Input& input, const engine::Camera& camera);
     void StartVisit();
     void StartStreak();
+    void StartLeaving();
+    // The rate the bot taps at, as it weighs a level of research points per tap.
+    double TapsPerSecond() const;
 
     engine::Random random_;
+    BotFinger finger_;
+    BotDialogs dialogs_;
+    BotShopper shopper_;
     Phase phase_ = Phase::Overview;
+    vantrel::Buildings target_ = vantrel::Buildings::Garage;
     double time_ = 0.0;
     double nextAction_ = 0.5;
     double deadline_ = 0.0;
-    bool fingerDown_ = false;
-    engine::Vector2 fingerAt_{0.0f};
+    double tappingTime_ = 0.0;  // seconds spent in streaks, for the tapping rate
     int streakLeft_ = 0;
     int streaksLeft_ = 0;
     float tapInterval_ = 0.125f;
     int backPresses_ = 0;
-    int garageTaps_ = 0;
+    int buildingTaps_ = 0;
     int carTouches_ = 0;
     int leaves_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "interaction/CameraMoveController.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int kGlideFrames = 30;  // a glide lasts half a second
 void BM_GameFrameCameraGliding(benchmark::State& state) {
     engine::World world;
     world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
     scene::BuildGameScene(world);
     world.Frame(kStep);  // start-up and load
     auto* camera = vantrel::CameraMoveController::Instance();

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "interaction/CameraMoveController.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameWorld.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr float kStep = 1.0f / 60.0f;
 void FrameWithTwentyPlusTexts(benchmark::State& state, bool gliding) {
     engine::World world;
     world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
     engine::Screen::Of(world).SetSize(540, 960);
     scene::BuildGameScene(world);
     world.Frame(kStep);  // start-up and the load

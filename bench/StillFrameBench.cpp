@@ -11,6 +11,7 @@
 #include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameWorld.h"
 #include "tests/engine/alloc/CountingNew.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr float kStep = 1.0f / 60.0f;
 void BM_StillFrameNothingMoving(benchmark::State& state) {
     engine::World world;
     world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
     engine::Screen::Of(world).SetSize(540, 960);
     scene::BuildGameScene(world);
     engine::PictureSignature signature;

@@ -14,6 +14,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/Resources.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameWorld.h"
 #include "scene/RowIcons.h"
 #include "tests/engine/alloc/CountingNew.h"
 #include "ui/UIController.h"
@@ -25,7 +26,7 @@ constexpr float kStep = 1.0f / 60.0f;
 struct Game {
     Game() {
         world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-        world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
         scene::BuildGameScene(world);
         for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, load, the language
         ui = vantrel::UIController::Instance();

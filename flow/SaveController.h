@@ -54,7 +54,7 @@ public:
     // that cannot be read is first copied aside (with one line naming the copy), then let go.
     void Load();
     void ShowGDPRConsent();
-    void AcceptGDPR() {}
+    void AcceptGDPR();
     // The privacy page in the system browser.
     void ShowPrivacyPolicy();
 
@@ -86,6 +86,15 @@ public:
 
     static std::string GhostLapToJson(const GhostLap& lap);
     static std::optional<GhostLap> GhostLapFromJson(std::string_view text);
+
+    // --- Privacy consent ---
+    // The player's accepted consent, kept beside the records: a new game begun over a store that
+    // holds it (the records lost, the consent not) does not ask again.
+    static constexpr std::u16string_view KEY_CONSENT = u"consent";
+    static bool HasConsent(const engine::PreferenceStore& store, char16_t scrambleKey);
+    // Stored with the next save, as the records are.
+    static void GiveConsent(engine::PreferenceStore& store, char16_t scrambleKey);
+    // --- end of privacy consent ---
 
 protected:
     void Start() override;

@@ -53,7 +53,7 @@ void SaveController::Load() {
         }
     }
     FillValues(true);
-    ShowGDPRConsent();
+    if (!HasConsent(world().prefs(), scrambleKey)) ShowGDPRConsent();
 }
 
 // A record that reads is always loaded before a new game is begun, but the game's saves would
@@ -104,6 +104,16 @@ std::filesystem::path SaveController::CopyUnreadable() {
 
 void SaveController::ShowGDPRConsent() {
     if (gdprPanel != nullptr) gdprPanel->SetActive(true);
+}
+
+void SaveController::AcceptGDPR() { GiveConsent(world().prefs(), scrambleKey); }
+
+bool SaveController::HasConsent(const engine::PreferenceStore& store, char16_t scrambleKey) {
+    return ReadText(store, KEY_CONSENT, scrambleKey).has_value();
+}
+
+void SaveController::GiveConsent(engine::PreferenceStore& store, char16_t scrambleKey) {
+    WriteText(store, KEY_CONSENT, "1", scrambleKey);
 }
 
 void SaveController::ShowPrivacyPolicy() {

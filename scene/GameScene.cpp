@@ -17,6 +17,7 @@
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
 #include "scene/Compound.h"
+#include "scene/ConsentPanel.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
@@ -104,6 +105,7 @@ void BuildGameScene(engine::World& world) {
             objects.Find(std::string(kHudCanvas) + "/" + kBuildingPanels + "/" + kDynoPanel + "/StatsPanel/Content"))
         BuildStatsScreen(*statsPanel->GetComponent<engine::RectTransform>(), stats);
     save.privacyPolicyUrl = values.Get<std::string>("/web/privacyPolicy", "");
+    BuildConsentPanel(world, save);
     game.ratePageUrl = values.Get<std::string>("/web/ratePage", "");
     auto& carTaps = BuildCarTapping(world, values);
 

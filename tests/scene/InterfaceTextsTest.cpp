@@ -25,6 +25,7 @@
 #include "scene/OptionsPanel.h"
 #include "services/LanguageController.h"
 #include "tests/support/Fingers.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIController.h"
 
@@ -46,7 +47,7 @@ protected:
             "Interface.Accept": "Annehmen", "Interface.RaceDay": "Renntag", "Ingame.Drive": "Fahren",
             "Interface.NoVideo": "Kein Video", "Interface.TapTapTap": "Tipp!"})");
         world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-        world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        world.SetPreferenceStore(testsupport::StoreWithConsent());
         world.SetLocalization(std::make_unique<engine::Localization>(assets.path()));
         engine::Screen::Of(world).SetSize(540, 960);
         scene::BuildGameScene(world);
@@ -78,7 +79,6 @@ protected:
 constexpr size_t TAPS_LINE = 2, FRONT_TIRES_LINE = 18, FIRST_SPONSOR_LINE = 37;
 
 TEST_F(InterfaceTexts, ALanguageChangeRewritesTheInterfaceLabelsAndBackAgain) {
-    scene::BuildConsentPanel(world, *vantrel::SaveController::Instance());
     const std::string box = scene::kOptionsBox;
     const std::string consent = scene::kConsentPanel;
     struct Case {

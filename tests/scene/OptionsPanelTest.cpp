@@ -43,12 +43,16 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-// A game on a screen of the given size, with the player's hands on it.
+// A game on a screen of the given size, with the player's hands on it, past the privacy consent.
 struct Session {
+    static std::unique_ptr<engine::PreferenceStore> Consented(std::unique_ptr<engine::PreferenceStore> store) {
+        testsupport::GiveConsent(*store);
+        return store;
+    }
     explicit Session(
         std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>(),
         int width = 540, int height = 960)
-        : game(*engine::DateTime::FromParts(2026, 12, 23, 10), std::move(store)),
+        : game(*engine::DateTime::FromParts(2026, 12, 23, 10), Consented(std::move(store))),
           fingers(game.world, game.clock) {
         engine::Screen::Of(game.world).SetSize(width, height);
         game.StartUp();

@@ -7,16 +7,30 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "flow/SaveController.h"
 #include "scene/GameScene.h"
 
 namespace testsupport {
+
+// The player has accepted the privacy consent in this store, so that a new game begun over it
+// starts playable instead of behind the consent panel.
+inline void GiveConsent(engine::PreferenceStore& store) {
+    vantrel::SaveController::GiveConsent(store, scene::ReadSaveSettings().scrambleKey);
+}
+// The default store of a GameWorld: empty but for the consent. Tests of the consent itself pass a
+// plain MemoryPreferenceStore instead.
+inline std::unique_ptr<engine::PreferenceStore> StoreWithConsent() {
+    auto store = std::make_unique<engine::MemoryPreferenceStore>();
+    GiveConsent(*store);
+    return store;
+}
 
 class GameWorld {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     explicit GameWorld(engine::DateTime now = *engine::DateTime::FromParts(2026, 12, 23, 10),
-                       std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>()) {
+                       std::unique_ptr<engine::PreferenceStore> store = StoreWithConsent()) {
         auto fake = std::make_unique<engine::FakeClock>(now);
         clock = fake.get();
         world.SetClock(std::move(fake));

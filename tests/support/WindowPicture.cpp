@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/LibraryLeaks.h"
 
 namespace testsupport {
@@ -41,7 +42,12 @@ WindowPicture RunToPicture(const engine::sdl::WindowOptions& window,
     WindowPicture picture;
     {
         [[maybe_unused]] const IgnoreLibraryLeaks libraryLeaks;
-        picture.exitCode = engine::sdl::RunWindowed(window, build);
+        // The player has accepted the privacy consent already, so that the picture shows the game
+        // rather than the consent panel over it.
+        picture.exitCode = engine::sdl::RunWindowed(window, [&build](engine::World& world) {
+            GiveConsent(world.prefs());
+            build(world);
+        });
     }
     picture.readError = engine::sdl::PngFile::Read(window.screenshot.value_or(""), picture.image);
     return picture;

@@ -61,7 +61,8 @@ struct WindowPicture {
     engine::sdl::PngImage image;
 };
 // Runs the window built by `build` until it saves its picture to `window.screenshot`, then reads
-// that back. The window's libraries' leaks are ignored while it runs.
+// that back, in a store where the privacy consent was given. The window's libraries' leaks are
+// ignored while it runs.
 WindowPicture RunToPicture(const engine::sdl::WindowOptions& window,
                            const std::function<void(engine::World&)>& build);
 

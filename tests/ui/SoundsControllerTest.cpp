@@ -34,7 +34,7 @@ using vantrel::SoundsController;
 
 struct Game {
     explicit Game(
-        std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>())
+        std::unique_ptr<engine::PreferenceStore> store = testsupport::StoreWithConsent())
         : game(*engine::DateTime::FromParts(2026, 12, 23, 10), std::move(store)),
           fingers(game.world, game.clock) {
         game.StartUp();

@@ -20,10 +20,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
-#include "flow/SaveController.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
-#include "scene/ConsentPanel.h"
 #include "scene/Offers.h"
 #include "scene/SceneNames.h"
 #include "services/LanguageController.h"
@@ -266,26 +264,6 @@ TEST_F(Panels, TheResetBadgeShowsTheBonusPreview) {
 }  // namespace
 
 namespace {
-
-TEST_F(Panels, ANewGameAsksForConsentAndTheLinkOpensThePrivacyPage) {
-    // Built on its own: the game scene connects it once the autoplayer answers it.
-    auto& save = *vantrel::SaveController::Instance();
-    scene::BuildConsentPanel(game.world, save);
-    engine::GameObject& consent = *game.world.scene().Find(scene::kConsentPanel);
-    EXPECT_FALSE(consent.activeSelf());
-    save.ShowGDPRConsent();
-    ASSERT_TRUE(consent.activeSelf());
-    testsupport::LogCapture log;
-    fingers.Tap(Centre(*game.world.scene().Find(std::string(scene::kConsentPanel) + "/Box/PrivacyPolicy")));
-    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
-        return line.find("termsofservice.htm") != std::string::npos;
-    })) << "the privacy page's address";
-    EXPECT_EQ(engine::UrlOpener::Of(game.world).recorded(), std::vector<std::string>{save.privacyPolicyUrl})
-        << "the page went to the browser, once";
-    EXPECT_TRUE(consent.activeSelf());
-    fingers.Tap(Centre(*game.world.scene().Find(std::string(scene::kConsentPanel) + "/Box/Accept")));
-    EXPECT_FALSE(consent.activeSelf());
-}
 
 // The statistics screen follows the record only while the dyno's panel is open.
 TEST_F(Panels, TheStatisticsScreenRefreshesOnlyInsideTheDyno) {

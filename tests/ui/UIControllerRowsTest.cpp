@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
+#include "economy/WindTunnelBonusBuilding.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Resources.h"
@@ -418,6 +420,68 @@ TEST_F(UpgradeRows, AFingerScrollsTheListToTheLastPartWhoseButtonThenBuys) {
     ASSERT_LE(diffuser().yMax(), list.yMax());
     Press(RowOf(Parts::Diffuser).button);
     EXPECT_EQ(PartOf(Parts::Diffuser).Level(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The other buy buttons, in research points and in money: a tap while short buys nothing, and a
+// burst of taps buys exactly the levels the balance covered, never going below zero.
+TEST_F(UpgradeRows, EveryKindOfBuyButtonIgnoresTapsItCannotPayFor) {
+    struct Case {
+        const char* name;
+        testsupport::PanelToOpen panel;
+        std::function<const engine::Button*()> button;
+        std::function<int()> level;
+        std::function<void(int)> setLevel;
+        std::function<double()> cost;
+        bool inRP;
+    };
+    const Case cases[] = {
+        {"garage", testsupport::kGarage, [&] { return ui->BuildingRows[0].button; },
+         [&] { return registry->Garage->Level(); }, [&](int l) { registry->Garage->SetLevel(l); },
+         [&] { return registry->Garage->CurrentCost(); }, true},
+        {"first sponsor", testsupport::kSponsors, [&] { return ui->S[0].button; },
+         [&] { return registry->S1->Level(); }, [&](int l) { registry->S1->SetLevel(l); },
+         [&] { return registry->S1->CurrentCost(); }, true},
+        {"wind tunnel",
+         testsupport::PanelToOpen{"wind-tunnel", &UIController::AeroPanel,
+                                  &vantrel::AnimationController::ToggleAeroUpgradesPanel},
+         [&] { return ui->BuildingRows[3].button; }, [&] { return registry->WindTunnel->Level(); },
+         [&](int l) { registry->WindTunnel->SetLevel(l); },
+         [&] { return registry->WindTunnel->CurrentCost(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto balance = [&] { return c.inRP ? ledger->researchPoints() : ledger->money(); };
+        const auto setBalance = [&](double v) {
+            c.inRP ? ledger->SetResearchPoints(v) : ledger->SetMoney(v);
+        };
+        double costs[3];
+        for (int level = 0; level < 3; ++level) {
+            c.setLevel(level);
+            costs[level] = c.cost();
+        }
+        c.setLevel(0);
+        Open(c.panel);
+
+        setBalance(costs[0] - 1.0);
+        AwaitButtons();
+        ASSERT_FALSE(c.button()->interactable());
+        Press(c.button());
+        EXPECT_EQ(c.level(), 0) << "a disabled button";
+
+        setBalance(costs[0] + costs[1] + costs[2] - 1.0);
+        AwaitButtons();
+        ASSERT_TRUE(c.button()->interactable());
+        fingers.afterFrame = [&] { ASSERT_GE(balance(), 0.0); };
+        for (int i = 0; i < 6; ++i) Press(c.button());
+        fingers.afterFrame = nullptr;
+        EXPECT_EQ(c.level(), 2);
+        EXPECT_LT(balance(), costs[2]);
+        (ui->*c.panel.building)->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
@@ -21,6 +22,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/DemoScene.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPicture.h"
@@ -126,6 +128,14 @@ const std::uint8_t* PixelAt(const PngImage& image, const char* object) {
 
 TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
     const fs::path png = folder.path() / "overview.png";
+    {
+        // A player who has accepted the privacy consent: the overview, not the consent panel.
+        fs::create_directories(folder.path() / "data");
+        auto opened = engine::SqlitePreferenceStore::Open(folder.path() / "data");
+        ASSERT_NE(opened.store, nullptr) << opened.message;
+        testsupport::GiveConsent(*opened.store);
+        ASSERT_TRUE(opened.store->Save());
+    }
     ASSERT_EQ(Run("--screenshot '" + png.string() + "' --after 0.5"), 0);
     PngImage image;
     ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
