@@ -16,6 +16,7 @@
 #include "interaction/TouchControl.h"
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
+#include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
@@ -116,6 +117,7 @@ void BuildGameScene(engine::World& world) {
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
     AddHelpControls(world);
+    BuildDrives(world, values);
 }
 
 }  // namespace scene
