@@ -127,19 +127,18 @@ void StartLineAndStands(engine::Scene& scene, engine::Transform& track, const Sa
     art::Shape(scene, &track, "Grandstands", MeshBuilder::Merge(stands), art::Paint(0xC9CED6), Vector3(0.0f));
 }
 
-// The gantry over the grid with its five red lamps, which light up one by one.
+// The board beside the grid with its five red lamps, which light up one by one. It stands on the
+// far side of the track, along it, facing the drive camera over the car.
 void StartingLights(engine::World& world, engine::Transform& track, const Sample& start, float width,
                     const SceneValues& values, vantrel::GameController* game) {
     engine::Scene& scene = world.scene();
-    const float yaw = glm::degrees(std::atan2(start.along.x, start.along.z));
-    const Vector3 at = start.at + start.along * 14.0f;
+    const float yaw = glm::degrees(std::atan2(-start.along.z, start.along.x));
+    const Vector3 at = start.at + start.along * 20.0f - Side(start.along) * (width / 2 + 3.0f);
     engine::GameObject& gantry = art::Group(scene, &track, "Race Gantry", Vector3(at.x, 0.0f, at.z),
                                             Vector3(0.0f, yaw, 0.0f));
-    const float half = width / 2 + 2.0f;
     art::Shape(scene, &gantry.transform(), "Race Gantry Frame",
-               MeshBuilder::Merge({art::At(MeshBuilder::Box(Vector3(1.2f, 18.0f, 1.2f)), Vector3(-half, 9.0f, 0.0f)),
-                                   art::At(MeshBuilder::Box(Vector3(1.2f, 18.0f, 1.2f)), Vector3(half, 9.0f, 0.0f)),
-                                   art::At(MeshBuilder::Box(Vector3(2 * half, 2.0f, 1.2f)), Vector3(0.0f, 17.0f, 0.0f))}),
+               MeshBuilder::Merge({art::At(MeshBuilder::Box(Vector3(1.4f, 12.0f, 1.4f)), Vector3(-9.0f, 6.0f, 0.0f)),
+                                   art::At(MeshBuilder::Box(Vector3(1.4f, 12.0f, 1.4f)), Vector3(9.0f, 6.0f, 0.0f))}),
                art::Paint(0x3A3F47), Vector3(0.0f));
     engine::GameObject& lights = art::Group(scene, &gantry.transform(), names::kRaceLights, Vector3(0.0f, 0.0f, 0.0f));
     auto& handle = lights.AddComponent<vantrel::RaceLightsEventHandle>();
@@ -147,12 +146,12 @@ void StartingLights(engine::World& world, engine::Transform& track, const Sample
     animation.handle = &handle;
     animation.lampInterval = values.Get<float>("/driving/lights/lampInterval", animation.lampInterval);
     animation.holdTime = values.Get<float>("/driving/lights/holdTime", animation.holdTime);
-    art::Shape(scene, &lights.transform(), "Race Lights Board", MeshBuilder::Box(Vector3(26.0f, 6.0f, 1.6f)),
-               art::Paint(0x15171B), Vector3(0.0f, 12.5f, 0.0f));
+    art::Shape(scene, &lights.transform(), "Race Lights Board", MeshBuilder::Box(Vector3(28.0f, 7.0f, 1.6f)),
+               art::Paint(0x15171B), Vector3(0.0f, 14.5f, 0.0f));
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& lamp =
-            art::Shape(scene, &lights.transform(), "Race Lamp " + std::to_string(i + 1), MeshBuilder::Box(Vector3(3.6f)),
-                       art::Paint(0x1F1F24), Vector3(-10.0f + static_cast<float>(i) * 5.0f, 12.5f, -1.2f));
+            art::Shape(scene, &lights.transform(), "Race Lamp " + std::to_string(i + 1), MeshBuilder::Box(Vector3(4.2f)),
+                       art::Paint(0x1F1F24), Vector3(-10.4f + static_cast<float>(i) * 5.2f, 14.5f, -1.4f));
         animation.lamps.push_back(&lamp.GetComponent<engine::MeshRenderer>()->material());
     }
     lights.SetActive(false);

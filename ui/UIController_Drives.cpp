@@ -40,10 +40,11 @@ void UIController::UpdateDriveReadouts() {
         Fill(GoalProgressBar, goal > 0.0f ? score / goal : 0.0f);
         if (const CarMoveController* car = CarMoveController::Instance(); car != nullptr)
             Fill(CarProgressBar, car->TotalRaceDistance() > 0.0f ? car->CurrentDistance() / car->TotalRaceDistance() : 0.0f);
+    }
+    if (state == GameState::DriveToRace || state == GameState::CountdownToRace || state == GameState::Race)
         Write(GoalText, world().localization().Format(world().localization().Get("Drive.ScoreOfGoal"),
                                                       Extensions::ToGoodString(game->currentDriveScore, true),
                                                       Extensions::ToGoodString(game->DriveGoal(), true)));
-    }
     if (state == GameState::DriveFromRace) Write(ScoreText, Extensions::ToGoodString(game->currentDrivePrize, true));
     if (DrivingHandsText != nullptr && DrivingHands != nullptr && DrivingHands->activeSelf())
         Write(DrivingHandsText, world().localization().Get("Drive.TapHint"));
