@@ -239,9 +239,9 @@ void ClickHandle::Update() {
     if (registry == nullptr || game == nullptr || registry->Dyno == nullptr) return;
     // The car stands still on the rollers: its wheels and the rollers turn, the car does not.
     CarMoveController* car = CarMoveController::Instance();
-    if (car == nullptr || car->speed != 0.0f) return;
+    if (car != nullptr && car->speed != 0.0f) return;
     if (registry->Dyno->GetModelNumber(registry->Dyno->Level()) > 1 && registry->HaveTwoCars()) {
-        car->SpinWheels(DYNO_SPIN_SPEED);
+        if (car != nullptr) car->SpinWheels(DYNO_SPIN_SPEED);
         game->SpinRollers(DYNO_SPIN_SPEED);
     }
 }

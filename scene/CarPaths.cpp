@@ -77,6 +77,11 @@ void PathZone(engine::Scene& scene, engine::Transform& parent, const std::string
     }
 }
 
+// A zone's value that may be left out: absent is no mistake, so it is not told.
+float Optional(const SceneValues& values, const std::string& pointer, float fallback) {
+    return values.Has(pointer) ? values.Get<float>(pointer, fallback) : fallback;
+}
+
 // How far along the path its waypoint nearest to `point` lies (on the ground).
 float DistanceNear(const vantrel::CarPath& path, Vector3 point) {
     float best = 0.0f, bestGap = -1.0f;
@@ -167,17 +172,17 @@ void BuildCarPaths(engine::World& world, const SceneValues& values) {
             }
             // A stretch given round a point of the path ("at", "before", "after" in world units),
             // or by fractions of its length ("from", "to").
-            float from = values.Get<float>(zone + "from", 0.0f), to = values.Get<float>(zone + "to", 0.0f);
+            float from = Optional(values, zone + "from", 0.0f), to = Optional(values, zone + "to", 0.0f);
             if (values.Has(zone + "at") && path->Length() > 0.0f) {
                 const float around = DistanceNear(*path, values.GetVector3(zone + "at", Vector3(0.0f)));
-                from = (around - values.Get<float>(zone + "before", 0.0f)) / path->Length();
-                to = (around + values.Get<float>(zone + "after", 0.0f)) / path->Length();
+                from = (around - Optional(values, zone + "before", 0.0f)) / path->Length();
+                to = (around + Optional(values, zone + "after", 0.0f)) / path->Length();
             }
             PathZone(scene, zones, name, *path, std::max(from, 0.0f), std::min(to, 1.0f),
-                     values.Get<float>(zone + "width", 30.0f), state, multiplier);
+                     Optional(values, zone + "width", 30.0f), state, multiplier);
         } else {
             Zone(scene, zones, name, values.GetVector3(zone + "center", Vector3(0.0f)),
-                 values.GetVector3(zone + "size", Vector3(10.0f)), values.Get<float>(zone + "yaw", 0.0f), state,
+                 values.GetVector3(zone + "size", Vector3(10.0f)), Optional(values, zone + "yaw", 0.0f), state,
                  multiplier);
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -57,12 +56,11 @@ void WireReadouts(engine::World& world, vantrel::UIController& ui, vantrel::Game
         ui.GoalText = &figures;
     }
     ui.DrivingHandsText = TextIn(ui.DrivingHands);
-    if (ui.DrivingHandsText != nullptr) ui.DrivingHandsText->text = world.localization().Get("Drive.TapHint");
 
     engine::GameObject* root = scene.Find(hud);
     if (root == nullptr) return;
     engine::Text& record = kit::Label(kit::RectOf(*root), "NewRecordText", 84.0f, engine::TextAnchor::MiddleCenter);
-    record.text = world.localization().Get("Drive.NewRecord");
+    ui.NewRecordText = &record;
     record.color = engine::ColorFromHex(0xFFD400);
     kit::RectOf(record).Place(Vector2(0.5f), Vector2(0.0f, 470.0f), Vector2(1000.0f, 140.0f));
     record.gameObject().SetActive(false);

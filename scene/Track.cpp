@@ -31,7 +31,6 @@ using engine::Vector3;
 constexpr unsigned kAsphalt = 0x4A4E55;
 constexpr unsigned kKerbRed = 0xD8312B;
 constexpr unsigned kKerbWhite = 0xF4F4F0;
-constexpr unsigned kGrass = 0x74B94C;
 constexpr float kTrackHeight = 0.22f;   // just over the compound's roads where they meet
 constexpr float kSampleStep = 4.0f;     // the asphalt's quads along a path
 constexpr float kKerbTurn = 1.6f;       // degrees per sample step above which a kerb is laid
@@ -202,10 +201,6 @@ void BuildTrack(engine::World& world, const SceneValues& values) {
     engine::Transform& track = art::Group(scene, nullptr, names::kRaceTrack).transform();
     const float width = values.Get<float>("/driving/track/width", 28.0f);
     const float roadWidth = values.Get<float>("/driving/track/roadWidth", 18.0f);
-
-    // The grass beyond the compound's, under the far end of the circuit.
-    art::Shape(scene, &track, "Grass Far", MeshBuilder::Plane(1400.0f, 700.0f), art::Paint(kGrass),
-               Vector3(0.0f, 0.0f, 830.0f));
 
     const vantrel::CarPath circuit(kSpacing, kResolution, ReadCarPath(values, "race", true));
     const std::vector<Sample> lap = Samples(circuit);

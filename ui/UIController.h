@@ -239,6 +239,7 @@ public:
     engine::Slider* GoalProgressBar = nullptr;  // the score against the goal
     engine::Slider* CarProgressBar = nullptr;   // the car's distance against the race's
     engine::Text* DrivingHandsText = nullptr;  // the tapping hint's words
+    engine::Text* NewRecordText = nullptr;     // the words of the record label
     // The drive was tapped without the money for it: its cost flashes twice.
     void FlashCostAndOpenPanel();
     // The per-frame part of the drive's read-outs: the time on the way and in the race, the bars

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
+#include "services/LanguageController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -42,12 +43,15 @@ void UIController::UpdateDriveReadouts() {
             Fill(CarProgressBar, car->TotalRaceDistance() > 0.0f ? car->CurrentDistance() / car->TotalRaceDistance() : 0.0f);
     }
     if (state == GameState::DriveToRace || state == GameState::CountdownToRace || state == GameState::Race)
-        Write(GoalText, world().localization().Format(world().localization().Get("Drive.ScoreOfGoal"),
-                                                      Extensions::ToGoodString(game->currentDriveScore, true),
-                                                      Extensions::ToGoodString(game->DriveGoal(), true)));
+        if (const LanguageController* language = LanguageController::Instance())
+            Write(GoalText, world().localization().Format(language->DRIVE_SCORE_OF_GOAL,
+                                                          Extensions::ToGoodString(game->currentDriveScore, true),
+                                                          Extensions::ToGoodString(game->DriveGoal(), true)));
     if (state == GameState::DriveFromRace) Write(ScoreText, Extensions::ToGoodString(game->currentDrivePrize, true));
-    if (DrivingHandsText != nullptr && DrivingHands != nullptr && DrivingHands->activeSelf())
-        Write(DrivingHandsText, world().localization().Get("Drive.TapHint"));
+    const LanguageController* language = LanguageController::Instance();
+    if (DrivingHandsText != nullptr && DrivingHands != nullptr && DrivingHands->activeSelf() && language != nullptr)
+        Write(DrivingHandsText, language->DRIVE_TAP_HINT);
+    if (NewRecordText != nullptr && language != nullptr) Write(NewRecordText, language->DRIVE_NEW_RECORD);
 }
 
 void UIController::FlashCostAndOpenPanel() {

@@ -324,6 +324,7 @@ const std::map<std::string, int> kPlaceholders = {
     {"Quests.Building", 2},
     {"Quests.DriveCar", 1},
     {"Quests.WatchAd", 1},
+    {"Drive.ScoreOfGoal", 2},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
