@@ -17,6 +17,7 @@
 #include "flow/LoadedEverything.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "services/LanguageController.h"
 #include "ui/ModalPanelController.h"
@@ -58,6 +59,8 @@ void GameController::Start() {
     if (TouchControl* touch = TouchControl::Instance())
         Listen(touch->OnTouch, [this](engine::GameObject* g, engine::Vector2 at) { OnTouch(g, at); });
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
+    if (CameraMoveController* camera = CameraMoveController::Instance())
+        Listen(camera->OnCameraUp, [this] { OnCameraUp(); });
 }
 
 void GameController::LateStart() {
@@ -68,6 +71,8 @@ void GameController::LateStart() {
     if (registry != nullptr && registry->paintJobNumber == BREAKDOWN_PAINT_JOB &&
         world().random().Value() < BREAKDOWN_CHANCE)
         StartRoutine(BrakeOndaCar());
+    // After the load, whose levels must not schedule drive offers of their own.
+    Listen(Building::OnBuildingLevelChanged, [this](Buildings building) { OnBuildingLevelChanged(building); });
 }
 
 // The save controller's Load gives every controller its saved values and ends by setting
@@ -87,8 +92,7 @@ void GameController::Update() {
 
 void GameController::SetGameState(GameState value) {
     if (value == _gameState) return;
-    // The entry actions of each state, in one place. Only the path markers so far: the camera, the
-    // panels, the car's path and the race routines join as their controllers land.
+    // The entry actions of each state, in one place: the drive states' in EnterDriveState.
     switch (value) {
         case GameState::None:
             // The offers tucked away for the drive come back.
@@ -101,15 +105,10 @@ void GameController::SetGameState(GameState value) {
             break;
         case GameState::DriveToRace:
             if (UIController* ui = UIController::Instance()) {
-                ui->DrivePanelSetActive(true);
                 ui->SlideAdOffer(false);
                 ui->SlideRateOffer(false);
                 ui->SlideResetBonusOfferOut(false);
             }
-            SetObjectActive(driveToRacetrackPath, true);
-            break;
-        case GameState::Race:
-            SetObjectActive(racePath, true);
             break;
         case GameState::DriveToPaint:
             ShowMarker(driveToPaintPath, {driveFromPaintPath, driveToDynoPath, driveFromDynoPath});
@@ -124,9 +123,11 @@ void GameController::SetGameState(GameState value) {
             ShowMarker(driveFromDynoPath, {driveToDynoPath, driveToPaintPath, driveFromPaintPath});
             break;
         case GameState::CountdownToRace:
+        case GameState::Race:
         case GameState::DriveFromRace:
             break;
     }
+    EnterDriveState(value);
     _gameState = value;
 }
 
@@ -153,6 +154,7 @@ void GameController::OnTouch(engine::GameObject* /*touched*/, engine::Vector2 /*
     // takes the tap.
     const double quarterSecond = ledger->rpps / 4.0;
     const double increment = quarterSecond > ledger->rppt ? quarterSecond : ledger->rppt;
+    if (UIController* ui = UIController::Instance()) ui->FlashProgressBarFill();
     tapping = true;
     currentDriveScore += increment;
 }

@@ -12,6 +12,7 @@
 #include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 
@@ -115,6 +116,63 @@ public:
     // A rare message that the car broke down, some time after start-up.
     engine::Routine BrakeOndaCar();
 
+    // --- Drives and races ---
+    using OnDriveEndedEvent = engine::Event<bool>;
+    using OnTrackRecordBeatenEvent = engine::Event<>;
+    OnDriveEndedEvent OnDriveEnded;                  // once per drive, when its result is known
+    OnTrackRecordBeatenEvent OnTrackRecordBeaten;    // a race was faster than the record
+    std::optional<GhostLap> recordedCarPositions;   // the race being recorded
+    float ghostCarStep = 0.1f;                       // seconds between two samples of the recording
+    double currentDrivePrize = 0;                    // the prize counted up on screen after a drive
+    float driveElapsed = 0.0f;                       // race time of the race in progress, seconds
+    float minDriveOfferWait = 120.0f;                // seconds before a drive offer, drawn between
+    float maxDriveOfferWait = 240.0f;                // these; scene
+    bool showedFirstOffer = false;                   // a drive offer has slid in during this run
+    // Scene objects; any of them may be absent.
+    engine::GameObject* ghostCar = nullptr;       // replays the record race beside the car
+    engine::GameObject* newRecordText = nullptr;  // shown after a record race
+    engine::GameObject* raceLights = nullptr;     // the starting lights; their animation starts the race
+
+    // The RP a won drive pays: 200,000 growing by 1.82 with every won drive, times the reset bonus.
+    double DrivePrize() const;
+    // Seconds until the next drive offer: the full wait on the game's very first launch and after
+    // the first offer of a run, a quarter of it for the first offer of a later launch.
+    double DriveOfferWait();
+    // Schedules a drive offer: `now` after a tenth of a second, else after DriveOfferWait.
+    void ShowDriveOffer(bool now);
+    // The drive offer put away unused: the next one comes after the usual wait.
+    void StartNewDriveWait();
+    // The drive offer's button: pays and starts the drive, or flashes the cost when the money is
+    // short. A drive under way cannot be paid again.
+    void Drive();
+    // Shows the starting lights; the race starts when they go out.
+    void StartCountdown();
+    // The last lap is done: a faster race becomes the record and its recording the ghost.
+    void StopTimer();
+    bool driveOfferPending() const { return IsRunning(driveCoroutine); }
+    bool isDriving() const { return driving; }
+    // What a save made now must give back for a drive that a restart could not finish: the money
+    // paid for a race not yet decided, and the prize of a won race not yet credited.
+    double UnfinishedDriveMoney() const { return driveRefund; }
+    double UnfinishedDrivePrize() const { return drivePrizeOwed; }
+
+    engine::Routine WaitForDriveOffer(bool pointOneSecond);
+    engine::Routine PrepareToRace();
+    engine::Routine CheckTaps();
+    engine::Routine RecordRace();
+    engine::Routine DriveGhost();
+    engine::Routine Timer();
+    engine::Routine EndDriving();
+
+    // A drive paid from inside a building goes on once the camera is back up.
+    void OnCameraUp();
+    // Once two cars are owned, any building level change schedules an offer if none is pending.
+    void OnBuildingLevelChanged(Buildings building);
+    // A ghost lap the replay can follow: not empty, every value finite and not negative, the
+    // times strictly growing. Any other is ignored (the race runs without a ghost).
+    static bool GhostLapIsUsable(const std::optional<GhostLap>& lap);
+    // --- end of drives and races ---
+
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
 protected:
@@ -135,6 +193,17 @@ private:
     bool tapping = false;       // the player tapped during the race since the last tap check
     bool _clickedYear = false;
     GameState _gameState = GameState::None;
+    // --- Drives and races (private) ---
+    // The entry actions of the drive states and of the paint and dyno drives.
+    void EnterDriveState(GameState value);
+    void PlaceGhost(float distance, float lookAhead);
+    bool driving = false;            // a paid drive is under way, from payment until its result
+    engine::RoutineId lastCoroutine;  // the race timer
+    engine::RoutineId driveCoroutine;  // the pending drive offer
+    double driveRefund = 0;     // paid for the drive under way, until its result is known
+    double drivePrizeOwed = 0;  // won and not yet credited
+    bool recordingIsGhost = false;  // this race beat the record: its recording is the ghost lap
+    // --- end of drives and races (private) ---
 };
 
 }  // namespace vantrel

@@ -99,6 +99,9 @@ void SaveController::RefreshRecord() {
         sc.noOfDaysInARow = game->noOfDaysInARow;
         sc.trackRecord = game->trackRecord;
         sc.ratedGame = game->ratedGame;
+        // A restart cannot finish a drive under way: what it cost, or the prize it won, is kept.
+        sc.Money += game->UnfinishedDriveMoney();
+        sc.RP += game->UnfinishedDrivePrize();
     }
     if (const StateController* registry = StateController::Instance()) {
         for (const Part* part : registry->AllCarParts) sc.partLevels[static_cast<size_t>(part->Type)] = part->Level();

@@ -106,6 +106,7 @@ private:
     void FillItems();
     void FillGameController(bool newGame);
     void FillTutorial(bool newGame);
+    void OfferDriveAfterLoad();
     void FillGraphics(bool newGame);
     void PlaceCamera(bool newGame);
     void LoadGhostLap();

@@ -161,6 +161,7 @@ void SaveController::FillValues(bool newGame) {
     engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
     engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
     FillTutorial(newGame);
+    OfferDriveAfterLoad();
     FillGraphics(newGame);
 
     loadedEverything = true;
@@ -242,6 +243,14 @@ void SaveController::LoadGhostLap() {
     if (!text) return;
     auto lap = GhostLapFromJson(*text);
     if (lap && !lap->empty()) game->ghostCarPositions = std::move(lap);
+}
+
+// Two cars offer drives. The guided tutorial, once it exists, holds the first offer back until its
+// drive step; until then the tutorial counts as off.
+void SaveController::OfferDriveAfterLoad() {
+    GameController* game = GameController::Instance();
+    const StateController* registry = StateController::Instance();
+    if (game != nullptr && registry != nullptr && registry->HaveTwoCars()) game->ShowDriveOffer(false);
 }
 
 void SaveController::FillTutorial(bool newGame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driving/CarMoveController.h"
 #include "economy/Part.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -199,9 +200,10 @@ void CameraMoveController::FollowCar() {
     const float dt = world().time().deltaTime;
     const engine::Vector3 carPosition = car->position();
     if (followCar) {
-        // The car movement controller, which gives the car's speed, does not exist yet: the car
-        // counts as standing, so the camera keeps its base height over it.
-        const float speedRise = 0.0f;
+        // The camera rises as the car speeds up: three times as high at top speed.
+        const CarMoveController* mover = CarMoveController::Instance();
+        const float speedRise =
+            mover != nullptr && mover->maxSpeed > 0.0f ? mover->speed * 2.0f / mover->maxSpeed : 0.0f;
         const engine::Vector3 target =
             carPosition +
             engine::Vector3(cameraOffset.x, cameraOffset.y * (speedRise + 1.0f), cameraOffset.z);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/CarMoveController.h"
 #include "economy/DynoBuilding.h"
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float FADE_CLOSE_ENOUGH = 0.01f;
 constexpr float FADE_RATE = 8.0f;
 constexpr float DYNO_SPIN_SPEED = 100.0f;
+constexpr float PAINT_PARTICLES_DURATION = 1.0f;  // seconds the car takes to turn back after painting
 
 bool RaceUnderWay() {
     const GameController* game = GameController::Instance();
@@ -142,7 +144,7 @@ void ClickHandle::OnCameraGoingUp() {
     if (!clickedThisBuilding_) return;
     // The building model controller, whose model change would keep the car where it is, does not
     // exist yet: no model is ever changing.
-    if (building == Buildings::Paint || building == Buildings::Dyno) GetCarBack();
+    if (building == Buildings::Paint || building == Buildings::Dyno) StartRoutine(GetCarBack());
     if (AnimationController* animations = AnimationController::Instance())
         animations->HideBuildingPanel(building);
     StartFade(false, false);
@@ -165,15 +167,24 @@ void ClickHandle::OnBuildingShown() {
     if (thisBoxCollider != nullptr) thisBoxCollider->SetEnabled(true);
 }
 
-// The car drives home from the paint garage or the dyno. The turn back towards the garage, which
-// waits for the paint particles, comes with the car's movement; until then the drive home starts
-// at once.
-void ClickHandle::GetCarBack() {
+// The car drives home from the paint garage or the dyno. Parked in the paint garage it first
+// stops turning on the turntable and turns back towards the garage, over the time the paint
+// particles take to settle.
+engine::Routine ClickHandle::GetCarBack() {
     StateController* registry = StateController::Instance();
     GameController* game = GameController::Instance();
-    if (!clickedThisBuilding_ || registry == nullptr || game == nullptr) return;
+    if (!clickedThisBuilding_ || registry == nullptr || game == nullptr) co_return;
     if (building == Buildings::Paint && registry->CanDriveToPaint()) {
         registry->CancelPaint();
+        CarMoveController* car = CarMoveController::Instance();
+        if (car != nullptr) car->StopRoutine(car->lastRoutine);
+        // The effects controller's first paint particles set this wait once it exists.
+        const float wait = PAINT_PARTICLES_DURATION;
+        if (car != nullptr && game->gameState() == GameState::None) {
+            car->gettingBack = true;
+            car->lastRoutine = car->StartRoutine(car->Rotate(car->garageRotation, wait, true));
+            co_await engine::WaitSeconds(wait);
+        }
         game->SetGameState(GameState::DriveFromPaint);
     } else if (building == Buildings::Dyno && registry->CanDriveToDyno()) {
         game->SetGameState(GameState::DriveFromDyno);
@@ -226,10 +237,13 @@ void ClickHandle::Update() {
     const StateController* registry = StateController::Instance();
     GameController* game = GameController::Instance();
     if (registry == nullptr || game == nullptr || registry->Dyno == nullptr) return;
-    // The car counts as standing on the rollers until the car movement controller, which knows
-    // its speed and spins its wheels, exists.
-    if (registry->Dyno->GetModelNumber(registry->Dyno->Level()) > 1 && registry->HaveTwoCars())
+    // The car stands still on the rollers: its wheels and the rollers turn, the car does not.
+    CarMoveController* car = CarMoveController::Instance();
+    if (car != nullptr && car->speed != 0.0f) return;
+    if (registry->Dyno->GetModelNumber(registry->Dyno->Level()) > 1 && registry->HaveTwoCars()) {
+        if (car != nullptr) car->SpinWheels(DYNO_SPIN_SPEED);
         game->SpinRollers(DYNO_SPIN_SPEED);
+    }
 }
 
 }  // namespace vantrel

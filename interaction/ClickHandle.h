@@ -63,7 +63,7 @@ protected:
 private:
     void StartFade(bool fadeOut, bool stopRunning);
     engine::Routine Fade(bool fadeOut);
-    void GetCarBack();
+    engine::Routine GetCarBack();
     void SpinDynoRollers();
 
     bool fadingOut = false;

@@ -110,12 +110,8 @@ void BuildGrounds(engine::Scene& scene) {
         Strip(Vector3(95.0f, 0, 70.0f), Vector3(95.0f, 0, 105.0f), 30.0f),
         Strip(Vector3(-95.0f, 0, -195.0f), Vector3(-95.0f, 0, -165.0f), 30.0f),
         Strip(Vector3(100.0f, 0, -195.0f), Vector3(100.0f, 0, -165.0f), 30.0f),
-        // The track: a long loop behind the compound, where the drives go.
-        Strip(Vector3(-170.0f, 0, 250.0f), Vector3(170.0f, 0, 250.0f), 30.0f),
-        Strip(Vector3(-170.0f, 0, 390.0f), Vector3(170.0f, 0, 390.0f), 30.0f),
-        Strip(Vector3(-170.0f, 0, 250.0f), Vector3(-170.0f, 0, 390.0f), 30.0f),
-        Strip(Vector3(170.0f, 0, 250.0f), Vector3(170.0f, 0, 390.0f), 30.0f),
-        Strip(Vector3(0.0f, 0, 70.0f), Vector3(0.0f, 0, 250.0f), 24.0f),
+        // The way to the track (scene/Track.cpp lays the track itself along the car's paths).
+        Strip(Vector3(0.0f, 0, 70.0f), Vector3(0.0f, 0, 230.0f), 24.0f),
     };
     art::Shape(scene, nullptr, "Roads", MeshBuilder::Merge(roads), art::Paint(kAsphalt), Vector3(0.0f));
 
@@ -123,24 +119,14 @@ void BuildGrounds(engine::Scene& scene) {
     Kerbs(reds, whites, Vector3(-55.0f, 0, -90.5f), Vector3(55.0f, 0, -90.5f));
     Kerbs(reds, whites, Vector3(-55.5f, 0, -90.0f), Vector3(-55.5f, 0, -31.0f));
     Kerbs(reds, whites, Vector3(55.5f, 0, -90.0f), Vector3(55.5f, 0, -31.0f));
-    for (float z : {234.0f, 266.0f, 374.0f, 406.0f})
-        Kerbs(reds, whites, Vector3(-186.0f, 0, z), Vector3(186.0f, 0, z));
-    for (float x : {-186.0f, -154.0f, 154.0f, 186.0f})
-        Kerbs(reds, whites, Vector3(x, 0, 266.0f), Vector3(x, 0, 374.0f));
     art::Shape(scene, nullptr, "Kerbs Red", MeshBuilder::Merge(reds), art::Paint(kKerbRed), Vector3(0.0f));
     art::Shape(scene, nullptr, "Kerbs White", MeshBuilder::Merge(whites), art::Paint(kKerbWhite),
                Vector3(0.0f));
 
-    // Parking lines on the apron and the start line of the track, in white.
+    // Parking lines on the apron, in white.
     std::vector<MeshBuilder::Part> lines;
     for (float x : {-45.0f, -25.0f, 25.0f, 45.0f})
         lines.push_back(art::At(MeshBuilder::Box(Vector3(1.0f, 0.1f, 24.0f)), Vector3(x, 0.25f, -70.0f)));
-    for (int i = 0; i < 10; ++i)
-        for (int row = 0; row < 2; ++row)
-            if ((i + row) % 2 == 0)
-                lines.push_back(art::At(MeshBuilder::Box(Vector3(3.0f, 0.1f, 3.0f)),
-                                        Vector3(static_cast<float>(i) * 3.0f - 13.5f, 0.25f,
-                                                388.5f + static_cast<float>(row) * 3.0f)));
     art::Shape(scene, nullptr, "Road Lines", MeshBuilder::Merge(lines), art::Paint(0xFFFFFF), Vector3(0.0f));
 
     // The ground that catches touch particles: a wide thin box under everything, on the layer
@@ -152,7 +138,7 @@ void BuildGrounds(engine::Scene& scene) {
     ground.size = Vector3(1400.0f, 1.0f, 900.0f);
 }
 
-// Low-poly trees (hexagonal trunks and crowns) round the edges, and a grandstand by the track.
+// Low-poly trees (hexagonal trunks and crowns) round the edges, the fence and the entrance arch.
 void BuildScenery(engine::Scene& scene) {
     std::vector<MeshBuilder::Part> trunks, crowns;
     const auto trunk = MeshBuilder::Cylinder(1.6f, 8.0f, 6);
@@ -193,13 +179,6 @@ void BuildScenery(engine::Scene& scene) {
                             Vector3(0.0f, 22.0f, -228.0f))}),
                art::Paint(0xD63A2F), Vector3(0.0f));
 
-    art::Shape(scene, nullptr, "Grandstand",
-               MeshBuilder::Merge(
-                   {art::At(MeshBuilder::Wedge(Vector3(120.0f, 16.0f, 24.0f)), Vector3(0.0f, 8.0f, 440.0f),
-                            Vector3(0, 180, 0)),
-                    art::At(MeshBuilder::Box(Vector3(124.0f, 2.0f, 30.0f), engine::ColorFromHex(0xD63A2F)),
-                            Vector3(0.0f, 24.0f, 442.0f))}),
-               art::Paint(0xC9CED6), Vector3(0.0f));
 }
 
 constexpr float HELP_SPOT_REACH = 20.0f;  // width and depth of a help spot's tap box

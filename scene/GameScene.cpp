@@ -16,6 +16,7 @@
 #include "interaction/TouchControl.h"
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
+#include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
 #include "scene/HelpControls.h"
@@ -124,6 +125,7 @@ void BuildGameScene(engine::World& world) {
     AddInteraction(world, values);
     AddHelpControls(world);
     AddListSnapping(world);
+    BuildDrives(world, values);
 }
 
 }  // namespace scene

@@ -115,8 +115,10 @@ void BuildDriveOffer(engine::RectTransform& root, vantrel::UIController& ui, Col
     engine::LocalizedText::Bind(ButtonLabel(drive), "Ingame.Drive", true);
     kit::PlaceFromTop(RectOf(drive), 550.0f, Vector2(440.0f, BUTTON_HEIGHT));
     ui.DriveOfferButton = &drive;
-    // The drive itself starts once drives exist; the offer then closes with it.
-    drive.onClick.AddListener([root = card.root] { root->SetActive(false); });
+    // Paying closes the offer; without the money the cost flashes and the offer stays.
+    drive.onClick.AddListener([] {
+        if (vantrel::GameController* game = vantrel::GameController::Instance()) game->Drive();
+    });
 }
 
 void BuildPrestige(engine::RectTransform& root, vantrel::UIController& ui, Color accent) {

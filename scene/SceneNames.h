@@ -78,4 +78,13 @@ inline constexpr const char* kYearHand = "Year Hand";
 inline constexpr const char* kTouchGround = "Touch Ground";
 inline constexpr int kTouchGroundLayer = 8;
 
+// The drives and races: the car's zones and path markers, the paint garage's turntable, the
+// circuit, its starting lights, the ghost car.
+inline constexpr const char* kAccelerationZones = "Acceleration Zones";
+inline constexpr const char* kPathMarkers = "Path Markers";
+inline constexpr const char* kPaintTurntable = "Paint Turntable";
+inline constexpr const char* kRaceTrack = "Race Track";
+inline constexpr const char* kRaceLights = "Race Lights";
+inline constexpr const char* kGhostCar = "Ghost Car";
+
 }  // namespace scene::names

@@ -254,6 +254,11 @@ public:
     std::string QUEST_MODAL_PANEL_QUEST_DRIVE_CAR;
     std::string QUEST_MODAL_PANEL_CLAIM;
 
+    // --- Drives and races ---
+    std::string DRIVE_SCORE_OF_GOAL;  // the score against the goal: {0} / {1}
+    std::string DRIVE_TAP_HINT;
+    std::string DRIVE_NEW_RECORD;
+
 protected:
     void Start() override;
     void LateStart() override;

@@ -178,6 +178,9 @@ constexpr Controller::TextField kTextFields[] = {
     {"QuestModalPanel.QuestLvl20", &Controller::QUEST_MODAL_PANEL_QUEST_LVL_20},
     {"QuestModalPanel.QuestDriveCar", &Controller::QUEST_MODAL_PANEL_QUEST_DRIVE_CAR},
     {"QuestModalPanel.Claim", &Controller::QUEST_MODAL_PANEL_CLAIM},
+    {"Drive.ScoreOfGoal", &Controller::DRIVE_SCORE_OF_GOAL},
+    {"Drive.TapHint", &Controller::DRIVE_TAP_HINT},
+    {"Drive.NewRecord", &Controller::DRIVE_NEW_RECORD},
 };
 
 // Parts in enumeration order.

@@ -81,6 +81,7 @@ void UIController::UpdateHud() {
     SetText(MoneyText, Extensions::ToGoodString(ledger->money(), false));
     SetText(MoneyPerSecondText, Extensions::ToGoodString(ledger->mps, true) + "/S");
     if (PrestigePanel != nullptr && PrestigePanel->activeInHierarchy()) UpdatePrestigeText();
+    UpdateDriveReadouts();
 }
 
 void UIController::UpdatePrestigeText() {

@@ -25,6 +25,7 @@ class GameObject;
 class Graphic;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -230,6 +231,21 @@ public:
     // The reset-bonus badge's action: the preview of what a bonus reset would give now.
     void ShowPrestigePanel();
     // --- end of building panels, offers and reward dialogs ---
+    // --- Drives and races ---
+    // The drive's read-outs; scene.
+    engine::Text* TimeText = nullptr;          // the race time
+    engine::Text* ScoreText = nullptr;         // the prize of the finished race
+    engine::Text* GoalText = nullptr;          // the score against the goal, in figures
+    engine::Slider* GoalProgressBar = nullptr;  // the score against the goal
+    engine::Slider* CarProgressBar = nullptr;   // the car's distance against the race's
+    engine::Text* DrivingHandsText = nullptr;  // the tapping hint's words
+    engine::Text* NewRecordText = nullptr;     // the words of the record label
+    // The drive was tapped without the money for it: its cost flashes twice.
+    void FlashCostAndOpenPanel();
+    // The per-frame part of the drive's read-outs: the time on the way and in the race, the bars
+    // in the race and after it, the prize after it.
+    void UpdateDriveReadouts();
+    // --- end of drives and races ---
 
 protected:
     void Start() override;
@@ -252,6 +268,9 @@ private:
     bool IconsWarmingUp() const;
 
     engine::RoutineId updatePartsCoroutine;
+    // --- Drives and races (private) ---
+    engine::Routine FlashCost();
+    // --- end of drives and races (private) ---
 };
 
 }  // namespace vantrel

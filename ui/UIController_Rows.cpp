@@ -383,6 +383,8 @@ void UIController::UpdateButtonsOnce() {
         for (size_t i = 0; i < PaintCarButtons.size(); ++i)
             SetInteractable(PaintCarButtons[i],
                             ledger->money() >= registry->GetPaintCost(static_cast<int>(i)));
+    if (const GameController* game = GameController::Instance(); active(DriveOfferPanel) && game != nullptr)
+        SetInteractable(DriveOfferButton, ledger->money() >= game->DriveCost());
 }
 
 }  // namespace vantrel

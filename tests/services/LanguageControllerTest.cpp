@@ -233,7 +233,7 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     LanguageController& controller = game.controller;
 
     const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 163u);
+    EXPECT_EQ(fields.size(), 166u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -331,6 +331,7 @@ const std::map<std::string, int> kPlaceholders = {
     {"Quests.WatchAd", 1},
     {"Stats.RPFromPart", 1},
     {"Stats.MoneyFromSponsor", 1},
+    {"Drive.ScoreOfGoal", 2},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
