@@ -79,6 +79,12 @@ void Bot::Drive(engine::World& world, float deltaTime) {
     }
     const engine::Camera* camera = MainCamera(world);
     if (camera == nullptr || time_ < nextAction_) return;
+    // A reset in progress has the screen to itself.
+    if (const auto at = resetter_.NextTouch(world, time_)) {
+        Tap(input, *at);
+        return;
+    }
+    if (resetter_.Busy()) return;
     const bool inGarage = InGarage(world, *camera);
     engine::Vector2 at;
     switch (phase_) {
@@ -153,7 +159,7 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it)", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line;
+    return line + resetter_.Summary(world);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/BotResetter.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 
@@ -30,12 +31,13 @@ public:
     void Drive(engine::World& world, float deltaTime);
 
     // One line: the game seconds played, the research points held, the taps the game counted on the
-    // car, and the bot's own touches aimed at the car.
+    // car, the bot's own touches aimed at the car, the resets it took and the racing year.
     std::string Summary(engine::World& world) const;
 
     int garageTaps() const { return garageTaps_; }
     int carTouches() const { return carTouches_; }
     int leaves() const { return leaves_; }
+    const BotResetter& resetter() const { return resetter_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Leaving, FlyingOut };
@@ -62,6 +64,7 @@ private:
     int garageTaps_ = 0;
     int carTouches_ = 0;
     int leaves_ = 0;
+    BotResetter resetter_;
 };
 
 }  // namespace app

@@ -57,10 +57,12 @@ void GameController::Start() {
     if (TouchControl* touch = TouchControl::Instance())
         Listen(touch->OnTouch, [this](engine::GameObject* g, engine::Vector2 at) { OnTouch(g, at); });
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
+    ListenForYearReset();
 }
 
 void GameController::LateStart() {
     LoadGame();
+    StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     const StateController* registry = StateController::Instance();
     // Drawn only for the one paint job, so other cars leave the random sequence as it was.

@@ -23,9 +23,11 @@
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
+#include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "scene/StatsScreen.h"
+#include "scene/Traffic.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
@@ -116,6 +118,8 @@ void BuildGameScene(engine::World& world) {
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
     AddHelpControls(world);
+    AddSecondCar(world);
+    BuildTraffic(world, values);
 }
 
 }  // namespace scene
