@@ -63,12 +63,12 @@ vantrel::PublicCarPoolController::CarTemplate Template(const CarShape& shape) {
                                             const std::string& name) -> engine::GameObject& {
         engine::GameObject& car = art::Group(scene, &parent, name);
         art::Shape(scene, &car.transform(), name + " Body", mesh, material, Vector3(0.0f));
-        // The trigger reaches a little ahead of the nose, so a car falls in behind the one before
-        // it just before they touch; narrower than a lane, so cars side by side never meet.
+        // The trigger reaches ahead of the nose, so a car falls in behind the one before it in
+        // time; narrower than a lane, so cars side by side never meet.
         auto& box = car.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
-        box.center = Vector3(1.5f, height / 2 + 0.5f, 0.0f);
-        box.size = Vector3(length + 3.0f, height, 3.0f);
+        box.center = Vector3(kTrafficTriggerReach / 2, height / 2 + 0.5f, 0.0f);
+        box.size = Vector3(length + kTrafficTriggerReach, height, 3.0f);
         return car;
     };
 }

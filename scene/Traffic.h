@@ -26,6 +26,10 @@ class SceneValues;
 
 inline constexpr const char* kTrafficRoad = "Traffic Road";
 inline constexpr const char* kPublicCars = "Public Cars";  // parent of the pooled cars
+// How far ahead of its nose a car notices the one in front. A car closing at the fastest difference
+// of speeds (one unit a frame) still gains about 27 units while it slows down, so it must notice the
+// other from farther than that, or it would drive into it.
+inline constexpr float kTrafficTriggerReach = 32.0f;
 
 // The car templates: a saloon, a hatchback, a van, a pickup, an estate and a bus, in their colours.
 std::vector<vantrel::PublicCarPoolController::CarTemplate> PublicCarTemplates();
