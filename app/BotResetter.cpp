@@ -23,11 +23,17 @@ namespace {
 // A dialog or panel asked for shows within a fraction of a second; this is ample.
 constexpr double kScreenWait = 3.0;
 constexpr int kFirstYear = 2016;
+constexpr float kRisen = -2.0f;  // canvas units below its resting place
 
 std::optional<engine::Vector2> Centre(const engine::GameObject* widget) {
     const auto* rect = widget != nullptr ? widget->GetComponent<engine::RectTransform>() : nullptr;
     if (rect == nullptr || !widget->activeInHierarchy()) return std::nullopt;
     return rect->screenRect().center();
+}
+
+// The dialog's box rests at the height 0 of its parent once it has risen.
+bool Risen(const vantrel::ModalPanelController& dialog) {
+    return dialog.modalPanelContent == nullptr || dialog.modalPanelContent->anchoredPosition.y > kRisen;
 }
 
 const engine::GameObject* Named(const engine::GameObject& root, std::string_view name) {
@@ -79,11 +85,18 @@ std::optional<engine::Vector2> BotResetter::NextTouch(engine::World& world, doub
         step_ = Step::Watching;
     }
     if (dialog->IsShowing()) {
-        // Only the dialogs it asked for are its to answer.
+        // Only the dialogs it asked for are its to answer, once they have risen into place.
         if (step_ != Step::YearHelpAsked && step_ != Step::ConfirmAsked) return std::nullopt;
-        const auto ok = dialog->OKButton != nullptr ? Centre(&dialog->OKButton->gameObject()) : std::nullopt;
-        if (ok) Expect(step_ == Step::YearHelpAsked ? Step::ConfirmAsked : Step::AnswerGiven, time);
-        return ok;
+        answering_ = true;
+        deadline_ = time + kScreenWait;
+        if (!Risen(*dialog) || dialog->OKButton == nullptr) return std::nullopt;
+        return Centre(&dialog->OKButton->gameObject());
+    }
+    if (answering_) {
+        // Answered: the year's help leads to the confirmation, the confirmation to the reset.
+        answering_ = false;
+        Expect(step_ == Step::YearHelpAsked ? Step::ConfirmAsked : Step::AnswerGiven, time);
+        return std::nullopt;
     }
     if (step_ != Step::Watching) {
         if (time < deadline_) return std::nullopt;

@@ -38,6 +38,7 @@ private:
 
     Step step_ = Step::Watching;
     bool yearReset_ = false;  // the reset being taken is the year's
+    bool answering_ = false;  // a dialog it asked for is showing
     double deadline_ = 0.0;   // a screen that has not come by then is not coming
     int bonusResets_ = 0;
     int yearResets_ = 0;
