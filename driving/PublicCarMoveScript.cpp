@@ -11,8 +11,8 @@ namespace vantrel {
 
 namespace {
 
-constexpr float SLOW_DOWN_RATE = 2.0f;      // of the speed difference per second
-constexpr float MATCHED_SPEED = 0.1f;       // closer than this per frame counts as matched
+constexpr float SLOW_DOWN_RATE = 2.0f;  // of the speed difference per second
+constexpr float MATCHED_SPEED = 0.1f;   // closer than this per frame counts as matched
 
 }  // namespace
 

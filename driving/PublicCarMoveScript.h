@@ -15,8 +15,8 @@ class PublicCarMoveScript final : public engine::Behaviour {
 public:
     // Movement per frame in the car's own axes (not scaled by the frame time); the pool sets only x.
     engine::Vector3 speed{0.0f};
-    bool slowDown = false;                  // matching the speed of a slower car ahead
-    engine::Vector3 slowDownSpeed{0.0f};    // the speed being matched
+    bool slowDown = false;                    // matching the speed of a slower car ahead
+    engine::Vector3 slowDownSpeed{0.0f};      // the speed being matched
     PublicCarPoolController* pool = nullptr;  // takes the car back when it leaves the road
 
     // Two cars met: the faster one falls in behind the other; on a tie this one gives way.

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int LANES_COUNT = 4;
 const engine::Vector3 PARKING{0.0f, -1000.0f, 0.0f};  // under the ground, far from every collider
-constexpr float PARKING_SPACING = 50.0f;            // taller than any car
+constexpr float PARKING_SPACING = 50.0f;              // taller than any car
 
 }  // namespace
 
@@ -22,13 +22,15 @@ void PublicCarPoolController::Start() {
     if (!carTemplates.empty() && parent != nullptr) {
         for (int i = 0; i < poolSize; ++i) {
             const CarTemplate& build = carTemplates[static_cast<size_t>(i) % carTemplates.size()];
-            engine::GameObject& car = build(gameObject().scene(), *parent, "Public Car " + std::to_string(i + 1));
+            engine::GameObject& car =
+                build(gameObject().scene(), *parent, "Public Car " + std::to_string(i + 1));
             car.SetLayer(TRAFFIC_LAYER);
             auto& script = car.AddComponent<PublicCarMoveScript>();
             script.pool = this;
             // Awake for the first frame, apart from each other and out of sight, so that the world
             // starts each car up with the scene and a release later costs the frame nothing.
-            car.transform().SetPosition(PARKING + engine::Vector3(0.0f, -PARKING_SPACING * static_cast<float>(i), 0.0f));
+            car.transform().SetPosition(
+                PARKING + engine::Vector3(0.0f, -PARKING_SPACING * static_cast<float>(i), 0.0f));
             _pool.push_back(&script);
         }
     }

@@ -30,8 +30,8 @@ public:
 
     // Builds one car, nose along its own +x, under `parent`: the drawn car and, on the returned
     // object, the trigger box with which it meets other cars.
-    using CarTemplate =
-        std::function<engine::GameObject&(engine::Scene& scene, engine::Transform& parent, const std::string& name)>;
+    using CarTemplate = std::function<engine::GameObject&(engine::Scene& scene, engine::Transform& parent,
+                                                          const std::string& name)>;
     static constexpr int TRAFFIC_LAYER = 9;
 
     // Set by the scene.
@@ -43,8 +43,8 @@ public:
     engine::Vector3 spawnPositionTopRight{0.0f}, spawnPositionTopLeft{0.0f}, spawnPositionBottomRight{0.0f},
         spawnPositionBottomLeft{0.0f};
     engine::Vector3 topRotation{0.0f}, bottomRotation{0.0f};  // Euler angles of the two directions
-    float cooldownMin = 1.0f, cooldownMax = 3.0f;  // seconds between two releases
-    float speedMin = 1.0f, speedMax = 2.0f;        // a released car's speed, units per frame
+    float cooldownMin = 1.0f, cooldownMax = 3.0f;             // seconds between two releases
+    float speedMin = 1.0f, speedMax = 2.0f;                   // a released car's speed, units per frame
 
     float cooldown = 0.0f;  // seconds to the next release
 

@@ -22,9 +22,9 @@ constexpr unsigned kGrass = 0x74B94C;
 
 // A car's look: its body, the cabin on it (set back from the nose), the wheels.
 struct CarShape {
-    Vector3 body;        // length (x), height, width (z)
-    Vector3 cabin;       // the same, sitting on the body
-    float cabinOffset;   // of the cabin's middle from the body's, along x
+    Vector3 body;       // length (x), height, width (z)
+    Vector3 cabin;      // the same, sitting on the body
+    float cabinOffset;  // of the cabin's middle from the body's, along x
     float wheelRadius;
     unsigned colour;
 };
@@ -76,7 +76,7 @@ vantrel::PublicCarPoolController::CarTemplate Template(const CarShape& shape) {
 void BuildRoad(engine::Scene& scene, const SceneValues& values) {
     const float centerZ = values.Get<float>("/traffic/road/centerZ", 482.0f);
     const float lane = values.Get<float>("/traffic/road/laneWidth", 9.0f);
-    const float halfLength = values.Get<float>("/traffic/road/halfLength", 900.0f);
+    const float halfLength = values.Get<float>("/traffic/road/halfLength", 700.0f);
     const float length = halfLength * 2.0f;
     engine::GameObject& road = art::Group(scene, nullptr, kTrafficRoad, Vector3(0.0f, 0.0f, centerZ));
     engine::Transform* at = &road.transform();
@@ -92,24 +92,24 @@ void BuildRoad(engine::Scene& scene, const SceneValues& values) {
         for (float x = -halfLength + 6.0f; x < halfLength; x += 20.0f)
             lines.push_back(art::At(dash, Vector3(x, 0.25f, z)));
     const auto edge = MeshBuilder::Box(Vector3(length, 0.1f, 0.5f), ColorFromHex(0xF4F4F0));
-    for (const float z : {-lane * 2.0f + 0.6f, lane * 2.0f - 0.6f}) lines.push_back(art::At(edge, Vector3(0.0f, 0.25f, z)));
+    for (const float z : {-lane * 2.0f + 0.6f, lane * 2.0f - 0.6f})
+        lines.push_back(art::At(edge, Vector3(0.0f, 0.25f, z)));
     // The two directions are kept apart by a double yellow line.
     const auto middle = MeshBuilder::Box(Vector3(length, 0.1f, 0.4f), ColorFromHex(0xF2C12E));
     for (const float z : {-0.45f, 0.45f}) lines.push_back(art::At(middle, Vector3(0.0f, 0.25f, z)));
     art::Shape(scene, at, "Traffic Lines", MeshBuilder::Merge(lines), art::Paint(0xFFFFFF), Vector3(0.0f));
-
 }
 
 }  // namespace
 
 std::vector<vantrel::PublicCarPoolController::CarTemplate> PublicCarTemplates() {
     const CarShape shapes[] = {
-        {Vector3(11.0f, 2.0f, 5.0f), Vector3(5.6f, 1.8f, 4.6f), -0.6f, 1.1f, 0xC0392B},  // saloon
-        {Vector3(8.6f, 2.2f, 4.8f), Vector3(4.6f, 2.0f, 4.4f), -1.2f, 1.0f, 0xF1C40F},   // hatchback
-        {Vector3(12.0f, 4.2f, 5.4f), Vector3(3.0f, 0.6f, 5.0f), -4.0f, 1.2f, 0xECF0F1},  // van
-        {Vector3(12.0f, 2.0f, 5.4f), Vector3(4.2f, 2.4f, 5.0f), 2.2f, 1.3f, 0x16A085},   // pickup
-        {Vector3(11.6f, 2.0f, 5.0f), Vector3(7.4f, 1.8f, 4.6f), -1.6f, 1.1f, 0x2E86DE},  // estate
-        {Vector3(22.0f, 5.6f, 5.6f), Vector3(20.0f, 0.4f, 5.2f), -0.5f, 1.4f, 0xE67E22}, // bus
+        {Vector3(11.0f, 2.0f, 5.0f), Vector3(5.6f, 1.8f, 4.6f), -0.6f, 1.1f, 0xC0392B},   // saloon
+        {Vector3(8.6f, 2.2f, 4.8f), Vector3(4.6f, 2.0f, 4.4f), -1.2f, 1.0f, 0xF1C40F},    // hatchback
+        {Vector3(12.0f, 4.2f, 5.4f), Vector3(3.0f, 0.6f, 5.0f), -4.0f, 1.2f, 0xECF0F1},   // van
+        {Vector3(12.0f, 2.0f, 5.4f), Vector3(4.2f, 2.4f, 5.0f), 2.2f, 1.3f, 0x16A085},    // pickup
+        {Vector3(11.6f, 2.0f, 5.0f), Vector3(7.4f, 1.8f, 4.6f), -1.6f, 1.1f, 0x2E86DE},   // estate
+        {Vector3(22.0f, 5.6f, 5.6f), Vector3(20.0f, 0.4f, 5.2f), -0.5f, 1.4f, 0xE67E22},  // bus
     };
     std::vector<vantrel::PublicCarPoolController::CarTemplate> templates;
     for (const CarShape& shape : shapes) templates.push_back(Template(shape));
@@ -120,20 +120,23 @@ vantrel::PublicCarPoolController& BuildTraffic(engine::World& world, const Scene
     engine::Scene& scene = world.scene();
     BuildRoad(scene, values);
     engine::GameObject& cars = art::Group(scene, nullptr, kPublicCars);
-    auto& pool = scene.CreateObject("PublicCarPoolController").AddComponent<vantrel::PublicCarPoolController>();
+    auto& pool =
+        scene.CreateObject("PublicCarPoolController").AddComponent<vantrel::PublicCarPoolController>();
     pool.parent = &cars.transform();
     pool.carTemplates = PublicCarTemplates();
-    pool.poolSize = values.Get<int>("/traffic/poolSize", 16);
-    pool.cooldownMin = values.Get<float>("/traffic/cooldownMin", 0.8f);
-    pool.cooldownMax = values.Get<float>("/traffic/cooldownMax", 2.5f);
+    pool.poolSize = values.Get<int>("/traffic/poolSize", 20);
+    pool.cooldownMin = values.Get<float>("/traffic/cooldownMin", 0.4f);
+    pool.cooldownMax = values.Get<float>("/traffic/cooldownMax", 1.2f);
     pool.speedMin = values.Get<float>("/traffic/speedMin", 1.2f);
     pool.speedMax = values.Get<float>("/traffic/speedMax", 2.2f);
-    pool.spawnPositionTopRight = values.GetVector3("/traffic/spawnPositionTopRight", Vector3(900.0f, 0.0f, 495.5f));
-    pool.spawnPositionTopLeft = values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(900.0f, 0.0f, 486.5f));
+    pool.spawnPositionTopRight =
+        values.GetVector3("/traffic/spawnPositionTopRight", Vector3(700.0f, 0.0f, 495.5f));
+    pool.spawnPositionTopLeft =
+        values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(700.0f, 0.0f, 486.5f));
     pool.spawnPositionBottomRight =
-        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-900.0f, 0.0f, 468.5f));
+        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-700.0f, 0.0f, 468.5f));
     pool.spawnPositionBottomLeft =
-        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-900.0f, 0.0f, 477.5f));
+        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-700.0f, 0.0f, 477.5f));
     pool.topRotation = values.GetVector3("/traffic/topRotation", Vector3(0.0f, 180.0f, 0.0f));
     pool.bottomRotation = values.GetVector3("/traffic/bottomRotation", Vector3(0.0f));
     return pool;

@@ -28,10 +28,11 @@ void UIController::FillPrestigeLabels() {
     if (prestigeTitleText != nullptr) prestigeTitleText->text = language->PRESTIGE_TITLE;
     if (prestigeResetButton != nullptr)
         for (engine::Transform* child : prestigeResetButton->gameObject().transform().children())
-            if (auto* label = child->gameObject().GetComponent<engine::Text>()) label->text = language->PRESTIGE_RESET_NOW;
+            if (auto* label = child->gameObject().GetComponent<engine::Text>())
+                label->text = language->PRESTIGE_RESET_NOW;
     if (prestigeCurrentText != nullptr && game != nullptr)
-        prestigeCurrentText->text =
-            world().localization().Format(language->PRESTIGE_CURRENT, static_cast<float>(game->resetBonus * PERCENT));
+        prestigeCurrentText->text = world().localization().Format(
+            language->PRESTIGE_CURRENT, static_cast<float>(game->resetBonus * PERCENT));
 }
 
 }  // namespace vantrel

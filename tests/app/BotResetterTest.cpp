@@ -17,8 +17,8 @@
 #include "flow/RecordValidation.h"
 #include "scene/GameScene.h"
 #include "tests/support/GameWorld.h"
-#include "ui/UIController.h"
 #include "tests/support/TempFolder.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ struct ImportedGame {
         EXPECT_TRUE(opened.store) << opened.message;
         const auto checked = vantrel::RecordValidation::CheckImport(record);
         EXPECT_FALSE(checked.problem) << checked.problem->text;
-        EXPECT_TRUE(app::RecordImport::Write(*opened.store, checked, kNow, scene::ReadSaveSettings().scrambleKey));
+        EXPECT_TRUE(
+            app::RecordImport::Write(*opened.store, checked, kNow, scene::ReadSaveSettings().scrambleKey));
         game = std::make_unique<testsupport::GameWorld>(kNow, std::move(opened.store));
         // The offers come sooner than the scene's minutes; the rest is the game as it is.
         GameController::Instance()->minResetBonusOfferWait = 20.0f;

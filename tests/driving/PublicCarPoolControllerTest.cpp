@@ -54,7 +54,8 @@ protected:
     std::vector<PublicCarMoveScript*> OnRoad() {
         std::vector<PublicCarMoveScript*> cars;
         for (engine::Transform* child : pool->parent->children())
-            if (child->gameObject().activeSelf()) cars.push_back(child->gameObject().GetComponent<PublicCarMoveScript>());
+            if (child->gameObject().activeSelf())
+                cars.push_back(child->gameObject().GetComponent<PublicCarMoveScript>());
         return cars;
     }
 
@@ -69,14 +70,16 @@ TEST_F(Traffic, CarsGoOutLaneByLaneInTurnAndAFullRoadSkipsARelease) {
     EXPECT_EQ(pool->cooldown, 0.05f - kStep);  // the first release after cooldownMin
 
     // Each release lands in the next lane: top right, bottom right, top left.
-    const Vector3 lanes[] = {pool->spawnPositionTopRight, pool->spawnPositionBottomRight, pool->spawnPositionTopLeft};
+    const Vector3 lanes[] = {pool->spawnPositionTopRight, pool->spawnPositionBottomRight,
+                             pool->spawnPositionTopLeft};
     std::vector<Vector3> released;
     for (int frame = 0; frame < 60 && released.size() < 3; ++frame) {
         const size_t before = pool->Pool().size();
         PublicCarMoveScript* next = before > 0 ? pool->Pool().front() : nullptr;
         world.Frame(kStep);
         // A car moves one unit a frame from where it was released, in its own forward x.
-        if (pool->Pool().size() < before) released.push_back(next->transform().position() - next->transform().right());
+        if (pool->Pool().size() < before)
+            released.push_back(next->transform().position() - next->transform().right());
     }
     ASSERT_EQ(released.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(released[i], lanes[i]), 1e-3f) << i;

@@ -156,8 +156,7 @@ TEST(Resets, ABonusResetThroughTheBadgeThePanelAndTheDialogIsKeptAcrossARestart)
         EXPECT_EQ(registry.Garage->Level(), 0);
         EXPECT_EQ(vantrel::MoneyController::Instance()->researchPoints(), 0.0);
         EXPECT_FALSE(game.IsResetting());
-        EXPECT_FALSE(game.world().scene().Find(scene::names::kGarageLeft)->activeSelf())
-            << "one car again";
+        EXPECT_FALSE(game.world().scene().Find(scene::names::kGarageLeft)->activeSelf()) << "one car again";
         after = Kept::Now();
     }
     // The reset saved the team; nothing was played after it, so the next launch finds it as it was.
@@ -185,7 +184,8 @@ TEST(Resets, TheYearResetFromTheYearSignMovesTo2017AtTheExactMultiplierAndIsKept
         play.PressOK();
         play.fingers->Idle(0.3f);
         ASSERT_TRUE(dialog.IsShowing());
-        EXPECT_NE(dialog.question->text.find("NEXT YEAR"), std::string::npos) << "the year's question, in capitals";
+        EXPECT_NE(dialog.question->text.find("NEXT YEAR"), std::string::npos)
+            << "the year's question, in capitals";
         EXPECT_EQ(dialog.OKButtonText->text, "OK");
         play.PressOK();
         play.fingers->Idle(2.0f);

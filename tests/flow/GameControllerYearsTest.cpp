@@ -9,9 +9,9 @@
 
 #include "economy/GarageBuilding.h"
 #include "economy/MoneyController.h"
+#include "economy/Part.h"
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
-#include "economy/Part.h"
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -43,7 +43,8 @@ protected:
     }
     void PressOK() {
         fingers.Idle(0.6f);  // the dialog has risen into place
-        fingers.Tap(dialog.OKButton->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
+        fingers.Tap(
+            dialog.OKButton->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
     }
     // The confirmation asked for, answered OK, and the reset played to its end.
     void Reset(bool year) {
@@ -78,7 +79,7 @@ TEST_F(Years, EachBonusResetMultipliesByTheBonusOfTheHighestCountingPartAndCount
     };
     const Case cases[] = {
         {&StateController::Engine, 4.0, 1},
-        {&StateController::Engine, 10.0, 2},  // × 2.5 for the second in the year
+        {&StateController::Engine, 10.0, 2},                       // × 2.5 for the second in the year
         {&StateController::Chasis, 10.0 * 1.0333333015441895, 3},  // 0.1 / 3 + 1 in float
         {nullptr, 10.0 * 1.0333333015441895, 4},  // no counting part: × exactly 1, still a reset
     };
@@ -199,7 +200,9 @@ TEST_F(Years, AResetFromInsideABuildingWaitsForTheCameraToBeUp) {
     PressOK();
     EXPECT_TRUE(camera.goingUp) << "sent up at once";
     bool resetWhileDown = false;
-    fingers.afterFrame = [&] { resetWhileDown = resetWhileDown || (camera.IsCameraDown && game.noOfResets > 0); };
+    fingers.afterFrame = [&] {
+        resetWhileDown = resetWhileDown || (camera.IsCameraDown && game.noOfResets > 0);
+    };
     fingers.Idle(2.5f);
     EXPECT_FALSE(resetWhileDown);
     EXPECT_TRUE(camera.IsCameraUp);
