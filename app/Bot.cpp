@@ -67,6 +67,12 @@ void Bot::Drive(engine::World& world, float deltaTime) {
     if (phase_ == Phase::Tapping) tappingTime_ += deltaTime;
     engine::Input& input = engine::Input::Of(world);
     if (finger_.Continue(input)) return;
+    // A reset in progress has the screen to itself, its dialogs included.
+    if (const auto at = resetter_.NextTouch(world, time_)) {
+        finger_.Tap(input, *at);
+        return;
+    }
+    if (resetter_.Busy()) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
     if (phase_ == Phase::Shopping) {
         if (shopper_.Step(world, input, finger_, time_, TapsPerSecond())) return;
@@ -172,7 +178,7 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line + shopper_.Summary();
+    return line + shopper_.Summary() + resetter_.Summary(world);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/BotFinger.h"
 #include "app/BotShopper.h"
 #include "economy/Constants.h"
+#include "app/BotResetter.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
     void Drive(engine::World& world, float deltaTime);
 
     // One line: the game seconds played, the research points held, the taps the game counted on the
-    // car, the bot's own touches aimed at it, and what it bought.
+    // car, the bot's own touches aimed at it, what it bought, the resets it took and the racing year.
     std::string Summary(engine::World& world) const;
 
     int garageTaps() const { return buildingTaps_; }
@@ -43,6 +44,7 @@ public:
     int leaves() const { return leaves_; }
     const BotShopper& shopper() const { return shopper_; }
     const BotDialogs& dialogs() const { return dialogs_; }
+    const BotResetter& resetter() const { return resetter_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
@@ -72,6 +74,7 @@ private:
     int buildingTaps_ = 0;
     int carTouches_ = 0;
     int leaves_ = 0;
+    BotResetter resetter_;
 };
 
 }  // namespace app

@@ -61,10 +61,12 @@ void GameController::Start() {
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
     if (CameraMoveController* camera = CameraMoveController::Instance())
         Listen(camera->OnCameraUp, [this] { OnCameraUp(); });
+    ListenForYearReset();
 }
 
 void GameController::LateStart() {
     LoadGame();
+    StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     const StateController* registry = StateController::Instance();
     // Drawn only for the one paint job, so other cars leave the random sequence as it was.

@@ -172,6 +172,31 @@ public:
     // times strictly growing. Any other is ignored (the race runs without a ghost).
     static bool GhostLapIsUsable(const std::optional<GhostLap>& lap);
     // --- end of drives and races ---
+    // --- Years and resets ---
+    float minResetBonusOfferWait = 180.0f;  // seconds between reset-bonus offers, drawn between these
+    float maxResetBonusOfferWait = 240.0f;
+
+    // Asks the player to confirm a reset: the year reset (true, the year sign's help) or the bonus
+    // reset (false, the prestige panel). A request while another confirmation or reset is under way
+    // is the same request: it does nothing.
+    void ConfirmReset(bool resetYear);
+    // Clears the values a reset starts over: the offers shown, the drives' count, the daily streak;
+    // the state goes back to the garage.
+    void Reset();
+    // From the confirmation's OK until the reset has saved.
+    bool IsResetting() const { return resetProgress == ResetProgress::Resetting; }
+
+    // Every 5 s until the front wing is bought; then the reset-bonus offers begin.
+    engine::Routine CheckIfPlayedEnoughForReset();
+    // Slides the reset-bonus badge out every few minutes, never during a drive.
+    engine::Routine ShowResetBonusOffer();
+    engine::Routine StartConfirmation(bool resetYear);
+    // Waits for the camera to be up, shows the year's or the bonus's effect, then stops every
+    // routine of the controller and runs the reset.
+    engine::Routine BeginResetGame(bool resetYear);
+    // The reset itself, one step a frame so that each controller sees the previous step's events.
+    engine::Routine ResetGame(bool resetYear);
+    // --- end of years and resets ---
 
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
@@ -204,6 +229,12 @@ private:
     double drivePrizeOwed = 0;  // won and not yet credited
     bool recordingIsGhost = false;  // this race beat the record: its recording is the ghost lap
     // --- end of drives and races (private) ---
+
+    // --- Years and resets ---
+    enum class ResetProgress { None, Confirming, Resetting };
+    void ListenForYearReset();
+    ResetProgress resetProgress = ResetProgress::None;
+    // --- end of years and resets ---
 };
 
 }  // namespace vantrel

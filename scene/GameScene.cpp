@@ -26,11 +26,13 @@
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
+#include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
 #include "scene/Snow.h"
 #include "scene/Sounds.h"
 #include "scene/StatsScreen.h"
+#include "scene/Traffic.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
@@ -126,6 +128,8 @@ void BuildGameScene(engine::World& world) {
     AddHelpControls(world);
     AddListSnapping(world);
     BuildDrives(world, values);
+    AddSecondCar(world);
+    BuildTraffic(world, values);
 }
 
 }  // namespace scene

@@ -122,15 +122,24 @@ void BuildDriveOffer(engine::RectTransform& root, vantrel::UIController& ui, Col
 }
 
 void BuildPrestige(engine::RectTransform& root, vantrel::UIController& ui, Color accent) {
-    const Card card = CenteredCard(root, "PrestigePanel", Vector2(880.0f, 600.0f), accent);
+    const Card card = CenteredCard(root, "PrestigePanel", Vector2(880.0f, 760.0f), accent);
     ui.PrestigePanel = card.root;
     engine::Text& title = CardText(*card.box, "Title", 50.0f, Vector2(560.0f, 120.0f), 60.0f, accent);
     title.bold = true;
-    engine::LocalizedText::Bind(title, "Interface.ResetBonusTitle", true);
+    ui.prestigeTitleText = &title;
     engine::Text& bonus =
-        CardText(*card.box, "PrestigeText", 200.0f, Vector2(760.0f, 300.0f), 48.0f, engine::colors::kWhite);
+        CardText(*card.box, "PrestigeText", 190.0f, Vector2(760.0f, 260.0f), 48.0f, engine::colors::kWhite);
     bonus.lineSpacing = 1.15f;
     ui.prestigeText = &bonus;
+    engine::Text& current =
+        CardText(*card.box, "CurrentText", 450.0f, Vector2(760.0f, 80.0f), 40.0f, ColorFromHex(0xB8C4DC));
+    ui.prestigeCurrentText = &current;
+    // The labels come from the language table when the panel opens.
+    engine::Button& reset = RoundButton(*card.box, "ResetButton", "", 0xEB5757, 56.0f);
+    kit::PlaceFromTop(RectOf(reset), 570.0f, Vector2(480.0f, BUTTON_HEIGHT));
+    ui.prestigeResetButton = &reset;
+    vantrel::UIController* owner = &ui;
+    reset.onClick.AddListener([owner] { owner->ResetFromPrestigePanel(); });
 }
 
 // A notice strip across the middle with the text of `key`, tapped away.

@@ -148,6 +148,13 @@ public:
     std::string INGAME_YOUR_ONDA_BROKE_DOWN_AGAIN;
     std::string INGAME_DRIVE_WAIT_EXPLAIN;
 
+    // --- Years and resets ---
+    // The prestige panel: its title, the line with the earnings factor reached, its reset button.
+    std::string PRESTIGE_TITLE;
+    std::string PRESTIGE_CURRENT;
+    std::string PRESTIGE_RESET_NOW;
+    // --- end of years and resets ---
+
     // Help overlays. HELPUI_RTIRES keeps its surrounding white space.
     std::string HELPUI_RESEARCH_POINTS;
     std::string HELPUI_MONEY;

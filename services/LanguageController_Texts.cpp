@@ -85,6 +85,10 @@ constexpr Controller::TextField kTextFields[] = {
     {"Ingame.AreYouSureToResetYear", &Controller::INGAME_ARE_YOU_SURE_TO_RESET_YEAR},
     {"Ingame.YourOndaBrokeDownAgain", &Controller::INGAME_YOUR_ONDA_BROKE_DOWN_AGAIN},
     {"Ingame.DriveWaitExplain", &Controller::INGAME_DRIVE_WAIT_EXPLAIN},
+    // --- Years and resets ---
+    {"Prestige.Title", &Controller::PRESTIGE_TITLE},
+    {"Prestige.Current", &Controller::PRESTIGE_CURRENT},
+    {"Prestige.ResetNow", &Controller::PRESTIGE_RESET_NOW},
     {"HelpUI.ResearchPoints", &Controller::HELPUI_RESEARCH_POINTS},
     {"HelpUI.Money", &Controller::HELPUI_MONEY},
     {"HelpUI.Garage", &Controller::HELPUI_GARAGE},

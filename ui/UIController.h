@@ -247,6 +247,18 @@ public:
     void UpdateDriveReadouts();
     // --- end of drives and races ---
 
+    // --- Years and resets ---
+    // The prestige panel's title, its line with the earnings factor reached, and the button that
+    // asks for a bonus reset; scene.
+    engine::Text* prestigeTitleText = nullptr;
+    engine::Text* prestigeCurrentText = nullptr;
+    engine::Button* prestigeResetButton = nullptr;
+    // The reset button's action: the panel goes, the confirmation comes.
+    void ResetFromPrestigePanel();
+    // The panel's fixed texts in the current language, refilled whenever it opens.
+    void FillPrestigeLabels();
+    // --- end of years and resets ---
+
 protected:
     void Start() override;
     void LateStart() override;

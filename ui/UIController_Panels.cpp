@@ -185,6 +185,7 @@ void UIController::ShowEarnedPointsFromStartAd(bool succeeded) {
 }
 
 void UIController::ShowPrestigePanel() {
+    FillPrestigeLabels();
     UpdatePrestigeText();
     SetActive(PrestigePanel, true);
 }

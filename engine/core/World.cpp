@@ -57,7 +57,8 @@ void World::RunStartup() {
     // Repeats while hooks add behaviours (or activate waiting ones), so they start up in this frame.
     while (startupPending_) {
         startupPending_ = false;
-        const std::vector<Behaviour*> list = Ordered();
+        startupList_ = Ordered();
+        const std::vector<Behaviour*>& list = startupList_;
         for (Behaviour* b : list) {
             if (b->awoken_ || !b->gameObject().activeInHierarchy()) continue;
             b->awoken_ = true;

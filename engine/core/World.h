@@ -108,6 +108,9 @@ private:
     std::unique_ptr<Localization> localization_;
     std::vector<Behaviour*> registered_;  // creation order
     std::vector<Behaviour*> ordered_;     // by ExecutionOrder(), then creation
+    // The start-up pass's copy of ordered_ (hooks may add behaviours meanwhile), kept so that an
+    // object activated during play costs no allocation.
+    std::vector<Behaviour*> startupList_;
     bool orderDirty_ = false;
     bool startupPending_ = false;
     bool tearingDown_ = false;

@@ -77,6 +77,11 @@ void Physics::ReportTriggerEnters() {
     std::vector<std::pair<size_t, size_t>>& entered = entered_;
     overlapping.clear();
     entered.clear();
+    // Room for a pair per collider, live or not, in both of the buffers that take turns as
+    // contacts_: triggers meeting others then cost no allocation (the traffic's cars meet all the
+    // time), and a collider switched on does not grow them either.
+    overlapping.reserve(colliders_.size());
+    entered.reserve(colliders_.size());
     if (anyTrigger) {
         for (size_t i = 0; i < live.size(); ++i) {
             for (size_t j = i + 1; j < live.size(); ++j) {

@@ -315,7 +315,8 @@ TEST_F(GameControllerTest, RatingOfferIsNeverShownToAPlayerWhoRated) {
     stats.Stats.totalRPEarned = 1e9;
     StartUp();
     world.Frame(0.1f);
-    EXPECT_EQ(game.RunningRoutineCount(), 0u);  // ended after one frame
+    // The rating offer ended after one frame; the reset-bonus check goes on every 5 s.
+    EXPECT_EQ(game.RunningRoutineCount(), 1u);
     Play(400);
     EXPECT_FALSE(game.showingRateOffer);
 }
@@ -349,7 +350,7 @@ TEST_F(GameControllerTest, OnlyTheFourthPaintJobMayBreakDown) {
     world.random().Seed(FIRST_VALUE_BELOW_0_1);
     StartUp();
     world.Frame(0.1f);
-    EXPECT_EQ(game.RunningRoutineCount(), 0u);
+    EXPECT_EQ(game.RunningRoutineCount(), 1u);  // the reset-bonus check alone
     engine::Random fresh(FIRST_VALUE_BELOW_0_1);
     EXPECT_EQ(world.random().Value(), fresh.Value());  // no draw was made for another paint job
 }
@@ -360,9 +361,9 @@ TEST_F(GameControllerTest, TheFourthPaintJobBreaksDownOnALowDraw) {
     world.random().Seed(FIRST_VALUE_BELOW_0_1);
     StartUp();
     world.Frame(0.1f);
-    EXPECT_EQ(game.RunningRoutineCount(), 1u);  // the breakdown's wait
+    EXPECT_EQ(game.RunningRoutineCount(), 2u);  // the breakdown's wait and the reset-bonus check
     Play(72.5, 0.25f);
-    EXPECT_EQ(game.RunningRoutineCount(), 0u);
+    EXPECT_EQ(game.RunningRoutineCount(), 1u);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     LanguageController& controller = game.controller;
 
     const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 166u);
+    EXPECT_EQ(fields.size(), 169u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -318,6 +318,7 @@ const std::map<std::string, int> kPlaceholders = {
     {"Ingame.ItsAnotherDay", 1},
     {"Ingame.YouScored", 1},
     {"Ingame.ResetBonus", 1},
+    {"Prestige.Current", 1},
     {"Ingame.AreYouSureToReset", 1},
     {"HelpUI.Part", 5},
     {"Notify.MiddleRP", 1},
