@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "interaction/CameraMoveController.h"
+#include "ui/ParticlesController.h"
 
 namespace vantrel {
 
@@ -27,15 +29,31 @@ void TouchControl::Start() {
 void TouchControl::Update() {
     const engine::Input& input = world().System<engine::Input>();
     if (input.backKeyDown()) OnBackButtonPressed.Invoke();
-    // The touch particles of the effects controller belong here once that controller exists.
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return;  // nothing to cast rays from: no gestures on the scene
+    PlayTouchParticles(*camera);
     RaiseTouchStarts(*camera);
     if (input.touchCount() == 1 && !OverUI(input.GetTouch(0).fingerId)) {
         TrackSingleFinger(*camera);
     } else if (input.touchCount() == 2) {
         TrackPinch();
     }
+}
+
+// A press on the ground sparkles where it lands, with a finger or the mouse, while the player may
+// look around the compound; only the ground's layer is hit, so a building or the car shows none.
+void TouchControl::PlayTouchParticles(const engine::Camera& camera) {
+    const engine::Input& input = world().System<engine::Input>();
+    const bool touched = input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began &&
+                         !OverUI(input.GetTouch(0).fingerId);
+    const bool clicked = input.GetMouseButtonDown() && !OverUI(engine::EventSystem::kMouseFinger) && !OverUI(0);
+    if (!touched && !clicked) return;
+    const CameraMoveController* cameraMove = CameraMoveController::Instance();
+    ParticlesController* particles = ParticlesController::Instance();
+    if (cameraMove == nullptr || !cameraMove->canMove || particles == nullptr) return;
+    const engine::Vector2 screen = input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
+    if (const auto hit = engine::Raycast(camera.ScreenPointToRay(screen), RAY_LENGTH, ~layerMask))
+        particles->PlayTouchParticles(hit->point);
 }
 
 bool TouchControl::OverUI(int fingerId) const {

@@ -54,6 +54,7 @@ protected:
     void Update() override;
 
 private:
+    void PlayTouchParticles(const engine::Camera& camera);
     void RaiseTouchStarts(const engine::Camera& camera);
     void TrackSingleFinger(const engine::Camera& camera);
     void TrackPinch();
