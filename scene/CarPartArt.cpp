@@ -149,7 +149,7 @@ std::shared_ptr<engine::Mesh> TyreMesh(float radius, float width) {
     const auto around = [](float r, float w, unsigned rgb, int segments) {
         return art::At(MeshBuilder::Cylinder(r, w, segments, engine::ColorFromHex(rgb)), Vector3(0.0f), Vector3(0, 0, 90));
     };
-    return MeshBuilder::Merge({around(radius, width, 0x26262B, 14), around(radius * 0.74f, width + 0.06f, 0xFFFFFF, 14),
+    return MeshBuilder::Merge({around(radius, width, 0x19191C, 14), around(radius * 0.74f, width + 0.06f, 0xFFFFFF, 14),
                                around(radius * 0.62f, width + 0.08f, 0x3A3A40, 12),
                                around(radius * 0.5f, width + 0.12f, 0xD8DCE2, 10)});
 }

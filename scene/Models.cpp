@@ -64,13 +64,13 @@ void WireCar(engine::Scene& scene, const SceneValues& values, vantrel::CarModelC
         if (engine::GameObject* object = scene.Find(piece)) car.GarageParts.push_back(object);
 
     // The car stands in the garage nose to the door (-Z): its front is towards -Z in the world.
-    Viewpoint(values, "frontTires", {0, 16, -34}, {0, 2, -6}, car.FTiresCameraPos, car.FTiresCameraRot);
-    Viewpoint(values, "frontSuspension", {0, 15, -30}, {0, 3, -6}, car.FSusCameraPos, car.FSusCameraRot);
-    Viewpoint(values, "frontWing", {28, 11, -14}, {0, 1.5f, -10}, car.FWingCameraPos, car.FWingCameraRot);
-    Viewpoint(values, "rearTires", {-26, 16, 12}, {0, 2, 6}, car.RTiresCameraPos, car.RTiresCameraRot);
-    Viewpoint(values, "rearSuspension", {-24, 15, 10}, {0, 3, 6}, car.RSusCameraPos, car.RSusCameraRot);
-    Viewpoint(values, "rearWing", {24, 13, 2}, {0, 4, 9}, car.RWingCameraPos, car.RWingCameraRot);
-    Viewpoint(values, "aerodynamics", {20, 20, -24}, {0, 4, 0}, car.AeroCameraPos, car.AeroCameraRot);
+    Viewpoint(values, "frontTires", {0, 24, -48}, {0, 2, -6}, car.FTiresCameraPos, car.FTiresCameraRot);
+    Viewpoint(values, "frontSuspension", {0, 22, -44}, {0, 3, -6}, car.FSusCameraPos, car.FSusCameraRot);
+    Viewpoint(values, "frontWing", {42, 20, -26}, {0, 2, -8}, car.FWingCameraPos, car.FWingCameraRot);
+    Viewpoint(values, "rearTires", {-40, 24, 22}, {0, 2, 4}, car.RTiresCameraPos, car.RTiresCameraRot);
+    Viewpoint(values, "rearSuspension", {-38, 22, 20}, {0, 3, 4}, car.RSusCameraPos, car.RSusCameraRot);
+    Viewpoint(values, "rearWing", {38, 22, 14}, {0, 4, 6}, car.RWingCameraPos, car.RWingCameraRot);
+    Viewpoint(values, "aerodynamics", {32, 30, -36}, {0, 3, 0}, car.AeroCameraPos, car.AeroCameraRot);
 }
 
 void WireBuildings(engine::Scene& scene, vantrel::BuildingModelController& models) {
