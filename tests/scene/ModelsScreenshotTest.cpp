@@ -84,9 +84,11 @@ TEST_P(ModelsScreenshot, TheModelsAreDrawn) {
         auto* camera = vantrel::CameraMoveController::Instance();
         if (set && shot.inGarage && !shown && camera->IsCameraDown) {
             shown = true;
-            // The car's panel slides away, as the show does it, so the car is in view.
-            vantrel::AnimationController::Instance()->HideBuildingPanel(vantrel::Buildings::Garage);
-            if (!shot.partShow) return;
+            // The car's panel slides away so the car is in view; the show itself does that.
+            if (!shot.partShow) {
+                vantrel::AnimationController::Instance()->HideBuildingPanel(vantrel::Buildings::Garage);
+                return;
+            }
             auto& wing = *vantrel::StateController::Instance()->FWing;
             wing.SetLevel(wing.Thresholds()[static_cast<size_t>(shot.tier - 1)]);
         }
