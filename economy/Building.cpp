@@ -5,6 +5,8 @@
 
 #include "economy/MoneyController.h"
 #include "flow/GameController.h"
+#include "flow/LoadedEverything.h"
+#include "ui/BuildingModelController.h"
 
 namespace vantrel {
 
@@ -22,6 +24,8 @@ void Building::SetLevel(int level) {
     _level = level;
     RecalculateCurrencyEarnings();
     OnBuildingLevelChanged.Invoke(Type);
+    if (BuildingModelController* models = BuildingModelController::Instance())
+        models->ChangeModel(*this, !LoadedEverything());
 }
 
 bool Building::CanBeBought() const {

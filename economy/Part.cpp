@@ -9,6 +9,8 @@
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
 #include "flow/GameController.h"
+#include "flow/LoadedEverything.h"
+#include "ui/CarModelController.h"
 
 namespace vantrel {
 
@@ -24,6 +26,8 @@ Part::Part(Parts type, double baseCost, double baseRPPS, std::string resourcesNa
 void Part::SetLevel(int level) {
     _level = level;
     OnPartLevelChanged.Invoke(Type);
+    // While the save loads the model goes on at once; in play a new model is shown.
+    if (CarModelController* models = CarModelController::Instance()) models->ChangeModel(*this, !LoadedEverything());
 }
 
 double Part::Multiplier() const {

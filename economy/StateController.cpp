@@ -10,6 +10,8 @@
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
 #include "economy/WindTunnelBonusBuilding.h"
+#include "ui/BuildingModelController.h"
+#include "ui/CarModelController.h"
 
 namespace vantrel {
 
@@ -64,11 +66,20 @@ void StateController::Reset() {
 }
 
 void StateController::ResetBuildings() {
-    for (Building* building : AllBuildings) building->Reset();
+    BuildingModelController* models = BuildingModelController::Instance();
+    for (Building* building : AllBuildings) {
+        building->Reset();
+        // The first model stands again at once; a reset is not shown building by building.
+        if (models != nullptr) models->ChangeModel(*building, true);
+    }
 }
 
 void StateController::ResetParts() {
-    for (Part* part : AllCarParts) part->Reset();
+    CarModelController* models = CarModelController::Instance();
+    for (Part* part : AllCarParts) {
+        part->Reset();
+        if (models != nullptr) models->ChangeModel(*part, true);
+    }
 }
 
 void StateController::ResetPeople() {

@@ -5,6 +5,8 @@
 #include "economy/StateController.h"
 #include "flow/GameController.h"
 #include "ui/SoundsController.h"
+#include "ui/CarModelController.h"
+#include "ui/ParticlesController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -64,10 +66,12 @@ engine::Routine StateController::PaintCar(int no) {
     tempPaintJob = true;
     tempPaintJobNumber = no;
     // The paint particles decide how long the repaint lasts; the new paint goes on a third of the
-    // way through. Until they play, the repaint is over in two frames.
-    const double effectSeconds = 0.0;
+    // way through, hidden in the cloud. Without them the repaint is over in two frames.
+    ParticlesController* particles = ParticlesController::Instance();
+    const double effectSeconds = particles != nullptr ? particles->PlayParticlesForCarPaint(no) : 0.0;
     if (SoundsController* sounds = SoundsController::Instance()) sounds->PlayPaintSound();
     co_await engine::WaitSeconds(effectSeconds / 3.0);
+    if (CarModelController* models = CarModelController::Instance()) models->SetPaintJob(true);
     co_await engine::WaitSeconds(effectSeconds / 3.0);
     changingColor = false;
 }

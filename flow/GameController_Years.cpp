@@ -13,6 +13,7 @@
 #include "interaction/CameraMoveController.h"
 #include "quests/ShowHelpUI.h"
 #include "services/LanguageController.h"
+#include "ui/ExplosionController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
@@ -87,7 +88,7 @@ engine::Routine GameController::BeginResetGame(bool resetYear) {
     }
     if (resetYear) {
         if (camera != nullptr) camera->SetYearCameraPosition();
-        // The fireworks over the sign join here once the effects exist.
+        if (ExplosionController* explosion = ExplosionController::Instance()) explosion->StartExplosion();
         year = SECOND_YEAR;
     } else if (camera != nullptr) {
         camera->StartTwirl();

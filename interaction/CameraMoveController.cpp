@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
+#include "ui/CarModelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 
@@ -48,7 +49,10 @@ void CameraMoveController::Start() {
 }
 
 void CameraMoveController::LateStart() {
-    // The car model controller's part-change events join here once that controller exists.
+    if (CarModelController* models = CarModelController::Instance()) {
+        Listen(models->OnPartChangeStart, [this] { OnPartChangeStart(); });
+        Listen(models->OnPartShown, [this] { OnPartShown(); });
+    }
     if (TouchControl* touch = TouchControl::Instance())
         Listen(touch->OnBackButtonPressed, [this] { OnBackButtonPressed(); });
 }

@@ -13,6 +13,7 @@
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
 #include "ui/SoundsController.h"
+#include "ui/CarModelController.h"
 #include "ui/UIController.h"
 
 namespace vantrel {
@@ -44,6 +45,10 @@ void CarClickHandle::Start() {
     if (TouchControl* touch = TouchControl::Instance())
         Listen(touch->OnTouchStart,
                [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });
+    if (CarModelController* models = CarModelController::Instance()) {
+        Listen(models->OnPartChangeStart, [this] { OnPartChangeStart(); });
+        Listen(models->OnPartShown, [this] { OnPartShown(); });
+    }
     startPositions.clear();
     startRotations.clear();
     for (const engine::GameObject* object : objectsToMove) {

@@ -14,6 +14,8 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
+#include "ui/BuildingModelController.h"
+#include "ui/CarModelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/UIController.h"
@@ -61,7 +63,14 @@ void ClickHandle::Start() {
 }
 
 void ClickHandle::LateStart() {
-    // The model controllers' change events join here once the models exist.
+    if (BuildingModelController* buildings = BuildingModelController::Instance()) {
+        Listen(buildings->OnBuildingChangeStart, [this] { OnBuildingChangeStart(); });
+        Listen(buildings->OnBuildingShown, [this] { OnBuildingShown(); });
+    }
+    if (CarModelController* parts = CarModelController::Instance()) {
+        Listen(parts->OnPartChangeStart, [this] { OnPartChangeStart(); });
+        Listen(parts->OnPartShown, [this] { OnPartShown(); });
+    }
     if (TouchControl* touch = TouchControl::Instance()) {
         Listen(touch->OnTouchStart,
                [this](engine::GameObject* g, engine::Vector2 at) { OnTouchStart(g, at); });

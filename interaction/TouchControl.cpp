@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "interaction/CameraMoveController.h"
 #include "ui/SoundsController.h"
+#include "ui/ParticlesController.h"
 
 namespace vantrel {
 
@@ -61,8 +62,9 @@ void TouchControl::PlayGroundTouch(const engine::Camera& camera) {
     if (cameraMove == nullptr || !cameraMove->canMove) return;
     const engine::Vector2 screen =
         input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition();
-    if (!engine::Raycast(camera.ScreenPointToRay(screen), RAY_LENGTH, ~layerMask)) return;
-    // The touch particles join the sound here.
+    const auto hit = engine::Raycast(camera.ScreenPointToRay(screen), RAY_LENGTH, ~layerMask);
+    if (!hit) return;
+    if (ParticlesController* particles = ParticlesController::Instance()) particles->PlayTouchParticles(hit->point);
     if (SoundsController* sounds = SoundsController::Instance()) sounds->PlayTapOnGroundSound();
 }
 

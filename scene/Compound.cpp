@@ -19,6 +19,7 @@
 #include "engine/render/Resources.h"
 #include "scene/Art.h"
 #include "scene/Buildings.h"
+#include "scene/CarPartArt.h"
 #include "scene/LowPolyCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -55,6 +56,7 @@ void BuildCamera(engine::Scene& scene, const SceneValues& values, const CameraVa
     object.transform().SetEulerAngles(camera.startRotation);
     auto& lens = object.AddComponent<engine::Camera>();
     lens.fieldOfView = values.Get<float>("/camera/fieldOfView", 60.0f);
+    lens.minHorizontalFieldOfView = values.Get<float>("/camera/minHorizontalFieldOfView", 36.0f);
     lens.nearClipPlane = 1.0f;
     lens.farClipPlane = 3000.0f;
     lens.backgroundColor = ReadColour(values, "/camera/skyColor", kSky);

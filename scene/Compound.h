@@ -6,6 +6,7 @@
 // with one log line). The compound reads the ones marked C, the camera and tap handlers
 // (scene/Interaction.cpp) those marked I:
 //   C /camera/fieldOfView            vertical field of view of the main camera
+//   C /camera/minHorizontalFieldOfView  the field side to side a tall screen still gets (degrees)
 //   C /camera/skyColor               "#RRGGBB" drawn where no ground is: the sky
 //   C /camera/startPosition          where the overview camera starts (its startPosition)
 //   C /camera/startRotation          its Euler angles; the overview positions keep this rotation

@@ -19,11 +19,13 @@
 #include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
+#include "scene/Effects.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
 #include "scene/ListSnapping.h"
 #include "scene/ModalPanel.h"
+#include "scene/Models.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
 #include "scene/SecondCar.h"
@@ -125,6 +127,8 @@ void BuildGameScene(engine::World& world) {
     for (engine::Transform* part : objects.Find(names::kCarR)->transform().children())
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
+    BuildModelControllers(world, values);
+    BuildEffects(world, values);
     AddHelpControls(world);
     AddListSnapping(world);
     BuildDrives(world, values);

@@ -12,7 +12,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "scene/LowPolyCar.h"
+#include "scene/CarPartArt.h"
 #include "ui/UIController.h"
 
 namespace scene {

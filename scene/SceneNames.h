@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 namespace scene::names {
 
@@ -29,6 +31,18 @@ inline constexpr const char* kOfficeWindows = "Office Windows";
 // The first model of each building, in the order above (index = model number - 1 of the model arrays).
 inline constexpr std::array<const char*, 5> kFirstModels = {
     "Garage Model 1", "Paint Garage Model 1", "Dyno Garage Model 1", "Wind Tunnel Model 1", "Office Model 1"};
+// Models 2 … 6 carry the same name with their number ("Garage Model 2"); the shell of every model
+// but the first built one is prefixed with the model's name ("Garage Model 2 Roof"). The paint
+// garage and the dyno are a building plot in model 1, so their first built model is model 2.
+inline constexpr int kModels = 6;
+inline constexpr std::array<int, 5> kFirstBuiltModels = {1, 2, 2, 1, 1};
+inline std::string ModelName(size_t building, int model) {
+    const std::string first = kFirstModels[building];
+    return first.substr(0, first.size() - 1) + std::to_string(model);
+}
+inline std::string ShellPrefix(size_t building, int model) {
+    return model == kFirstBuiltModels[building] ? std::string(kBuildings[building]) : ModelName(building, model);
+}
 // The extra garage section for the second car, shown from garage model 2 on.
 inline constexpr const char* kGarageLeft = "Garage Left";
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalRowLayout.h"
 #include "quests/ShowHelpUI.h"
-#include "scene/LowPolyCar.h"
+#include "scene/CarPartArt.h"
 #include "scene/UiKit.h"
 #include "ui/UIController.h"
 

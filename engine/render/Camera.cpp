@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -34,8 +36,15 @@ Matrix4 Camera::ViewMatrix() const {
     return glm::inverse(pose);
 }
 
+float Camera::VerticalFieldOfView() const {
+    if (minHorizontalFieldOfView <= 0.0f) return fieldOfView;
+    const float halfWidth = std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
+    const float needed = glm::degrees(2.0f * std::atan(halfWidth / std::max(aspect(), 1e-4f)));
+    return std::min(std::max(fieldOfView, needed), 170.0f);
+}
+
 Matrix4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -11,6 +11,9 @@ namespace engine {
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, in degrees
+    // On screens narrower than this horizontal field (degrees), the vertical field widens to keep
+    // it, so a tall phone sees as much from side to side as a wider one; 0 keeps the vertical one.
+    float minHorizontalFieldOfView = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor = ColorFromHex(0x6F8FB0);
@@ -27,6 +30,8 @@ public:
     void SetAspect(float aspect) { aspectOverride_ = aspect; }
     void ResetAspect() { aspectOverride_ = 0.0f; }
 
+    // The vertical field the projection uses: fieldOfView, or wider on a narrow screen.
+    float VerticalFieldOfView() const;
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
 

@@ -17,6 +17,11 @@ namespace engine::sdl {
 
 namespace {
 
+// Shadows are cast by what stands up to this high over the ground (the office's roof and what
+// stands on it), and from this far towards the light.
+constexpr float kShadowCasterHeight = 80.0f;
+constexpr float kShadowCasterReach = 400.0f;
+
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,6 +31,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -35,7 +41,9 @@ void main() {
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
     vColor = aColor;
-    vLightSpace = uLightViewProj * world;
+    // Looked up a little off the surface, along its normal: a surface never shadows itself,
+    // whatever its slope to the light.
+    vLightSpace = uLightViewProj * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0);
     gl_Position = uViewProj * world;
 }
 )";
@@ -55,13 +63,20 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
 out vec4 fragColor;
 float Lit() {
     if (uShadows == 0) return 1.0;
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One lookup: linear filtering of a depth-compare texture already averages four texels.
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+    // Four lookups a texel and a half apart, each already a bilinear average of four texels:
+    // soft edges instead of stairs, for a quarter of what a full 4x4 filter costs.
+    float z = p.z - 0.0005;
+    vec2 o = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), z)));
 }
 void main() {
     // Sampling costs a software renderer dearly: untextured materials skip it.
@@ -193,15 +208,51 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
+namespace {
+
+// The ground the camera sees, as far as shadows reach: where its frustum's edges meet the ground
+// and a plane over the tallest buildings, with the near corners. A camera looking at the sky sees
+// no ground there, and the far corners stop at `distance`.
+std::vector<Vector3> VisibleGround(const Camera& camera, float distance) {
+    std::vector<Vector3> points;
+    const Vector3 eye = camera.transform().position();
+    const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(w, 0), Vector2(0, h), Vector2(w, h)}) {
+        const Ray ray = camera.ScreenPointToRay(corner);
+        points.push_back(ray.origin);
+        float reach = distance;
+        for (const float height : {0.0f, kShadowCasterHeight}) {
+            if (ray.direction.y < -1e-4f && eye.y > height) reach = std::min(reach, (height - eye.y) / ray.direction.y);
+            points.push_back(ray.origin + ray.direction * std::min(reach, distance));
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
 bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float distance,
                             Matrix4& lightViewProj) {
     const Vector3 direction = glm::normalize(light.transform().forward());
-    const float radius = distance * 0.6f;
-    const Vector3 center = camera.transform().position() + camera.transform().forward() * (distance * 0.5f);
     const Vector3 up = std::fabs(direction.y) > 0.99f ? kForward : kUp;
-    const Matrix4 lightView = glm::lookAtLH(center - direction * radius * 2.0f, center, up);
-    const Matrix4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.01f, radius * 4.0f);
+    // The map covers just what the camera sees, so its texels stay small at every zoom.
+    const Matrix4 lightView = glm::lookAtLH(Vector3(0.0f), direction, up);
+    Vector3 low(1e30f), high(-1e30f);
+    for (const Vector3& point : VisibleGround(camera, distance)) {
+        const Vector3 p(lightView * Vector4(point, 1.0f));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Whole texels, so that panning slides the map under the scene instead of making its edges
+    // crawl; square, so that texels are square.
+    const float size = std::max(high.x - low.x, high.y - low.y) + 1.0f;
+    const float texel = size / static_cast<float>(shadowSize_);
+    const Vector2 centre = glm::floor(Vector2(low.x + high.x, low.y + high.y) * 0.5f / texel) * texel;
+    // Casters stand between the light and the ground it sees: reach back towards the light.
+    const Matrix4 lightProj = glm::orthoLH_NO(centre.x - size / 2, centre.x + size / 2, centre.y - size / 2,
+                                              centre.y + size / 2, low.z - kShadowCasterReach, high.z + 1.0f);
     lightViewProj = lightProj * lightView;
+    shadowTexel_ = texel;
 
     // The map only changes when something that casts moves (or the view it covers does).
     std::uint64_t casters = 14695981039346656037ull;
@@ -229,7 +280,7 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // thin and open meshes must cast too
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    glPolygonOffset(1.5f, 2.0f);
     depth_.Use();
     depth_.Set("uLightViewProj", lightViewProj);
     for (const DrawItem& item : drawList_.opaque()) {
@@ -387,6 +438,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     lit_.Set("uTexture", 0);
     lit_.Set("uShadowMap", 1);
     lit_.Set("uShadows", stats_.shadows ? 1 : 0);
+    lit_.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowSize_)));
+    lit_.Set("uNormalOffset", stats_.shadows ? shadowTexel_ * 1.5f : 0.0f);
     lit_.Set("uAmbient", Vector3(settings.ambientLight));
     if (light != nullptr) {
         lit_.Set("uLightDirection", glm::normalize(light->transform().forward()));

@@ -58,7 +58,8 @@ private:
     GlShader lit_, depth_, particle_, twirl_;
     GlUiRenderer ui_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
-    int shadowSize_ = 1024;
+    int shadowSize_ = 2048;
+    float shadowTexel_ = 1.0f;  // world units a shadow texel covers this frame
     bool shadowValid_ = false;
     std::uint64_t shadowCasters_ = 0;  // a fingerprint of what the shadow map was drawn from
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;

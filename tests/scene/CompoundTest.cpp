@@ -82,7 +82,8 @@ TEST(Compound, EveryBuildingHasItsColliderModelShellAndViewpoint) {
             EXPECT_TRUE(renderer->sharedMaterial->HasProperty(engine::Material::kOpacity)) << shell;
             EXPECT_EQ(renderer->sharedMaterial->opacity(), 1.0f) << shell;
         }
-        // The building's tap handler flies to the viewpoint and fades exactly the shell.
+        // The building's tap handler flies to the viewpoint and fades exactly the shell: the first
+        // built model's, then the later models' in their order.
         const auto* handle = object.GetComponent<vantrel::ClickHandle>();
         ASSERT_NE(handle, nullptr);
         EXPECT_EQ(handle->cameraPosition, viewpoint.transform().position());
@@ -90,6 +91,12 @@ TEST(Compound, EveryBuildingHasItsColliderModelShellAndViewpoint) {
         for (const char* suffix : names::kShellSuffixes)
             shell.push_back(&Require(game.world, building + suffix));
         if (building == names::kOffice) shell.push_back(&Require(game.world, names::kOfficeWindows));
+        for (int model = 1; model <= names::kModels; ++model) {
+            if (model <= names::kFirstBuiltModels[i]) continue;  // a plot before it has no shell
+            const std::string prefix = names::ShellPrefix(i, model);
+            for (const char* suffix : names::kShellSuffixes) shell.push_back(&Require(game.world, prefix + suffix));
+            if (building == names::kOffice) shell.push_back(&Require(game.world, prefix + " Windows"));
+        }
         EXPECT_EQ(handle->objectsToFade, shell);
         // From the overview, a tap on the roof finds the building.
         const engine::OrientedBox box = collider->WorldBox();

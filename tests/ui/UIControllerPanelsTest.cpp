@@ -30,6 +30,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TouchTargets.h"
 #include "ui/AnimationController.h"
+#include "ui/BuildingModelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
@@ -55,6 +56,9 @@ protected:
     }
     // Taps the building's roof and waits for the camera to arrive.
     void Enter(const std::string& building) {
+        // A new model is swapped in behind its particles first; the buildings take no taps meanwhile.
+        for (int frame = 0; frame < 120 && vantrel::BuildingModelController::Instance()->modelChanging; ++frame)
+            fingers.Frame();
         fingers.Tap(*game.world.scene().Find(building + " Roof"));
         for (int frame = 0; frame < 300 && !camera().IsCameraDown; ++frame) fingers.Frame();
         ASSERT_TRUE(camera().IsCameraDown) << building;

@@ -112,16 +112,16 @@ TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {
 }
 
 // The colour the game draws at a world point of its scene, seen by the start camera at 540x960.
-const std::uint8_t* PixelAt(const PngImage& image, const char* object) {
+const std::uint8_t* PixelAt(const PngImage& image, const char* object, float height = 0.9f) {
     engine::World world;
     engine::Screen::Of(world).SetSize(540, 960);
     scene::BuildGameScene(world);
     engine::GameObject* found = world.scene().Find(object);
     const auto* collider = found ? found->GetComponent<engine::BoxCollider>() : nullptr;
     if (collider == nullptr) return nullptr;
-    // The top of the collider's box: the roof seen from above.
+    // Up the collider's box by `height` of its half height: 0.9 is the roof seen from above.
     const engine::OrientedBox box = collider->WorldBox();
-    const engine::Vector3 top = box.center + engine::Vector3(0.0f, box.halfExtents.y * 0.9f, 0.0f);
+    const engine::Vector3 top = box.center + engine::Vector3(0.0f, box.halfExtents.y * height, 0.0f);
     const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(top);
     return image.At(static_cast<int>(at.x), 959 - static_cast<int>(at.y));
 }
@@ -141,22 +141,24 @@ TEST_F(Screenshot, TheOverviewShowsTheCompoundUnderTheSky) {
     ASSERT_EQ(engine::sdl::PngFile::Read(png.string(), image), "");
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
-    // The sky shows above the far edge of the grounds: a band of the sky colour across the picture.
+    // The sky shows above the far edge of the grounds, the road behind the track, and under the
+    // counters bar: a thin band of the sky colour across the picture.
     const int sky = Count(image, Box{0, 0, image.width, image.height / 2}, [](const std::uint8_t* p) {
         return std::abs(p[0] - 0x9E) < 6 && std::abs(p[1] - 0xD8) < 6 && std::abs(p[2] - 0xF5) < 6;
     });
-    EXPECT_GT(sky, image.width * 20) << "a band of sky at least 20 rows high";
-    // Each building's roof where the camera sees it, in its own colour: red, orange, blue, teal,
-    // yellow. Lit surfaces come out darker or lighter than the paint, so only the leading channel is
-    // checked.
+    EXPECT_GT(sky, image.width * 6) << "a band of sky at least 6 rows high";
+    // Each building's roof where the camera sees it, in its own colour: red, teal, yellow; the
+    // paint garage and the dyno are not built in a new game, and their plots show sand. Lit
+    // surfaces come out darker or lighter than the paint, so only the leading channel is checked.
     struct Roof {
         const char* building;
         int leading;  // 0 red, 1 green, 2 blue
+        float height = 0.9f;
     };
     for (const Roof roof :
-         {Roof{scene::names::kGarage, 0}, Roof{scene::names::kPaintGarage, 0}, Roof{scene::names::kDyno, 2},
-          Roof{scene::names::kWindTunnel, 1}, Roof{scene::names::kOffice, 0}}) {
-        const std::uint8_t* p = PixelAt(image, roof.building);
+         {Roof{scene::names::kGarage, 0}, Roof{scene::names::kPaintGarage, 0, -0.95f},
+          Roof{scene::names::kDyno, 0, -0.95f}, Roof{scene::names::kWindTunnel, 1}, Roof{scene::names::kOffice, 0}}) {
+        const std::uint8_t* p = PixelAt(image, roof.building, roof.height);
         ASSERT_NE(p, nullptr) << roof.building;
         for (int channel = 0; channel < 3; ++channel) {
             if (channel == roof.leading) continue;
