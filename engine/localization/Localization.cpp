@@ -74,10 +74,38 @@ const Localization::Table& Localization::TableOf(const std::string& code) const 
         else
             ++notTexts;
     }
-    if (notTexts > 0)
-        Log::Line("Localization: " + std::to_string(notTexts) + " entries of " + file.string() +
-                  " are not texts; ignored");
+    TableCheck::Problems problems;
+    if (code != kFallbackLanguage) {
+        problems = TableCheck::Compare(TableOf(std::string(kFallbackLanguage)), table);
+        // A text whose placeholders English would not fill shows English instead: formatting it
+        // would drop an amount, show a stray brace or repeat the wrong value.
+        for (const std::string& key : problems.malformed) table.erase(key);
+        for (const std::string& key : problems.unlikeEnglish) table.erase(key);
+    }
+    if (notTexts > 0 || !problems.Unusable().empty()) ReportFlaws(file, notTexts, problems);
     return table;
+}
+
+// One line per table, however many of its texts are flawed: the table's name is what a
+// translator needs, and a few keys of each kind show what to look for.
+void Localization::ReportFlaws(const std::filesystem::path& file, size_t notTexts,
+                               const TableCheck::Problems& problems) const {
+    const auto some = [](std::vector<std::string> keys) {
+        std::sort(keys.begin(), keys.end());
+        constexpr size_t kShown = 5;
+        std::string list;
+        for (size_t i = 0; i < std::min(keys.size(), kShown); ++i) list += (i == 0 ? "" : ", ") + keys[i];
+        if (keys.size() > kShown) list += ", ... (" + std::to_string(keys.size()) + " in all)";
+        return list;
+    };
+    std::string line = "Localization: language table " + file.string() + " is incomplete; English is shown for";
+    if (notTexts > 0) line += " " + std::to_string(notTexts) + " entries that are not texts;";
+    if (!problems.missing.empty()) line += " missing texts: " + some(problems.missing) + ";";
+    if (!problems.malformed.empty()) line += " malformed placeholders: " + some(problems.malformed) + ";";
+    if (!problems.unlikeEnglish.empty())
+        line += " placeholders unlike English: " + some(problems.unlikeEnglish) + ";";
+    line.pop_back();
+    Log::Line(line);
 }
 
 void Localization::ReportMalformed(std::string_view text) const {

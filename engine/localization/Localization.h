@@ -12,13 +12,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/localization/DeviceLocale.h"
+#include "engine/localization/TableCheck.h"
 
 namespace engine {
 
 // Reads <assets>/lang/<code>.json, each an object of key → text (UTF-8). A key missing from the
 // current language's table gives the English text, and a key missing there too gives the key
-// itself, so a gap in a translation never shows an empty label. Tables are read once, when first
-// needed; a table that is missing or not valid JSON counts as empty, with one log line.
+// itself, so a gap in a translation never shows an empty label. So does a translated text whose
+// placeholders are malformed or not English's. Tables are read once, when first needed; a table
+// that is missing, not valid JSON or flawed is logged once, by its file name.
 class Localization {
 public:
     static constexpr std::string_view kFallbackLanguage = "en";
@@ -60,6 +62,8 @@ private:
 
     const Table& TableOf(const std::string& code) const;
     void ReportMalformed(std::string_view text) const;
+    void ReportFlaws(const std::filesystem::path& file, size_t notTexts,
+                     const TableCheck::Problems& problems) const;
 
     std::filesystem::path folder_;
     DeviceLocale device_;

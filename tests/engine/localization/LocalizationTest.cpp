@@ -93,6 +93,29 @@ TEST_F(LocalizationTest, ABrokenOrMissingTableCountsAsEmptyWithOneLogLine) {
     EXPECT_EQ(log.lines.size(), 1u) << "no English table";
 }
 
+TEST_F(LocalizationTest, AFlawedTableShowsEnglishForItsFlawedTextsAndIsNamedOnce) {
+    // Missing "Ingame.Thanks", the wrong amount in "Ingame.Cost", "Notify.Back" cut short.
+    assets.Write("lang/es.json", R"({"Ingame.Cost": "Coste: {1}", "Notify.Back": "{1} espera, {0",
+                                     "Ingame.Nothing": "Nada"})");
+    Localization texts(assets.path());
+    LogCapture log;
+    ASSERT_TRUE(texts.SetLanguage("es"));
+    EXPECT_EQ(texts.Get("Ingame.Thanks"), "Thanks!");
+    EXPECT_EQ(texts.Get("Ingame.Cost"), "Cost: {0}");
+    EXPECT_EQ(texts.Get("Notify.Back"), "Come back, {0}! {1} is waiting.");
+    EXPECT_EQ(texts.Format(texts.Get("Ingame.Cost"), "12"), "Cost: 12") << "English is filled";
+    EXPECT_EQ(texts.Get("Ingame.Nothing"), "Nada") << "a text English lacks is still the table's";
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string& line = log.lines[0];
+    EXPECT_NE(line.find("es.json"), std::string::npos) << line;
+    for (const char* key : {"Ingame.Thanks", "Ingame.Cost", "Notify.Back"})
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+
+    texts.SetLanguage("en");
+    texts.SetLanguage("es");
+    EXPECT_EQ(log.lines.size(), 1u) << "read and reported once";
+}
+
 TEST_F(LocalizationTest, FormatsNumberedPlaceholdersAndShowsMalformedTextsAsTheyAre) {
     Localization texts(assets.path());
     texts.SetLanguage("de");
