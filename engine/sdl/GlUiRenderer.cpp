@@ -157,11 +157,18 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     request.outlinePixels =
         text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
     request.lineSpacing = text.lineSpacing;
-    if (!text_.Lay(request, block_)) {
+    // A rectangle without height (a label placed by its anchor alone) gives no bounds to fit.
+    const bool fits = node.screen.height > 0.0f && text.minFontScale < 1.0f;
+    const float minPixels = std::max(1.0f, request.pixelSize * std::clamp(text.minFontScale, 0.0f, 1.0f));
+    const auto lay = [&] {
+        return fits ? text_.LayWithin(request, node.screen.width, node.screen.height, minPixels, block_)
+                    : text_.Lay(request, block_);
+    };
+    if (!lay()) {
         // The atlas is full: draw what uses the old glyphs before their places are given to new ones.
         Flush();
         text_.glyphs().Clear();
-        if (!text_.Lay(request, block_)) return;  // more glyphs in one text than the whole atlas holds
+        if (!lay()) return;  // more glyphs in one text than the whole atlas holds
     }
     if (block_.quads.empty()) return;
     Bind(glyphTexture_, node);

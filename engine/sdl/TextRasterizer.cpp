@@ -65,6 +65,25 @@ bool TextRasterizer::Lay(const TextRequest& request, TextBlock& block) {
     return Place(request, block, false);
 }
 
+bool TextRasterizer::LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize,
+                               TextBlock& block) {
+    // A handful of tries: each takes the size the overflow asks for, so the loop ends long
+    // before the limit except where line breaks jump.
+    constexpr int kTries = 8;
+    for (int attempt = 0;; ++attempt) {
+        if (!Lay(request, block)) return false;
+        const float pad = 2.0f * static_cast<float>(std::max(request.outlinePixels, 0));
+        const float width = block.width - pad, height = block.height - pad;
+        const float room = std::min(width > maxWidth ? maxWidth / width : 1.0f,
+                                    height > maxHeight ? maxHeight / height : 1.0f);
+        if (room >= 1.0f || request.pixelSize <= minPixelSize || attempt == kTries) return true;
+        // A wrapped text's height falls with the square of its size (narrower lines, fewer of
+        // them), a single line's in proportion; a little under either, so it lands inside.
+        const float shrink = request.wrapWidth > 0 && block.lineCount > 1 ? std::sqrt(room) : room;
+        request.pixelSize = std::max(minPixelSize, std::floor(request.pixelSize * std::min(shrink, 0.97f)));
+    }
+}
+
 bool TextRasterizer::Place(const TextRequest& request, TextBlock& block, bool outline) {
     const GlyphCache::Metrics& metrics = glyphs_.LineMetrics(step_, bold_);
     const float lineHeight = std::max(1.0f, std::round(metrics.lineSkip * scale_ * request.lineSpacing));

@@ -48,6 +48,9 @@ public:
     // Lays a text out into `block`. False when the glyph atlas filled up meanwhile: draw what
     // uses it, Clear() the glyphs and lay the text again.
     bool Lay(const TextRequest& request, TextBlock& block);
+    // The same, but a text bigger than maxWidth × maxHeight pixels is laid again at smaller
+    // sizes, no smaller than minPixelSize, until it fits; `request` says the size it ended at.
+    bool LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize, TextBlock& block);
     GlyphCache& glyphs() { return glyphs_; }
     FontLibrary& fonts() { return fonts_; }
 

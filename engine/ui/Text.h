@@ -26,6 +26,9 @@ public:
     float fontSize = 40.0f;  // canvas units, the height of a line
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;  // breaks lines at the rectangle's width (between words; anywhere in CJK)
+    // A text too big for its rectangle (a long translation, a long compound word) is drawn
+    // smaller until it fits, down to this share of fontSize; 1 keeps the size whatever happens.
+    float minFontScale = 0.5f;
     bool bold = false;
     float lineSpacing = 1.0f;
     bool outline = false;

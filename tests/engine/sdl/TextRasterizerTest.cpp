@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -142,6 +143,49 @@ TEST_F(TextRasterizerTest, AFullAtlasSaysSoAndStartsOverEmpty) {
     EXPECT_FALSE(block.quads.empty());
     EXPECT_EQ(text.Lay(TextRequest{.text = "", .pixelSize = 20}, block), true);
     EXPECT_TRUE(block.quads.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Long German texts in boxes they overflow at their size: they come back smaller and inside the
+// box; one that fits keeps its size; and none goes under the smallest size it may take.
+TEST_F(TextRasterizerTest, LayingWithinABoxShrinksOnlyWhatOverflowsAndStopsAtTheSmallestSize) {
+    const struct {
+        const char* text;
+        int wrapWidth;
+        float boxWidth, boxHeight;
+    } overflowing[] = {
+        {"Hinterradaufhängung", 0, 150.0f, 60.0f},  // one line, too wide
+        {"Hinterradaufhängung", 150, 150.0f, 60.0f},  // one word wider than its wrap
+        {"Dein Team hat in deiner Abwesenheit weitergearbeitet. Das hat es verdient:", 300, 300.0f, 70.0f},
+    };
+    for (const auto& c : overflowing) {
+        TextRequest request{.text = c.text, .pixelSize = 40, .wrapWidth = c.wrapWidth, .outlinePixels = 2};
+        TextBlock block;
+        ASSERT_TRUE(text.LayWithin(request, c.boxWidth, c.boxHeight, 12.0f, block));
+        EXPECT_LT(request.pixelSize, 40.0f) << c.text;
+        EXPECT_GE(request.pixelSize, 12.0f) << c.text;
+        EXPECT_LE(block.width - 4.0f, c.boxWidth) << c.text;
+        EXPECT_LE(block.height - 4.0f, c.boxHeight) << c.text;
+        // As large as fits: a size step up would overflow again (the search lands within 15 %).
+        TextRequest larger = request;
+        larger.pixelSize = std::floor(request.pixelSize * 1.15f);
+        const TextBlock big = Lay(larger);
+        EXPECT_TRUE(big.width - 4.0f > c.boxWidth || big.height - 4.0f > c.boxHeight) << c.text;
+    }
+
+    TextRequest fitting{.text = "Garage", .pixelSize = 40};
+    TextBlock block;
+    ASSERT_TRUE(text.LayWithin(fitting, 400.0f, 60.0f, 12.0f, block));
+    EXPECT_EQ(fitting.pixelSize, 40.0f);
+    const TextBlock plain = Lay(TextRequest{.text = "Garage", .pixelSize = 40});
+    EXPECT_EQ(block.width, plain.width);
+
+    TextRequest tooLong{.text = "Betriebsflüssigkeiten und Hinterradaufhängung", .pixelSize = 40};
+    ASSERT_TRUE(text.LayWithin(tooLong, 60.0f, 40.0f, 20.0f, block));
+    EXPECT_EQ(tooLong.pixelSize, 20.0f) << "no smaller than the least size, even if it overflows";
 }
 
 }  // namespace
