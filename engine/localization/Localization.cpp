@@ -98,7 +98,8 @@ void Localization::ReportFlaws(const std::filesystem::path& file, size_t notText
         if (keys.size() > kShown) list += ", ... (" + std::to_string(keys.size()) + " in all)";
         return list;
     };
-    std::string line = "Localization: language table " + file.string() + " is incomplete; English is shown for";
+    std::string line =
+        "Localization: language table " + file.string() + " is incomplete; English is shown for";
     if (notTexts > 0) line += " " + std::to_string(notTexts) + " entries that are not texts;";
     if (!problems.missing.empty()) line += " missing texts: " + some(problems.missing) + ";";
     if (!problems.malformed.empty()) line += " malformed placeholders: " + some(problems.malformed) + ";";

@@ -19,12 +19,14 @@ public:
 
     // Keys in the order English lists them (or the table, for `extra`).
     struct Problems {
-        std::vector<std::string> missing;          // in English, not in the table
-        std::vector<std::string> extra;            // in the table, not in English
-        std::vector<std::string> malformed;        // placeholders that cannot be filled
-        std::vector<std::string> unlikeEnglish;    // well formed, but not English's numbers
+        std::vector<std::string> missing;        // in English, not in the table
+        std::vector<std::string> extra;          // in the table, not in English
+        std::vector<std::string> malformed;      // placeholders that cannot be filled
+        std::vector<std::string> unlikeEnglish;  // well formed, but not English's numbers
 
-        bool empty() const { return missing.empty() && extra.empty() && malformed.empty() && unlikeEnglish.empty(); }
+        bool empty() const {
+            return missing.empty() && extra.empty() && malformed.empty() && unlikeEnglish.empty();
+        }
         // The texts the game must take from English instead: missing, malformed or unlike it.
         std::vector<std::string> Unusable() const;
     };

@@ -50,7 +50,8 @@ public:
     bool Lay(const TextRequest& request, TextBlock& block);
     // The same, but a text bigger than maxWidth × maxHeight pixels is laid again at smaller
     // sizes, no smaller than minPixelSize, until it fits; `request` says the size it ended at.
-    bool LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize, TextBlock& block);
+    bool LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize,
+                   TextBlock& block);
     GlyphCache& glyphs() { return glyphs_; }
     FontLibrary& fonts() { return fonts_; }
 

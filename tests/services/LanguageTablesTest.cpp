@@ -81,9 +81,9 @@ TEST(LanguageTablesTest, EveryTableIsNamedByALanguageOfThePicker) {
     for (const auto& entry : fs::directory_iterator(kTables)) {
         if (entry.path().extension() != ".json") continue;
         const std::string code = entry.path().stem().string();
-        EXPECT_TRUE(std::any_of(languages.begin(), languages.end(),
-                                [&](const vantrel::LanguagePair& pair) { return pair.code == code; }))
-            << entry.path();
+        EXPECT_TRUE(std::any_of(languages.begin(), languages.end(), [&](const vantrel::LanguagePair& pair) {
+            return pair.code == code;
+        })) << entry.path();
     }
     for (const char* code : {"pl", "de", "nl", "it", "pt", "es"})
         EXPECT_TRUE(fs::exists(kTables / (std::string(code) + ".json"))) << code;

@@ -43,10 +43,10 @@ TEST(TableCheckTest, NamesEachKeyThatIsMissingExtraMalformedOrUnlikeEnglish) {
                            {"Notify.MiddleRPMoney", "{0} RP and {1} in cash"},
                            {"Quests.Part", "Upgrade the {0} to level {1}"},
                            {"UpgradePanels.Lvl", "Lvl {0}"}};
-    const Texts table = {{"Ingame.Cost", "Kosten: {1}"},                   // the wrong amount
-                         {"Ingame.Thanks", "Danke!"},                       // fine
+    const Texts table = {{"Ingame.Cost", "Kosten: {1}"},                     // the wrong amount
+                         {"Ingame.Thanks", "Danke!"},                        // fine
                          {"Notify.MiddleRPMoney", "{1} in bar und {0} FP"},  // reordered: fine
-                         {"Quests.Part", "{0} auf Stufe {1"},               // cut short
+                         {"Quests.Part", "{0} auf Stufe {1"},                // cut short
                          {"Old.Key", "Alt"}};
     const TableCheck::Problems problems = TableCheck::Compare(english, table);
     EXPECT_THAT(problems.missing, ElementsAre("UpgradePanels.Lvl"));

@@ -157,7 +157,7 @@ TEST_F(TextRasterizerTest, LayingWithinABoxShrinksOnlyWhatOverflowsAndStopsAtThe
         int wrapWidth;
         float boxWidth, boxHeight;
     } overflowing[] = {
-        {"Hinterradaufhängung", 0, 150.0f, 60.0f},  // one line, too wide
+        {"Hinterradaufhängung", 0, 150.0f, 60.0f},    // one line, too wide
         {"Hinterradaufhängung", 150, 150.0f, 60.0f},  // one word wider than its wrap
         {"Dein Team hat in deiner Abwesenheit weitergearbeitet. Das hat es verdient:", 300, 300.0f, 70.0f},
     };
