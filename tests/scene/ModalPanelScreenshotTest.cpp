@@ -84,11 +84,12 @@ TEST_P(ModalPanelScreenshot, TheDialogReadsWellOverTheScene) {
     ASSERT_LT(box.y1, height);
     // Mostly the box's own colour: opaque, so the scene behind does not show through.
     EXPECT_GT(Count(image, box, [](const std::uint8_t* p) { return Near(p, 0x16213A, 6); }), Area(box) / 2);
-    // Outside it the scene is dimmed: the sky's band above the grounds shows only darkened.
+    // Outside it the scene is dimmed: the sky's thin band between the counters bar and the road
+    // behind the track shows only darkened.
     const Box everywhere{0, 0, width, height};
     EXPECT_EQ(Count(image, everywhere, [](const std::uint8_t* p) { return Near(p, 0x9ED8F5, 6); }), 0);
     EXPECT_GT(Count(image, everywhere, [](const std::uint8_t* p) { return Near(p, 0x3F5662, 8); }),
-              width * 10);
+              width * 6);
 
     const Box title = LayoutBox(width, height, std::string(scene::kModalPanelBox) + "/Title");
     EXPECT_GT(Count(image, title, Yellow), Area(title) / 50) << "the title's letters";
