@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "economy/Part.h"
+#include "economy/StateController.h"
 #include "engine/localization/Localization.h"
 #include "services/LanguageController.h"
 #include "ui/UIController.h"
@@ -254,7 +256,13 @@ void LanguageController::OnLanguageChange(engine::Localization& manager) {
         std::string value = manager.Get(text.key);
         this->*text.field = keepsWhiteSpace ? std::move(value) : Trimmed(value);
     }
-    if (UIController* ui = UIController::Instance()) ui->UpdateEverything();
+    UIController* ui = UIController::Instance();
+    if (ui == nullptr) return;
+    ui->UpdateEverything();
+    // That spreads the part rows over the next frames, which would show the old language creeping
+    // down the list; a new language rewrites them in this frame.
+    if (const StateController* registry = StateController::Instance())
+        for (const Part* part : registry->AllCarParts) ui->OnPartLevelChanged(part->Type);
 }
 
 std::string LanguageController::GetPartString(Parts part) const { return NameOf(*this, kPartNames, part); }
