@@ -74,7 +74,7 @@ vantrel::PublicCarPoolController::CarTemplate Template(const CarShape& shape) {
 }
 
 void BuildRoad(engine::Scene& scene, const SceneValues& values) {
-    const float centerZ = values.Get<float>("/traffic/road/centerZ", 482.0f);
+    const float centerZ = values.Get<float>("/traffic/road/centerZ", 492.0f);
     const float lane = values.Get<float>("/traffic/road/laneWidth", 9.0f);
     const float halfLength = values.Get<float>("/traffic/road/halfLength", 700.0f);
     const float length = halfLength * 2.0f;
@@ -130,13 +130,13 @@ vantrel::PublicCarPoolController& BuildTraffic(engine::World& world, const Scene
     pool.speedMin = values.Get<float>("/traffic/speedMin", 1.2f);
     pool.speedMax = values.Get<float>("/traffic/speedMax", 2.2f);
     pool.spawnPositionTopRight =
-        values.GetVector3("/traffic/spawnPositionTopRight", Vector3(700.0f, 0.0f, 495.5f));
+        values.GetVector3("/traffic/spawnPositionTopRight", Vector3(700.0f, 0.0f, 505.5f));
     pool.spawnPositionTopLeft =
-        values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(700.0f, 0.0f, 486.5f));
+        values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(700.0f, 0.0f, 496.5f));
     pool.spawnPositionBottomRight =
-        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-700.0f, 0.0f, 468.5f));
+        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-700.0f, 0.0f, 478.5f));
     pool.spawnPositionBottomLeft =
-        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-700.0f, 0.0f, 477.5f));
+        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-700.0f, 0.0f, 487.5f));
     pool.topRotation = values.GetVector3("/traffic/topRotation", Vector3(0.0f, 180.0f, 0.0f));
     pool.bottomRotation = values.GetVector3("/traffic/bottomRotation", Vector3(0.0f));
     return pool;
