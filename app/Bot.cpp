@@ -74,6 +74,11 @@ void Bot::Drive(engine::World& world, float deltaTime) {
     }
     if (resetter_.Busy()) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
+    if (const auto at = racer_.NextTouch(world, time_, tapInterval_)) {
+        finger_.Tap(input, *at);
+        return;
+    }
+    if (racer_.Busy()) return;
     if (phase_ == Phase::Shopping) {
         if (shopper_.Step(world, input, finger_, time_, TapsPerSecond())) return;
         // Back to the car in the garage; anywhere else the visit was for the shopping alone.
@@ -178,7 +183,7 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line + shopper_.Summary() + resetter_.Summary(world);
+    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world);
 }
 
 }  // namespace app

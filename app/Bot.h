@@ -10,6 +10,7 @@
 #include "app/BotShopper.h"
 #include "economy/Constants.h"
 #include "app/BotResetter.h"
+#include "app/BotRacer.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -36,7 +37,8 @@ public:
     void Drive(engine::World& world, float deltaTime);
 
     // One line: the game seconds played, the research points held, the taps the game counted on the
-    // car, the bot's own touches aimed at it, what it bought, the resets it took and the racing year.
+    // car, the bot's own touches aimed at it, what it bought, the resets it took, the racing year, the
+    // drives it paid, the ones it won and the lap record.
     std::string Summary(engine::World& world) const;
 
     int garageTaps() const { return buildingTaps_; }
@@ -45,6 +47,7 @@ public:
     const BotShopper& shopper() const { return shopper_; }
     const BotDialogs& dialogs() const { return dialogs_; }
     const BotResetter& resetter() const { return resetter_; }
+    const BotRacer& racer() const { return racer_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
@@ -75,6 +78,7 @@ private:
     int carTouches_ = 0;
     int leaves_ = 0;
     BotResetter resetter_;
+    BotRacer racer_;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
+#include "ui/ParticlesController.h"
 
 namespace vantrel {
 
@@ -62,7 +63,7 @@ const CarPath* CarMoveController::PathOf(ActivePath path) const {
 
 void CarMoveController::SetActivePath(ActivePath value) {
     if (value != ActivePath::None) {
-        // The acceleration particles of the effects join here once the effects controller exists.
+        if (ParticlesController* particles = ParticlesController::Instance()) particles->PlayCarAccelerationParticles();
         const bool fromStart = value == ActivePath::DriveToPaintPath || value == ActivePath::DriveFromPaintPath ||
                                value == ActivePath::DriveToDynoPath || value == ActivePath::DriveFromDynoPath;
         if (CarPath* path = PathOf(value); path != nullptr && fromStart) path->currentDistance = 0.0f;
@@ -102,8 +103,10 @@ engine::Vector3 CarMoveController::GetRacePosition(float dist) const {
 }
 
 void CarMoveController::OnTouch(engine::GameObject* /*touched*/, engine::Vector2 /*position*/) {
-    // The exhaust's burst of particles joins here once the effects controller exists.
-    if (_activePath == ActivePath::RacePath) tapAcceleration = TAP_ACCELERATION;
+    if (_activePath != ActivePath::RacePath) return;
+    tapAcceleration = TAP_ACCELERATION;
+    if (ParticlesController* particles = ParticlesController::Instance())
+        particles->PlayExhaustAccelerationParticles();
 }
 
 void CarMoveController::OnTriggerEnter(engine::Collider& other) {
@@ -203,8 +206,11 @@ void CarMoveController::FaceWaypoint(engine::Vector3 target) {
     const engine::Vector3 after = transform().forward();
     const float cosine = std::clamp(glm::dot(glm::normalize(before), glm::normalize(after)), -1.0f, 1.0f);
     const float angle = glm::degrees(std::acos(cosine));
-    if (angle > CORNERING_MIN_ANGLE && speed > corneringSpeed)
-        OnCornering.Invoke(glm::cross(before, after).y >= 0.0f);
+    if (!(angle > CORNERING_MIN_ANGLE && speed > corneringSpeed)) return;
+    // Turning right throws the smoke off the outer, left tyre.
+    const bool right = glm::cross(before, after).y >= 0.0f;
+    if (ParticlesController* particles = ParticlesController::Instance()) particles->PlayCarCorneringParticles(right);
+    if (OnCornering.HasSubscribers()) OnCornering.Invoke(right);
 }
 
 void CarMoveController::ParkAt(engine::Vector3 spot) { transform().SetPosition(spot); }

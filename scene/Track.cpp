@@ -127,12 +127,13 @@ void StartLineAndStands(engine::Scene& scene, engine::Transform& track, const Sa
 }
 
 // The board beside the grid with its five red lamps, which light up one by one. It stands on the
-// far side of the track, along it, facing the drive camera over the car.
+// far side of the track, along it, facing the drive camera over the car; only a little ahead of
+// the grid, so that all five lamps are in the picture above the waiting car on a narrow screen.
 void StartingLights(engine::World& world, engine::Transform& track, const Sample& start, float width,
                     const SceneValues& values, vantrel::GameController* game) {
     engine::Scene& scene = world.scene();
     const float yaw = glm::degrees(std::atan2(-start.along.z, start.along.x));
-    const Vector3 at = start.at + start.along * 20.0f - Side(start.along) * (width / 2 + 3.0f);
+    const Vector3 at = start.at + start.along * 6.0f - Side(start.along) * (width / 2 + 3.0f);
     engine::GameObject& gantry = art::Group(scene, &track, "Race Gantry", Vector3(at.x, 0.0f, at.z),
                                             Vector3(0.0f, yaw, 0.0f));
     art::Shape(scene, &gantry.transform(), "Race Gantry Frame",

@@ -74,15 +74,16 @@ vantrel::PublicCarPoolController::CarTemplate Template(const CarShape& shape) {
 }
 
 void BuildRoad(engine::Scene& scene, const SceneValues& values) {
-    const float centerZ = values.Get<float>("/traffic/road/centerZ", 482.0f);
+    const float centerZ = values.Get<float>("/traffic/road/centerZ", 487.0f);
     const float lane = values.Get<float>("/traffic/road/laneWidth", 9.0f);
     const float halfLength = values.Get<float>("/traffic/road/halfLength", 700.0f);
     const float length = halfLength * 2.0f;
     engine::GameObject& road = art::Group(scene, nullptr, kTrafficRoad, Vector3(0.0f, 0.0f, centerZ));
     engine::Transform* at = &road.transform();
-    // A narrow verge beyond the road, where the compound's grass ends; the sky begins behind it.
-    art::Shape(scene, at, "Traffic Verge", MeshBuilder::Plane(length, lane * 5.0f), art::Paint(kGrass),
-               Vector3(0.0f, -0.02f, lane * 0.5f));
+    // Grass from the compound's edge to a narrow verge beyond the road; the sky begins behind it.
+    const float nearEdge = -lane * 4.0f, farEdge = lane * 2.0f + 1.0f;
+    art::Shape(scene, at, "Traffic Verge", MeshBuilder::Plane(length, farEdge - nearEdge), art::Paint(kGrass),
+               Vector3(0.0f, -0.02f, (nearEdge + farEdge) / 2.0f));
     art::Shape(scene, at, "Traffic Asphalt", MeshBuilder::Box(Vector3(length, 0.2f, lane * 4.0f + 2.0f)),
                art::Paint(kAsphalt), Vector3(0.0f, 0.1f, 0.0f));
 
@@ -130,13 +131,13 @@ vantrel::PublicCarPoolController& BuildTraffic(engine::World& world, const Scene
     pool.speedMin = values.Get<float>("/traffic/speedMin", 1.2f);
     pool.speedMax = values.Get<float>("/traffic/speedMax", 2.2f);
     pool.spawnPositionTopRight =
-        values.GetVector3("/traffic/spawnPositionTopRight", Vector3(700.0f, 0.0f, 495.5f));
+        values.GetVector3("/traffic/spawnPositionTopRight", Vector3(700.0f, 0.0f, 500.5f));
     pool.spawnPositionTopLeft =
-        values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(700.0f, 0.0f, 486.5f));
+        values.GetVector3("/traffic/spawnPositionTopLeft", Vector3(700.0f, 0.0f, 491.5f));
     pool.spawnPositionBottomRight =
-        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-700.0f, 0.0f, 468.5f));
+        values.GetVector3("/traffic/spawnPositionBottomRight", Vector3(-700.0f, 0.0f, 473.5f));
     pool.spawnPositionBottomLeft =
-        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-700.0f, 0.0f, 477.5f));
+        values.GetVector3("/traffic/spawnPositionBottomLeft", Vector3(-700.0f, 0.0f, 482.5f));
     pool.topRotation = values.GetVector3("/traffic/topRotation", Vector3(0.0f, 180.0f, 0.0f));
     pool.bottomRotation = values.GetVector3("/traffic/bottomRotation", Vector3(0.0f));
     return pool;

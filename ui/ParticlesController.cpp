@@ -43,7 +43,10 @@ float ParticlesController::PlayParticlesForCarPaint(int no) {
 }
 
 void ParticlesController::PlayCarCorneringParticles(bool left) {
-    PlayAll(left ? carCorneringParticlesL : carCorneringParticlesR);
+    // A corner asks for smoke on every frame of the turn: a puff already under way goes on rather
+    // than starting over with a new burst each frame.
+    for (engine::ParticleSystem* system : left ? carCorneringParticlesL : carCorneringParticlesR)
+        if (system != nullptr && !system->isPlaying()) system->Play();
 }
 
 void ParticlesController::PlayCarAccelerationParticles() { PlayAll(carAccelerationParticles); }

@@ -10,6 +10,8 @@
 #include "economy/Part.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "ui/ParticlesController.h"
 
 namespace {
 
@@ -140,6 +142,71 @@ TEST(CarMoveController, CorneringParticlesNeedASharpTurnAboveTheCorneringSpeed) 
             EXPECT_TRUE(right) << "the corner turns right";
         }
     }
+}
+
+// The car's smoke in a world with the effects: each system stands for one of the scene's.
+struct Smoke {
+    engine::World& world;
+    vantrel::ParticlesController& particles =
+        world.scene().CreateObject("Particles").AddComponent<vantrel::ParticlesController>();
+    engine::ParticleSystem& start = System("Start Smoke");
+    engine::ParticleSystem& exhaust = System("Exhaust Smoke");
+    engine::ParticleSystem& left = System("Corner Smoke L");
+    engine::ParticleSystem& right = System("Corner Smoke R");
+    explicit Smoke(engine::World& in) : world(in) {
+        particles.carAccelerationParticles = {&start};
+        particles.exhaustAccelerationParticles = &exhaust;
+        particles.carCorneringParticlesL = {&left};
+        particles.carCorneringParticlesR = {&right};
+    }
+    engine::ParticleSystem& System(const char* name) {
+        auto& system = world.scene().CreateObject(name).AddComponent<engine::ParticleSystem>();
+        system.duration = 10.0f;  // still playing when looked at
+        return system;
+    }
+};
+
+TEST(CarMoveController, ANewPathPlaysTheStartSmokeAndOnlyARaceTapTheExhaust) {
+    Car car;
+    Smoke smoke(car.world);
+    car.mover.SetActivePath(vantrel::ActivePath::DriveToRacetrackPath);
+    EXPECT_TRUE(smoke.start.isPlaying());
+    car.mover.OnTouch(nullptr, engine::Vector2(0.0f));
+    EXPECT_FALSE(smoke.exhaust.isPlaying()) << "a tap on the way to the track";
+    car.mover.SetActivePath(vantrel::ActivePath::RacePath);
+    car.mover.OnTouch(nullptr, engine::Vector2(0.0f));
+    EXPECT_TRUE(smoke.exhaust.isPlaying());
+    EXPECT_FALSE(smoke.left.isPlaying());
+    EXPECT_FALSE(smoke.right.isPlaying());
+    smoke.start.Stop();
+    car.mover.SetActivePath(vantrel::ActivePath::None);
+    EXPECT_FALSE(smoke.start.isPlaying()) << "stopping is no start";
+}
+
+// The right-hand corner of the circuit above throws smoke off the outer, left tyre, once for the
+// whole turn rather than a new burst every frame of it.
+TEST(CarMoveController, AFastRightHandCornerSmokesTheLeftTyreOnce) {
+    Car car([](CarMoveController& mover) {
+        mover.racePoints = {{engine::Vector3(0, 0, 0), {}, engine::Vector3(0, 0, 10)},
+                            {engine::Vector3(0, 0, 300), engine::Vector3(0, 0, -10), engine::Vector3(10, 0, 0)},
+                            {engine::Vector3(300, 0, 300), engine::Vector3(-10, 0, 0), {}}};
+        mover.curvePointCount = 60;
+        mover.resolution = 200;
+        mover.lapsToMake = 99;
+    });
+    Smoke smoke(car.world);
+    smoke.left.burstCount = 7;
+    smoke.left.startLifetime = 10.0f;
+    car.mover.currentAccelerationState = AccelerationState::ConstantSpeed;
+    car.mover.speed = 450.0f;
+    car.mover.SetActivePath(vantrel::ActivePath::RacePath);
+    int turningFrames = 0;
+    auto seen = car.mover.OnCornering.Subscribe([&](bool) { ++turningFrames; });
+    for (int frame = 0; frame < 60 && car.mover.Lap() == 0; ++frame) car.world.Frame(kStep);
+    ASSERT_GT(turningFrames, 1);
+    EXPECT_TRUE(smoke.left.isPlaying());
+    EXPECT_EQ(smoke.left.particles().size(), 7u);
+    EXPECT_FALSE(smoke.right.isPlaying());
 }
 
 }  // namespace
