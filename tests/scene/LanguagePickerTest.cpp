@@ -108,9 +108,10 @@ TEST_P(LanguagePicker, OneTapOnTheLanguageRewritesEveryShownText) {
     fingers.Idle(1.0f);
     press(scene::kOptionsButton);
     ASSERT_TRUE(game.world.scene().Find(scene::kOptionsPanel)->activeInHierarchy());
-    // Enough English on the screen, the panel's own labels among it, for the change to show.
+    // Enough English on the screen, the panel's own labels among it, for the change to show (texts
+    // a language shares with English, as Dutch shares many, do not count).
     const std::vector<std::string> before = StillEnglish(game.world, english);
-    ASSERT_GE(before.size(), 40u);
+    ASSERT_GE(before.size(), 30u);
 
     press(std::string(scene::kLanguages) + "/" + code);
 
