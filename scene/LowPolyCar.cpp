@@ -23,7 +23,6 @@ using engine::Vector3;
 using vantrel::Constants;
 namespace paths = vantrel::ModelPaths;
 
-constexpr unsigned kRubber = 0x26262B;
 
 // Car dimensions: the car is 20 long (Z), 9 wide over the tyres (X), standing on y = 0.
 constexpr float kFrontAxle = 6.5f;
