@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace scene::art {
@@ -26,6 +27,11 @@ engine::MeshBuilder::Part At(std::shared_ptr<const engine::Mesh> mesh, engine::V
     part.mesh = std::move(mesh);
     part.transform = glm::translate(engine::Matrix4(1.0f), position) * glm::mat4_cast(engine::Euler(euler));
     return part;
+}
+
+void Box(std::vector<engine::MeshBuilder::Part>& parts, engine::Vector3 size, unsigned rgb, engine::Vector3 at,
+         engine::Vector3 euler) {
+    parts.push_back(At(engine::MeshBuilder::Box(size, engine::ColorFromHex(rgb)), at, euler));
 }
 
 engine::GameObject& Group(engine::Scene& scene, engine::Transform* parent, const std::string& name,

@@ -24,6 +24,9 @@ std::shared_ptr<engine::Material> FadingPaint(unsigned rgb);
 // A part for MeshBuilder::Merge: `mesh` moved to `position`, turned by `euler` degrees.
 engine::MeshBuilder::Part At(std::shared_ptr<const engine::Mesh> mesh, engine::Vector3 position,
                              engine::Vector3 euler = engine::Vector3(0.0f));
+// Adds a box of `size` in colour `rgb` to `parts`, centred at `at`, turned by `euler` degrees.
+void Box(std::vector<engine::MeshBuilder::Part>& parts, engine::Vector3 size, unsigned rgb, engine::Vector3 at,
+         engine::Vector3 euler = engine::Vector3(0.0f));
 
 // A drawn object under `parent` (the scene's root when none) at a local position and rotation.
 engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const std::string& name,

@@ -16,9 +16,7 @@ using Parts = std::vector<MeshBuilder::Part>;
 
 engine::Color Hex(unsigned rgb) { return engine::ColorFromHex(rgb); }
 
-void Box(Parts& parts, Vector3 size, unsigned rgb, Vector3 at, Vector3 euler = Vector3(0.0f)) {
-    parts.push_back(art::At(MeshBuilder::Box(size, Hex(rgb)), at, euler));
-}
+using art::Box;
 // A disc facing -Z (its axis along Z).
 void Disc(Parts& parts, float radius, float thickness, unsigned rgb, Vector3 at, int segments = 18) {
     parts.push_back(art::At(MeshBuilder::Cylinder(radius, thickness, segments, Hex(rgb)), at, Vector3(90, 0, 0)));

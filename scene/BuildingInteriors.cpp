@@ -21,9 +21,7 @@ using engine::Vector3;
 using Parts = std::vector<MeshBuilder::Part>;
 
 engine::Color Hex(unsigned rgb) { return engine::ColorFromHex(rgb); }
-void Box(Parts& p, Vector3 size, unsigned rgb, Vector3 at, Vector3 euler = Vector3(0.0f)) {
-    p.push_back(art::At(MeshBuilder::Box(size, Hex(rgb)), at, euler));
-}
+using art::Box;
 void Post(Parts& p, float radius, float height, unsigned rgb, Vector3 foot, int segments = 10) {
     p.push_back(art::At(MeshBuilder::Cylinder(radius, height, segments, Hex(rgb)), foot + Vector3(0, height / 2, 0)));
 }

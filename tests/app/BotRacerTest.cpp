@@ -19,6 +19,7 @@
 #include "flow/StatsController.h"
 #include "scene/GameScene.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ImportedGame.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIController.h"
 
@@ -28,34 +29,13 @@ using vantrel::GameController;
 
 const engine::DateTime kNow = *engine::DateTime::FromParts(2026, 12, 23, 11, 0, 0);
 
-struct ImportedGame {
-    testsupport::TempFolder folder;
-    std::unique_ptr<testsupport::GameWorld> game;
-    app::Bot bot{12};
-
-    explicit ImportedGame(const std::string& record) {
-        auto opened = engine::SqlitePreferenceStore::Open(folder.path());
-        EXPECT_TRUE(opened.store) << opened.message;
-        const auto checked = vantrel::RecordValidation::CheckImport(record);
-        EXPECT_FALSE(checked.problem) << checked.problem->text;
-        EXPECT_TRUE(
-            app::RecordImport::Write(*opened.store, checked, kNow, scene::ReadSaveSettings().scrambleKey));
-        game = std::make_unique<testsupport::GameWorld>(kNow, std::move(opened.store));
-        // The offers come sooner than the scene's minutes; the drives are the game's own.
-        GameController::Instance()->minDriveOfferWait = 8.0f;
-        GameController::Instance()->maxDriveOfferWait = 12.0f;
-        game->StartUp();
-    }
-    template <class Done>
-    void Play(double seconds, Done done) {
-        auto& input = engine::Input::Of(game->world);
-        for (double played = 0; played < seconds && !done(); played += testsupport::GameWorld::kStep) {
-            input.BeginFrame();
-            bot.Drive(game->world, testsupport::GameWorld::kStep);
-            game->clock->Advance(testsupport::GameWorld::kStep);
-            game->world.Frame(testsupport::GameWorld::kStep);
-        }
-    }
+// The offers come sooner than the scene's minutes; the rest is the game as it is.
+struct ImportedGame : testsupport::ImportedGame {
+    explicit ImportedGame(const std::string& record)
+        : testsupport::ImportedGame(record, 12, kNow, [] {
+            GameController::Instance()->minDriveOfferWait = 8.0f;
+            GameController::Instance()->maxDriveOfferWait = 12.0f;
+          }) {}
 };
 
 TEST(BotRacer, FromARecordWithTwoCarsItPaysDrivesWinsThemSetsTheLapRecordAndTheSaveKeepsTheGhost) {

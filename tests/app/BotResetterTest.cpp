@@ -17,6 +17,7 @@
 #include "flow/RecordValidation.h"
 #include "scene/GameScene.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ImportedGame.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIController.h"
 
@@ -26,38 +27,13 @@ using vantrel::GameController;
 
 const engine::DateTime kNow = *engine::DateTime::FromParts(2026, 12, 23, 11, 0, 0);
 
-// The record imported into a store of its own and a game started on it, with a bot at the screen.
-struct ImportedGame {
-    testsupport::TempFolder folder;
-    std::unique_ptr<testsupport::GameWorld> game;
-    app::Bot bot{21};
-
-    explicit ImportedGame(const std::string& record) {
-        auto opened = engine::SqlitePreferenceStore::Open(folder.path());
-        EXPECT_TRUE(opened.store) << opened.message;
-        const auto checked = vantrel::RecordValidation::CheckImport(record);
-        EXPECT_FALSE(checked.problem) << checked.problem->text;
-        EXPECT_TRUE(
-            app::RecordImport::Write(*opened.store, checked, kNow, scene::ReadSaveSettings().scrambleKey));
-        game = std::make_unique<testsupport::GameWorld>(kNow, std::move(opened.store));
-        // The offers come sooner than the scene's minutes; the rest is the game as it is.
-        GameController::Instance()->minResetBonusOfferWait = 20.0f;
-        GameController::Instance()->maxResetBonusOfferWait = 25.0f;
-        game->StartUp();
-    }
-    // Until `done` or `seconds` have passed; the game seconds played.
-    template <class Done>
-    double Play(double seconds, Done done) {
-        auto& input = engine::Input::Of(game->world);
-        double played = 0;
-        for (; played < seconds && !done(); played += testsupport::GameWorld::kStep) {
-            input.BeginFrame();
-            bot.Drive(game->world, testsupport::GameWorld::kStep);
-            game->clock->Advance(testsupport::GameWorld::kStep);
-            game->world.Frame(testsupport::GameWorld::kStep);
-        }
-        return played;
-    }
+// The offers come sooner than the scene's minutes; the rest is the game as it is.
+struct ImportedGame : testsupport::ImportedGame {
+    explicit ImportedGame(const std::string& record)
+        : testsupport::ImportedGame(record, 21, kNow, [] {
+            GameController::Instance()->minResetBonusOfferWait = 20.0f;
+            GameController::Instance()->maxResetBonusOfferWait = 25.0f;
+          }) {}
 };
 
 TEST(BotResetter, FromARecordWithTheEngineItTakesTheBonusResetWithItsExactBonus) {
