@@ -37,10 +37,6 @@ std::optional<engine::Vector2> Centre(const engine::GameObject* widget) {
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-bool OnTheRoad(GameState state) {
-    return state == GameState::DriveToRace || state == GameState::CountdownToRace ||
-           state == GameState::Race || state == GameState::DriveFromRace;
-}
 
 }  // namespace
 
@@ -91,7 +87,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
             deadline_ = time + kSetOffWait;
             return Centre(&ui->DriveOfferButton->gameObject());
         case Step::Paid:
-            if (OnTheRoad(state)) {
+            if (vantrel::GameController::IsRaceDriveState(state)) {
                 step_ = Step::Driving;
                 deadline_ = time + kDriveWait;
             } else if (!game->isDriving() && Shown(ui->DriveOfferPanel)) {

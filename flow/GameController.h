@@ -69,6 +69,11 @@ public:
                        *driveFromDynoPath = nullptr;
 
     GameState gameState() const { return _gameState; }
+    // From the way to the track to the way home: the states of a drive to the race.
+    static bool IsRaceDriveState(GameState state) {
+        return state == GameState::DriveToRace || state == GameState::CountdownToRace ||
+               state == GameState::Race || state == GameState::DriveFromRace;
+    }
     // Performs the new state's entry actions, then switches; setting the current state does nothing.
     void SetGameState(GameState value);
 

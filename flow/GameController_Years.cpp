@@ -30,11 +30,6 @@ constexpr float MIN_SHOWN_BONUS = 1.01f;
 // The second year's prices grow by half of what the reset bonus adds.
 constexpr double YEAR_MULTIPLIER_SHARE = 0.5;
 
-bool DriveUnderWay(GameState state) {
-    return state == GameState::DriveToRace || state == GameState::CountdownToRace ||
-           state == GameState::Race || state == GameState::DriveFromRace;
-}
-
 }  // namespace
 
 void GameController::ListenForYearReset() {
@@ -177,7 +172,7 @@ engine::Routine GameController::CheckIfPlayedEnoughForReset() {
 engine::Routine GameController::ShowResetBonusOffer() {
     for (;;) {
         co_await engine::WaitSeconds(world().random().Range(minResetBonusOfferWait, maxResetBonusOfferWait));
-        co_await engine::WaitWhile([this] { return DriveUnderWay(_gameState); });
+        co_await engine::WaitWhile([this] { return IsRaceDriveState(_gameState); });
         if (UIController* ui = UIController::Instance()) ui->SlideResetBonusOfferOut(true);
         showingResetBonus = true;
     }
