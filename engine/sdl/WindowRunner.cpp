@@ -155,9 +155,10 @@ public:
         }
         // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.
         char line[160];
-        std::snprintf(line, sizeof line, "frames: %ld in %.2f s, %d draws per frame, %ld shadow passes",
+        std::snprintf(line, sizeof line,
+                      "frames: %ld in %.2f s, %d draws per frame, %d triangles, %ld shadow passes",
                       framesShown_, std::chrono::duration<double>(Clock::now() - begin).count(),
-                      renderer_.stats().drawCalls, shadowPasses_);
+                      renderer_.stats().drawCalls, renderer_.stats().triangles, shadowPasses_);
         Log::Line(line);
         RememberWindowed();
         if (options_.closed) {
