@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "scene/Art.h"
 #include "scene/SceneValues.h"
 
@@ -63,11 +62,7 @@ vantrel::PublicCarPoolController::CarTemplate Template(const CarShape& shape) {
     return [mesh, material, length, height](engine::Scene& scene, engine::Transform& parent,
                                             const std::string& name) -> engine::GameObject& {
         engine::GameObject& car = art::Group(scene, &parent, name);
-        // Passing cars cast no shadow: a moving caster would have the whole shadow map drawn
-        // again every frame, which costs a software renderer more than the rest of the picture.
-        art::Shape(scene, &car.transform(), name + " Body", mesh, material, Vector3(0.0f))
-            .GetComponent<engine::MeshRenderer>()
-            ->castShadows = false;
+        art::Shape(scene, &car.transform(), name + " Body", mesh, material, Vector3(0.0f));
         // The trigger reaches ahead of the nose, so a car falls in behind the one before it in
         // time; narrower than a lane, so cars side by side never meet.
         auto& box = car.AddComponent<engine::BoxCollider>();
