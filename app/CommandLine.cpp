@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/BalanceCommand.h"
 #include "app/BashCompletion.h"
@@ -22,6 +23,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
+#include "scene/Sounds.h"
 
 namespace app {
 
@@ -123,6 +125,7 @@ int RunGame(const Options& options) {
                 bot.emplace(options.seed.value_or(1));
                 window.beforeFrame = [&](engine::World& world, float dt) { bot->Drive(world, dt); };
             }
+            const std::jthread sounds = scene::SynthesiseSoundsAhead();
             const int code = engine::sdl::RunWindowed(window, build, leave);
             return code == kExitDone && !saved ? kExitNotSaved : code;
         }

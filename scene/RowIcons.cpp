@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -374,32 +376,44 @@ private:
     std::array<Painter, MODELS> tiles_;
 };
 
-void Add(engine::Resources& resources, const std::string& path, const Painter& painter) {
-    resources.Add<engine::Sprite>(path, painter.ToSprite(path));
+// Each picture is painted the first time a row shows it: a run sees a handful of the hundreds.
+void Add(engine::Resources& resources, const std::string& path, std::function<Painter()> paint) {
+    resources.AddMadeOnUse<engine::Sprite>(
+        path, [path, paint = std::move(paint)] { return paint().ToSprite(path); });
 }
 
 }  // namespace
 
 void RegisterRowIcons(engine::Resources& resources) {
     using vantrel::UIController;
-    const Tiles tiles;
+    // Shared by every picture's painter, and painted with the first of them.
+    const auto tiles = std::make_shared<std::optional<Tiles>>();
+    const auto tilesOf = [tiles]() -> const Tiles& {
+        if (!*tiles) tiles->emplace();
+        return **tiles;
+    };
     for (int model = 1; model <= MODELS; ++model) {
         for (const PictureOf& part : kPartPictures)
             Add(resources, UIController::PartIconPath(part.resourcesName, model, 0, 0, false),
-                tiles.Picture(model, part.picture, kInk, false));
+                [=] { return tilesOf().Picture(model, part.picture, kInk, false); });
         for (const PictureOf& building : kBuildingPictures)
             Add(resources, UIController::BuildingIconPath(building.resourcesName, model),
-                tiles.Picture(model, building.picture, kInk, false));
+                [=] { return tilesOf().Picture(model, building.picture, kInk, false); });
         for (const int year : kYears)
             for (const PictureOf& part : kPaintedPictures) {
                 const bool second = year != kYears[0];
-                const Painter black = tiles.Picture(model, part.picture, Rgb{0.0f, 0.0f, 0.0f}, second);
-                const Painter white = tiles.Picture(model, part.picture, Rgb{1.0f, 1.0f, 1.0f}, second);
                 for (size_t paint = 0; paint < kPaintColours.size(); ++paint)
                     Add(resources,
                         UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint),
                                                    true),
-                        Painter::Repainted(black, white, FromHex(kPaintColours[paint])));
+                        [=] {
+                            const Tiles& all = tilesOf();
+                            const Painter black =
+                                all.Picture(model, part.picture, Rgb{0.0f, 0.0f, 0.0f}, second);
+                            const Painter white =
+                                all.Picture(model, part.picture, Rgb{1.0f, 1.0f, 1.0f}, second);
+                            return Painter::Repainted(black, white, FromHex(kPaintColours[paint]));
+                        });
             }
     }
 }

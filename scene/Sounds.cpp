@@ -24,4 +24,13 @@ void BuildSounds(engine::World& world, vantrel::SoundsController& sounds) {
     sounds.music = GameMusicLoop();
 }
 
+std::jthread SynthesiseSoundsAhead() {
+    // Both are made once a run, under the guard of their function's static: whichever thread asks
+    // second waits for the first to finish.
+    return std::jthread([] {
+        GameSoundEffects();
+        GameMusicLoop();
+    });
+}
+
 }  // namespace scene

@@ -1,6 +1,8 @@
 // The game's audio in the scene: the effects and music sources, and the synthesised clips.
 #pragma once
 
+#include <thread>
+
 namespace engine {
 class World;
 }
@@ -15,5 +17,10 @@ inline constexpr const char* kMusicSource = "Game/SoundsController/Music";
 
 // Gives the sounds controller its two sources (children of its object) and every clip.
 void BuildSounds(engine::World& world, vantrel::SoundsController& sounds);
+
+// Starts making every clip on a thread of its own, so that the synthesis (a good part of the
+// launch) runs while the window and its drawing open. BuildSounds takes the clips when they are
+// done, waiting only for what is not; the thread ends once they are.
+std::jthread SynthesiseSoundsAhead();
 
 }  // namespace scene

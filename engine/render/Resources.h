@@ -2,6 +2,7 @@
 // procedural art registers them, the game loads them by the paths it composes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -22,14 +23,21 @@ public:
 
     template <class T>
     void Add(const std::string& path, std::shared_ptr<T> asset) {
-        assets_[std::type_index(typeid(T))][path] = std::move(asset);
+        const std::type_index type(typeid(T));
+        makers_[type].erase(path);
+        assets_[type][path] = std::move(asset);
+    }
+    // An asset made the first time it is asked for and kept from then on: of hundreds of pictures
+    // a game may show, a run paints (and holds in memory) only the few it does show.
+    template <class T>
+    void AddMadeOnUse(const std::string& path, std::function<std::shared_ptr<T>()> make) {
+        const std::type_index type(typeid(T));
+        assets_[type].erase(path);
+        makers_[type][path] = [make = std::move(make)]() -> std::shared_ptr<void> { return make(); };
     }
     template <class T>
     std::shared_ptr<T> Get(const std::string& path) const {
-        const auto byType = assets_.find(std::type_index(typeid(T)));
-        if (byType == assets_.end()) return nullptr;
-        const auto found = byType->second.find(path);
-        return found == byType->second.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+        return std::static_pointer_cast<T>(Find(std::type_index(typeid(T)), path));
     }
 
     // The asset of the current world, or nullptr.
@@ -41,7 +49,13 @@ public:
 
 private:
     static Resources* CurrentOrNull();
-    std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> assets_;
+    std::shared_ptr<void> Find(std::type_index type, const std::string& path) const;
+
+    template <class V>
+    using ByTypeAndPath = std::unordered_map<std::type_index, std::unordered_map<std::string, V>>;
+    // Making an asset on first use changes nothing a caller can see: a lookup stays const.
+    mutable ByTypeAndPath<std::shared_ptr<void>> assets_;
+    mutable ByTypeAndPath<std::function<std::shared_ptr<void>()>> makers_;
 };
 
 }  // namespace engine

@@ -172,8 +172,9 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
+    // A texel for now: the full map (16 MB on a software renderer) waits for the first frame
+    // that draws shadows, and a game played with them off never holds it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -222,7 +223,8 @@ std::vector<Vector3> VisibleGround(const Camera& camera, float distance) {
         points.push_back(ray.origin);
         float reach = distance;
         for (const float height : {0.0f, kShadowCasterHeight}) {
-            if (ray.direction.y < -1e-4f && eye.y > height) reach = std::min(reach, (height - eye.y) / ray.direction.y);
+            if (ray.direction.y < -1e-4f && eye.y > height)
+                reach = std::min(reach, (height - eye.y) / ray.direction.y);
             points.push_back(ray.origin + ray.direction * std::min(reach, distance));
         }
     }
@@ -274,6 +276,12 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     shadowValid_ = true;
     ++stats_.shadowPasses;
 
+    if (!shadowMapSized_) {
+        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, nullptr);
+        shadowMapSized_ = true;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -58,6 +58,7 @@ private:
     GlShader lit_, depth_, particle_, twirl_;
     GlUiRenderer ui_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
+    bool shadowMapSized_ = false;  // the map has its full size (it starts as a single texel)
     int shadowSize_ = 2048;
     float shadowTexel_ = 1.0f;  // world units a shadow texel covers this frame
     bool shadowValid_ = false;

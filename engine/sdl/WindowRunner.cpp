@@ -21,8 +21,8 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -40,6 +40,12 @@ constexpr int kStillWakeMs = 100;
 // While a sound plays the still window wakes often enough to keep the device's queue (about 60 ms)
 // from running dry.
 constexpr int kSoundWakeMs = 20;
+// Left alone this long, the player is not watching closely: what still moves is the ambience
+// (passing traffic, snow, the dyno's rollers), which reads well at a few frames a second less, and
+// drawing it at the full rate would keep a software renderer on several cores all along. Input
+// brings the full rate back with its first frame; the autoplayer counts as a player at the screen.
+constexpr auto kIdleAfter = std::chrono::seconds(10);
+constexpr int kIdleFrameRate = 15;
 
 std::string SaveScreenshot(const std::string& path, int width, int height) {
     PngImage image;
@@ -80,6 +86,7 @@ public:
         const auto begin = Clock::now();
         auto last = begin;
         auto lastActive = begin;  // the last input or change of the picture
+        lastInput_ = begin;
         while (running_) {
             const auto frameStart = Clock::now();
             mapper_.BeginFrame(input_, SDL_GetTicks());
@@ -91,7 +98,8 @@ public:
             }
             if (!running_) break;
             const auto now = Clock::now();
-            if (input) lastActive = now;
+            if (input) lastActive = lastInput_ = now;
+            idle_ = !options_.beforeFrame && now - lastInput_ > kIdleAfter;
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (paused_) {
@@ -127,6 +135,7 @@ public:
             redraw_ = false;
             lastActive = now;
             renderer_.Render(world_, pw, ph);
+            shadowPasses_ += renderer_.stats().shadowPasses;
             if (screenshotDue) {
                 const std::string problem = SaveScreenshot(*options_.screenshot, pw, ph);
                 if (!problem.empty()) {
@@ -145,10 +154,11 @@ public:
             Pace(frameStart, true);
         }
         // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.
-        char line[128];
-        std::snprintf(line, sizeof line, "frames: %ld in %.2f s, %d draws per frame", framesShown_,
-                      std::chrono::duration<double>(Clock::now() - begin).count(),
-                      renderer_.stats().drawCalls);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "frames: %ld in %.2f s, %d draws per frame, %d triangles, %ld shadow passes",
+                      framesShown_, std::chrono::duration<double>(Clock::now() - begin).count(),
+                      renderer_.stats().drawCalls, renderer_.stats().triangles, shadowPasses_);
         Log::Line(line);
         RememberWindowed();
         if (options_.closed) {
@@ -175,9 +185,17 @@ private:
 
     // Holds the frame rate cap; a swap with vertical sync waits by itself.
     void Pace(Clock::time_point frameStart, bool swapped) {
-        if (vsync_ && swapped) return;
+        if (vsync_ && swapped && !idle_) return;
         const int fps = world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : 60;
-        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
+        const auto due =
+            frameStart + std::chrono::microseconds(1'000'000 / (idle_ ? std::min(fps, kIdleFrameRate) : fps));
+        if (!idle_) {
+            std::this_thread::sleep_until(due);
+            return;
+        }
+        // The longer wait of an idle window ends at the first input, which is then answered at once.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+        if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
     }
 
     void SyncSize() {
@@ -274,6 +292,9 @@ private:
     bool vsync_ = false;
     int exitCode_ = 0;
     long framesShown_ = 0;
+    bool idle_ = false;  // no input for kIdleAfter: drawn frames come at kIdleFrameRate at most
+    Clock::time_point lastInput_;
+    long shadowPasses_ = 0;  // how often the shadow map was drawn again, for the same line
     PictureSignature signature_;
     std::uint64_t shown_ = 0;  // the signature of the picture on screen
     bool redraw_ = true;       // the window lost its picture (shown, exposed, resized)
