@@ -93,6 +93,7 @@ void DrawList::Build(World& world, const Camera& camera) {
                        DrawItem{&batch->mesh(), nullptr, look.texture, Matrix4(1.0f), 0.0f, look.unlit,
                                 look.castShadows});
     }
+    batchItems_ = at;
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 }

@@ -41,6 +41,8 @@ public:
     // Renderers drawn through batches in the last Build, and batches rebuilt by it.
     int batchedRenderers() const { return batchedRenderers_; }
     int rebuiltBatches() const { return rebuiltBatches_; }
+    // How many of the opaque items, from the first, are batches.
+    size_t batchItems() const { return batchItems_; }
 
 private:
     StaticBatch& BatchFor(const StaticBatch::Look& look);
@@ -49,6 +51,7 @@ private:
     std::vector<std::unique_ptr<StaticBatch>> batches_;
     int batchedRenderers_ = 0;
     int rebuiltBatches_ = 0;
+    size_t batchItems_ = 0;
 };
 
 }  // namespace engine

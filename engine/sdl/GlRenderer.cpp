@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/GlAssets.h"
 
@@ -168,7 +169,7 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !particle_.Build(kParticleVertex, kParticleFragment, error) ||
-        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error))
+        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error) || !sceneCache_.Init(error))
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -302,7 +303,7 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     return true;
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
+void GlRenderer::DrawItems(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
         const Material* material = item.material;
         const Color color = material ? material->EffectiveColor() : colors::kWhite;
@@ -321,6 +322,45 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items) {
         ++stats_.drawCalls;
         stats_.triangles += count / 3;
     }
+}
+
+void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width,
+                             int height) {
+    const std::span<const DrawItem> batches = std::span(drawList_.opaque()).first(drawList_.batchItems());
+    // Everything the batches' pixels depend on: the view, the light and its shadows, the meshes
+    // and their textures. The lit shader's uniforms are set by now.
+    std::uint64_t key = 14695981039346656037ull;
+    const auto add = [&key](const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) key = (key ^ p[i]) * 1099511628211ull;
+    };
+    add(&viewProj, sizeof viewProj);
+    add(&camera.backgroundColor, sizeof camera.backgroundColor);
+    add(&lighting_, sizeof lighting_);
+    if (stats_.shadows) add(&shadowCasters_, sizeof shadowCasters_);
+    for (const DrawItem& item : batches) {
+        const std::uint64_t meshVersion = item.mesh->version();
+        const std::uint64_t textureVersion = item.texture != nullptr ? item.texture->version() : 0;
+        add(&item.mesh, sizeof item.mesh);
+        add(&meshVersion, sizeof meshVersion);
+        add(&item.texture, sizeof item.texture);
+        add(&textureVersion, sizeof textureVersion);
+        add(&item.unlit, sizeof item.unlit);
+    }
+    const GlSceneCache::Plan plan =
+        batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height);
+    if (plan == GlSceneCache::Plan::Direct) {
+        DrawItems(batches);
+        return;
+    }
+    if (plan == GlSceneCache::Plan::Fill) {
+        sceneCache_.BeginFill(camera.backgroundColor);
+        DrawItems(batches);
+    }
+    sceneCache_.Restore(target);
+    ++stats_.drawCalls;
+    stats_.sceneRestored = plan == GlSceneCache::Plan::Restore;
+    lit_.Use();
 }
 
 void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj) {
@@ -427,7 +467,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     settings.SceneSize(width, height, sceneWidth, sceneHeight);
     const bool reduced = sceneWidth != width || sceneHeight != height;
     if (twirled || reduced) EnsureSceneTarget(sceneWidth, sceneHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, twirled || reduced ? sceneFbo_ : 0);
+    const GLuint target = twirled || reduced ? sceneFbo_ : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, sceneWidth, sceneHeight);
     const Color sky = camera->backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -445,22 +486,24 @@ void GlRenderer::Render(World& world, int width, int height) {
     lit_.Set("uLightViewProj", lightViewProj);
     lit_.Set("uTexture", 0);
     lit_.Set("uShadowMap", 1);
-    lit_.Set("uShadows", stats_.shadows ? 1 : 0);
+    lighting_ = Lighting{lightViewProj,
+                         Vector3(settings.ambientLight),
+                         light != nullptr ? glm::normalize(light->transform().forward()) : -kUp,
+                         light != nullptr ? Vector3(light->color) * light->intensity : Vector3(0.0f),
+                         light != nullptr ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f,
+                         stats_.shadows ? shadowTexel_ * 1.5f : 0.0f,
+                         stats_.shadows ? 1 : 0};
+    lit_.Set("uShadows", lighting_.shadows);
     lit_.Set("uShadowTexel", Vector2(1.0f / static_cast<float>(shadowSize_)));
-    lit_.Set("uNormalOffset", stats_.shadows ? shadowTexel_ * 1.5f : 0.0f);
-    lit_.Set("uAmbient", Vector3(settings.ambientLight));
-    if (light != nullptr) {
-        lit_.Set("uLightDirection", glm::normalize(light->transform().forward()));
-        lit_.Set("uLightColor", Vector3(light->color) * light->intensity);
-        lit_.Set("uShadowStrength", std::clamp(light->shadowStrength, 0.0f, 1.0f));
-    } else {
-        lit_.Set("uLightDirection", -kUp);
-        lit_.Set("uLightColor", Vector3(0.0f));
-        lit_.Set("uShadowStrength", 0.0f);
-    }
+    lit_.Set("uNormalOffset", lighting_.normalOffset);
+    lit_.Set("uAmbient", lighting_.ambient);
+    lit_.Set("uLightDirection", lighting_.direction);
+    lit_.Set("uLightColor", lighting_.color);
+    lit_.Set("uShadowStrength", lighting_.shadowStrength);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    DrawItems(drawList_.opaque());
+    DrawBatches(*camera, viewProj, target, sceneWidth, sceneHeight);
+    DrawItems(std::span(drawList_.opaque()).subspan(drawList_.batchItems()));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

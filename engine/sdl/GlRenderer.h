@@ -1,15 +1,18 @@
-// Draws one frame of a world with OpenGL 3.3: shadow map, lit meshes (opaque, then transparent
-// back to front), billboard particles, the twirl post pass, then the UI.
+// Draws one frame of a world with OpenGL 3.3: shadow map, lit meshes (the still batches, laid from
+// the scene cache while the view holds; what moves; transparent ones back to front), billboard
+// particles, the twirl post pass, then the UI.
 #pragma once
 
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/GlSceneCache.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/GlUiRenderer.h"
 
@@ -41,7 +44,8 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         bool shadows = false;
-        int shadowPasses = 0;  // 0 when the shadow map of an earlier frame still held
+        int shadowPasses = 0;        // 0 when the shadow map of an earlier frame still held
+        bool sceneRestored = false;  // the batches came from the scene cache, not drawn again
     };
     const Stats& stats() const { return stats_; }
 
@@ -50,13 +54,16 @@ public:
 
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
-    void DrawItems(const std::vector<DrawItem>& items);
+    void DrawItems(std::span<const DrawItem> items);
+    // The still batches, from the cache when it holds them; `target` is the frame's framebuffer.
+    void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
 
     GlShader lit_, depth_, particle_, twirl_;
     GlUiRenderer ui_;
+    GlSceneCache sceneCache_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
     bool shadowMapSized_ = false;  // the map has its full size (it starts as a single texel)
     int shadowSize_ = 2048;
@@ -67,6 +74,13 @@ private:
     int sceneWidth_ = 0, sceneHeight_ = 0;
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
     DrawList drawList_;
+    // The light as the lit shader got it this frame: part of what a cached scene was drawn under.
+    struct Lighting {
+        Matrix4 lightViewProj;
+        Vector3 ambient, direction, color;
+        float shadowStrength, normalOffset;
+        int shadows;
+    } lighting_{};
     std::vector<float> particleVertices_;
     Stats stats_;
 };

@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -150,6 +152,9 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
         renderer_->Render(*world_, kWidth, kHeight);
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5);
+    // The frame the batch first holds still it is drawn and kept; from the next it is laid back.
+    renderer_->Render(*world_, kWidth, kHeight);
+    EXPECT_TRUE(renderer_->stats().sceneRestored);
     EXPECT_EQ(renderer_->stats().drawCalls, 1) << "five boxes of two colours, one batch";
     ExpectColour(Pixel(65, 100), {255, 0, 0});
 
@@ -163,6 +168,96 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5) << "still again, back in the batch";
     ExpectColour(Pixel(100, 143), {255, 0, 0});
     ExpectColour(Pixel(65, 100), empty);
+}
+
+}  // namespace
+
+namespace {
+
+using Picture = std::vector<unsigned char>;
+
+Picture ReadPicture() {
+    Picture rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// Pixels that differ by more than rounding.
+int Differing(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(a[i + c] - b[i + c]) > 1) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
+    engine::Camera& camera = AddCamera({0.0f, 6.0f, -10.0f}, {30.0f, 0.0f, 0.0f});
+    engine::GameObject& sun = world_->scene().CreateObject("Sun");
+    sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::Light>().shadowStrength = 1.0f;
+    AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, 0xB0B8C0, false);  // the ground
+    engine::MeshRenderer& wall = AddBox({0.0f, 1.5f, 0.0f}, {4.0f, 3.0f, 0.5f}, 0x30A050, false);
+    // Moves every frame, in and out from behind the wall: never batched, depth-tested against it.
+    engine::MeshRenderer& car = AddBox({0.0f, 0.5f, 2.0f}, Vector3(1.0f), 0xE03020, false);
+    car.castShadows = false;  // a moving caster redraws the shadow map, and with it the whole scene
+    int frame = 0;
+    const auto step = [&] {
+        car.gameObject().transform().SetPosition(
+            {-4.0f + 0.25f * static_cast<float>(frame++ % 32), 0.5f, 2.0f});
+        renderer_->Render(*world_, kWidth, kHeight);
+    };
+    // The same world drawn by a renderer that has cached nothing.
+    const auto drawnWhole = [&] {
+        engine::sdl::GlRenderer fresh(*text_);
+        std::string error;
+        EXPECT_TRUE(fresh.Init(error)) << error;
+        fresh.Render(*world_, kWidth, kHeight);
+        EXPECT_FALSE(fresh.stats().sceneRestored);
+        return ReadPicture();
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < engine::DrawList::kStillFramesToBatch + 3; ++i) step();
+        ASSERT_TRUE(renderer_->stats().sceneRestored) << "a still view is laid from the cache";
+    };
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(renderer_->drawList().batchedRenderers(), 2) << "the ground and the wall; the car moves";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the camera moved",
+         [&] {
+             camera.transform().SetPosition({1.0f, 6.0f, -10.0f});
+         }},
+        {"the ambient light",
+         [&] {
+             engine::GraphicsSettings::Of(*world_).ambientLight = {0.2f, 0.1f, 0.1f, 1.0f};
+         }},
+        {"the sun turned",
+         [&] {
+             sun.transform().SetEulerAngles({70.0f, 20.0f, 0.0f});
+         }},
+        {"a batched wall's colour", [&] { wall.material().color = engine::ColorFromHex(0x2040F0); }},
+        {"the sky", [&] { camera.backgroundColor = engine::ColorFromHex(0x101010); }},
+        {"shadows off", [&] { engine::GraphicsSettings::Of(*world_).shadowDistance = 0.0f; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        step();
+        const Picture laid = ReadPicture();
+        EXPECT_EQ(Differing(laid, drawnWhole()), 0);
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(Differing(ReadPicture(), drawnWhole()), 0) << "once laid from the cache again";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The still part of the scene (its static batches) drawn once into a picture with its depth and
+// laid back under every frame while the view and those batches stay as they were: a frame in
+// which only the traffic, the snow or a text moves shades just what moves.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/sdl/GlShader.h"
+
+namespace engine::sdl {
+
+// Owned by the GlRenderer; needs a current GL context for its whole life. Every picture it keeps
+// is named by a fingerprint of all it was drawn from, which the renderer computes.
+class GlSceneCache {
+public:
+    enum class Plan {
+        Direct,   // the view or the batches changed lately: draw them into the frame itself
+        Fill,     // unchanged since the last frame: draw them into the cache, then lay it
+        Restore,  // the cache holds them: lay it and draw only what is not batched
+    };
+
+    GlSceneCache() = default;
+    GlSceneCache(const GlSceneCache&) = delete;
+    GlSceneCache& operator=(const GlSceneCache&) = delete;
+    ~GlSceneCache();
+
+    bool Init(std::string& error);
+    // What to do this frame for the batches fingerprinted `key` at width x height pixels. A key
+    // must hold for two frames in a row before it is cached, so a gliding camera costs no more
+    // than it did without the cache.
+    Plan Choose(std::uint64_t key, int width, int height);
+    // Binds the cache's framebuffer and clears it to the sky; the batches are drawn next.
+    void BeginFill(const Color& sky);
+    // Lays the cached colours and depths over every pixel of `target` (bound on return), as if
+    // the batches had just been drawn there.
+    void Restore(GLuint target);
+
+private:
+    void Resize(int width, int height);
+
+    GlShader restore_;
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
+    int width_ = 0, height_ = 0;
+    bool valid_ = false;
+    std::uint64_t cached_ = 0, last_ = 0;
+};
+
+}  // namespace engine::sdl
