@@ -1,6 +1,7 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -214,19 +215,21 @@ namespace {
 
 // The ground the camera sees, as far as shadows reach: where its frustum's edges meet the ground
 // and a plane over the tallest buildings, with the near corners. A camera looking at the sky sees
-// no ground there, and the far corners stop at `distance`.
-std::vector<Vector3> VisibleGround(const Camera& camera, float distance) {
-    std::vector<Vector3> points;
+// no ground there, and the far corners stop at `distance`. Twelve points (each corner's near one
+// and its two meetings) on the stack: a frame with shadows allocates nothing here.
+std::array<Vector3, 12> VisibleGround(const Camera& camera, float distance) {
+    std::array<Vector3, 12> points;
+    size_t at = 0;
     const Vector3 eye = camera.transform().position();
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     for (const Vector2 corner : {Vector2(0, 0), Vector2(w, 0), Vector2(0, h), Vector2(w, h)}) {
         const Ray ray = camera.ScreenPointToRay(corner);
-        points.push_back(ray.origin);
+        points[at++] = ray.origin;
         float reach = distance;
         for (const float height : {0.0f, kShadowCasterHeight}) {
             if (ray.direction.y < -1e-4f && eye.y > height)
                 reach = std::min(reach, (height - eye.y) / ray.direction.y);
-            points.push_back(ray.origin + ray.direction * std::min(reach, distance));
+            points[at++] = ray.origin + ray.direction * std::min(reach, distance);
         }
     }
     return points;
