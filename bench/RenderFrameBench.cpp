@@ -106,6 +106,8 @@ void BM_RenderFrame540x960(benchmark::State& state) {
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["draws"] = renderer.stats().drawCalls;
     state.counters["shadows"] = renderer.stats().shadows ? 1 : 0;
+    // The boxes keep still: after the first frames they are laid from the scene cache.
+    state.counters["restored"] = renderer.stats().sceneRestored ? 1 : 0;
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

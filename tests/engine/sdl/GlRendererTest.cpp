@@ -248,6 +248,8 @@ TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
         {"a batched wall's colour", [&] { wall.material().color = engine::ColorFromHex(0x2040F0); }},
         {"the sky", [&] { camera.backgroundColor = engine::ColorFromHex(0x101010); }},
         {"shadows off", [&] { engine::GraphicsSettings::Of(*world_).shadowDistance = 0.0f; }},
+        // Drawn at fewer pixels, through the scene target, then stretched over the screen.
+        {"half the resolution", [&] { engine::GraphicsSettings::Of(*world_).resolutionScale = 0.5f; }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
