@@ -65,7 +65,10 @@ void GlSceneCache::Resize(int width, int height) {
     NearestClamped();
     glActiveTexture(kDepthUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    // Floating point keeps every depth as drawn, whatever the depth buffer laid into holds (24
+    // bits, or 32 as Mesa's software visuals give): what moves meets what stands exactly as if
+    // both had been drawn in the same frame.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                  nullptr);
     NearestClamped();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
