@@ -32,11 +32,11 @@ using vantrel::GameServicesController;
 using Screen = vantrel::GameServicesScreenController::Screen;
 
 // Canvas units, as the options panel's: 1080 wide, about 1920 tall on the 540x960 window.
-constexpr float BOX_WIDTH = 960.0f, ROW_WIDTH = 880.0f, CORNER = 36.0f;
+constexpr float BOX_WIDTH = 880.0f, ROW_WIDTH = 800.0f, CORNER = 36.0f;
 constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f, CLOSE_SIZE = 110.0f;
 constexpr float ROWS_TOP = 176.0f, ROW_GAP = 14.0f, BOTTOM_MARGIN = 40.0f;
 constexpr float ACHIEVEMENT_ROW = 150.0f, LEADERBOARD_ROW = 170.0f;
-constexpr float BADGE_SIZE = 104.0f, TEXT_LEFT = 150.0f, PERCENT_WIDTH = 170.0f;
+constexpr float BADGE_SIZE = 104.0f, TEXT_LEFT = 150.0f, PERCENT_WIDTH = 140.0f, EDGE = 24.0f;
 
 const Color kRow = ColorFromHex(0x22304F);
 const Color kTextColour = ColorFromHex(0xF4F7FA);
@@ -104,20 +104,21 @@ void BuildAchievements(engine::RectTransform& canvas, const SceneValues& values,
         engine::Image& badge = engine::UiFactory::CreateImage(row, "Badge", kQuiet);
         engine::UiFactory::MakeRounded(badge, BADGE_SIZE / 2.0f);
         badge.raycastTarget = false;
-        RectOf(badge).Place(Vector2(0.0f, 0.5f), Vector2(23.0f + BADGE_SIZE / 2.0f, 0.0f), Vector2(BADGE_SIZE));
+        RectOf(badge).Place(Vector2(0.0f, 0.5f), Vector2(EDGE, 0.0f), Vector2(BADGE_SIZE));
         RowText(RectOf(badge), "Star", 64.0f, ColorFromHex(0x16213A), engine::TextAnchor::MiddleCenter,
                 Vector2(0.5f), Vector2(0.0f), Vector2(BADGE_SIZE)).text = "\u2605";
         widgets.badge = &badge;
-        const Vector2 textSize(ROW_WIDTH - TEXT_LEFT - PERCENT_WIDTH, 64.0f);
-        engine::Text& name = RowText(row, "Name", 46.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                     Vector2(TEXT_LEFT + textSize.x / 2.0f, 30.0f), textSize);
+        // The name has the row's whole width (the longest is long); the percent shares the second line.
+        const Vector2 nameSize(ROW_WIDTH - TEXT_LEFT - EDGE, 64.0f);
+        const Vector2 statusSize(nameSize.x - PERCENT_WIDTH, 56.0f);
+        engine::Text& name = RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
+                                     Vector2(TEXT_LEFT, 30.0f), nameSize);
         name.bold = true;
         engine::LocalizedText::Bind(name, std::string("GameServices.") + rule.key);
         widgets.status = &RowText(row, "Status", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                  Vector2(TEXT_LEFT + textSize.x / 2.0f, -34.0f), textSize);
-        widgets.percent = &RowText(row, "Percent", 46.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
-                                   Vector2(1.0f, 0.5f), Vector2(-24.0f - PERCENT_WIDTH / 2.0f, 0.0f),
-                                   Vector2(PERCENT_WIDTH, 64.0f));
+                                  Vector2(TEXT_LEFT, -34.0f), statusSize);
+        widgets.percent = &RowText(row, "Percent", 40.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
+                                   Vector2(1.0f, 0.5f), Vector2(-EDGE, -34.0f), Vector2(PERCENT_WIDTH, 56.0f));
         widgets.percent->bold = true;
         controller.achievementRows.push_back(widgets);
         top += ACHIEVEMENT_ROW + ROW_GAP;
@@ -135,14 +136,14 @@ void BuildLeaderboards(engine::RectTransform& canvas, const SceneValues& values,
         engine::RectTransform& row = Row(box, key, top, LEADERBOARD_ROW);
         const Vector2 half(ROW_WIDTH / 2.0f - 30.0f, 64.0f);
         engine::Text& name = RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                     Vector2(30.0f + (ROW_WIDTH - 60.0f) / 2.0f, 36.0f), Vector2(ROW_WIDTH - 60.0f, 64.0f));
+                                     Vector2(30.0f, 36.0f), Vector2(ROW_WIDTH - 60.0f, 64.0f));
         name.bold = true;
         engine::LocalizedText::Bind(name, std::string("GameServices.") + key);
         vantrel::GameServicesScreenController::LeaderboardRow widgets;
         widgets.when = &RowText(row, "When", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                Vector2(30.0f + half.x / 2.0f, -36.0f), half);
+                                Vector2(30.0f, -36.0f), half);
         widgets.best = &RowText(row, "Best", 54.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
-                                Vector2(1.0f, 0.5f), Vector2(-30.0f - half.x / 2.0f, -32.0f), half);
+                                Vector2(1.0f, 0.5f), Vector2(-30.0f, -32.0f), half);
         widgets.best->bold = true;
         controller.leaderboardRows.push_back(widgets);
         top += LEADERBOARD_ROW + ROW_GAP;
