@@ -1,7 +1,7 @@
 #include "app/GameServicesCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
@@ -41,7 +41,8 @@ std::optional<vantrel::SaveClass> SavedGame(const engine::PreferenceStore& store
 
 GameServicesCommand::GameServicesCommand(CLI::App& cli, const std::optional<std::string>& dataDir)
     : dataDir_(&dataDir) {
-    achievements_ = cli.add_subcommand("achievements", "List the achievements: unlocked when, or how far along");
+    achievements_ =
+        cli.add_subcommand("achievements", "List the achievements: unlocked when, or how far along");
     achievements_->fallthrough();
     leaderboards_ = cli.add_subcommand("leaderboards", "List the best score of each leaderboard");
     leaderboards_->fallthrough();
@@ -72,9 +73,12 @@ int GameServicesCommand::Achievements(std::ostream& out) const {
             const std::string id = ids.AchievementId(key);
             const auto it = record->find(id);
             const bool unlocked = it != record->end() && it->second.progress >= 100.0;
-            const int percent = unlocked ? 100 : saved ? GameServicesScreenController::PercentTowards(i, saved->stats) : 0;
-            out << fmt::format("{}\t{}\t{}%\t{}\n", id, texts.Get(std::string("GameServices.") + key), percent,
-                               unlocked ? GameServicesScreenController::ShortTime(it->second.unlockedAt) : "-");
+            const int percent = unlocked ? 100
+                                : saved  ? GameServicesScreenController::PercentTowards(i, saved->stats)
+                                         : 0;
+            out << fmt::format(
+                "{}\t{}\t{}%\t{}\n", id, texts.Get(std::string("GameServices.") + key), percent,
+                unlocked ? GameServicesScreenController::ShortTime(it->second.unlockedAt) : "-");
         }
         return 0;
     });
@@ -97,9 +101,10 @@ int GameServicesCommand::Leaderboards(std::ostream& out) const {
             const char* key = GameServicesController::LEADERBOARDS[i];
             const std::string id = ids.LeaderboardId(key);
             const auto it = record->find(id);
-            out << fmt::format("{}\t{}\t{}\t{}\n", id, texts.Get(std::string("GameServices.") + key),
-                               it != record->end() ? GameServicesScreenController::ScoreText(i, it->second.score) : "-",
-                               it != record->end() ? GameServicesScreenController::ShortTime(it->second.postedAt) : "-");
+            out << fmt::format(
+                "{}\t{}\t{}\t{}\n", id, texts.Get(std::string("GameServices.") + key),
+                it != record->end() ? GameServicesScreenController::ScoreText(i, it->second.score) : "-",
+                it != record->end() ? GameServicesScreenController::ShortTime(it->second.postedAt) : "-");
         }
         return 0;
     });

@@ -53,8 +53,9 @@ engine::Text& RowText(engine::RectTransform& row, const char* name, float size, 
 }
 
 // The screen's backdrop, box, title and close button; returns the box the rows go into.
-engine::RectTransform& ScreenBox(engine::RectTransform& canvas, const char* name, const char* titleKey, float rowsHeight,
-                                 const SceneValues& values, vantrel::GameServicesScreenController& controller) {
+engine::RectTransform& ScreenBox(engine::RectTransform& canvas, const char* name, const char* titleKey,
+                                 float rowsHeight, const SceneValues& values,
+                                 vantrel::GameServicesScreenController& controller) {
     engine::Image& panel = kit::TouchBlocker(canvas, name);
     const auto close = [&controller] { controller.Close(); };
     kit::DimmedBackdrop(RectOf(panel), "Backdrop", 0.6f).onClick.AddListener(close);
@@ -94,8 +95,9 @@ engine::RectTransform& Row(engine::RectTransform& box, const std::string& name, 
 void BuildAchievements(engine::RectTransform& canvas, const SceneValues& values,
                        vantrel::GameServicesScreenController& controller) {
     const auto count = static_cast<float>(GameServicesController::ACHIEVEMENTS.size());
-    engine::RectTransform& box = ScreenBox(canvas, "Achievements", "Interface.Achievements",
-                                           count * ACHIEVEMENT_ROW + (count - 1.0f) * ROW_GAP, values, controller);
+    engine::RectTransform& box =
+        ScreenBox(canvas, "Achievements", "Interface.Achievements",
+                  count * ACHIEVEMENT_ROW + (count - 1.0f) * ROW_GAP, values, controller);
     controller.achievementsPanel = &box.gameObject().transform().parent()->gameObject();
     float top = ROWS_TOP;
     for (const auto& rule : GameServicesController::ACHIEVEMENTS) {
@@ -106,19 +108,21 @@ void BuildAchievements(engine::RectTransform& canvas, const SceneValues& values,
         badge.raycastTarget = false;
         RectOf(badge).Place(Vector2(0.0f, 0.5f), Vector2(EDGE, 0.0f), Vector2(BADGE_SIZE));
         RowText(RectOf(badge), "Star", 64.0f, ColorFromHex(0x16213A), engine::TextAnchor::MiddleCenter,
-                Vector2(0.5f), Vector2(0.0f), Vector2(BADGE_SIZE)).text = "\u2605";
+                Vector2(0.5f), Vector2(0.0f), Vector2(BADGE_SIZE))
+            .text = "\u2605";
         widgets.badge = &badge;
         // The name has the row's whole width (the longest is long); the percent shares the second line.
         const Vector2 nameSize(ROW_WIDTH - TEXT_LEFT - EDGE, 64.0f);
         const Vector2 statusSize(nameSize.x - PERCENT_WIDTH, 56.0f);
-        engine::Text& name = RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                     Vector2(TEXT_LEFT, 30.0f), nameSize);
+        engine::Text& name = RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft,
+                                     Vector2(0.0f, 0.5f), Vector2(TEXT_LEFT, 30.0f), nameSize);
         name.bold = true;
         engine::LocalizedText::Bind(name, std::string("GameServices.") + rule.key);
-        widgets.status = &RowText(row, "Status", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                  Vector2(TEXT_LEFT, -34.0f), statusSize);
-        widgets.percent = &RowText(row, "Percent", 40.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
-                                   Vector2(1.0f, 0.5f), Vector2(-EDGE, -34.0f), Vector2(PERCENT_WIDTH, 56.0f));
+        widgets.status = &RowText(row, "Status", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft,
+                                  Vector2(0.0f, 0.5f), Vector2(TEXT_LEFT, -34.0f), statusSize);
+        widgets.percent =
+            &RowText(row, "Percent", 40.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
+                     Vector2(1.0f, 0.5f), Vector2(-EDGE, -34.0f), Vector2(PERCENT_WIDTH, 56.0f));
         widgets.percent->bold = true;
         controller.achievementRows.push_back(widgets);
         top += ACHIEVEMENT_ROW + ROW_GAP;
@@ -128,20 +132,22 @@ void BuildAchievements(engine::RectTransform& canvas, const SceneValues& values,
 void BuildLeaderboards(engine::RectTransform& canvas, const SceneValues& values,
                        vantrel::GameServicesScreenController& controller) {
     const auto count = static_cast<float>(GameServicesController::LEADERBOARDS.size());
-    engine::RectTransform& box = ScreenBox(canvas, "Leaderboards", "Interface.Leaderboards",
-                                           count * LEADERBOARD_ROW + (count - 1.0f) * ROW_GAP, values, controller);
+    engine::RectTransform& box =
+        ScreenBox(canvas, "Leaderboards", "Interface.Leaderboards",
+                  count * LEADERBOARD_ROW + (count - 1.0f) * ROW_GAP, values, controller);
     controller.leaderboardsPanel = &box.gameObject().transform().parent()->gameObject();
     float top = ROWS_TOP;
     for (const char* key : GameServicesController::LEADERBOARDS) {
         engine::RectTransform& row = Row(box, key, top, LEADERBOARD_ROW);
         const Vector2 half(ROW_WIDTH / 2.0f - 30.0f, 64.0f);
-        engine::Text& name = RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                     Vector2(30.0f, 36.0f), Vector2(ROW_WIDTH - 60.0f, 64.0f));
+        engine::Text& name =
+            RowText(row, "Name", 44.0f, kTextColour, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
+                    Vector2(30.0f, 36.0f), Vector2(ROW_WIDTH - 60.0f, 64.0f));
         name.bold = true;
         engine::LocalizedText::Bind(name, std::string("GameServices.") + key);
         vantrel::GameServicesScreenController::LeaderboardRow widgets;
-        widgets.when = &RowText(row, "When", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft, Vector2(0.0f, 0.5f),
-                                Vector2(30.0f, -36.0f), half);
+        widgets.when = &RowText(row, "When", 34.0f, kQuiet, engine::TextAnchor::MiddleLeft,
+                                Vector2(0.0f, 0.5f), Vector2(30.0f, -36.0f), half);
         widgets.best = &RowText(row, "Best", 54.0f, kit::kRPColour, engine::TextAnchor::MiddleRight,
                                 Vector2(1.0f, 0.5f), Vector2(-30.0f, -32.0f), half);
         widgets.best->bold = true;
@@ -152,13 +158,15 @@ void BuildLeaderboards(engine::RectTransform& canvas, const SceneValues& values,
 
 void WireButton(engine::World& world, const char* path, std::function<void()> action) {
     if (engine::GameObject* object = world.scene().Find(path))
-        if (auto* button = object->GetComponent<engine::Button>()) button->onClick.AddListener(std::move(action));
+        if (auto* button = object->GetComponent<engine::Button>())
+            button->onClick.AddListener(std::move(action));
 }
 
 }  // namespace
 
 void BuildGameServicesScreens(engine::World& world, const SceneValues& values) {
-    auto& services = world.scene().CreateObject("GameServicesController").AddComponent<GameServicesController>();
+    auto& services =
+        world.scene().CreateObject("GameServicesController").AddComponent<GameServicesController>();
     services.ids = vantrel::GameServicesIds::Load(engine::AssetsFolder());
 
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kServicesCanvas, 0.5f);

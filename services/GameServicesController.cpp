@@ -46,7 +46,7 @@ engine::GameServicesClient& GameServicesController::client() {
 }
 
 bool GameServicesController::authenticated() const {
-    return engine::GameServices::Of(const_cast<GameServicesController*>(this)->world()).client().authenticated();
+    return engine::GameServices::Of(world()).client().authenticated();
 }
 
 void GameServicesController::Authenticate() {
@@ -70,7 +70,8 @@ std::vector<std::string> GameServicesController::GetAchievementsIds(AchievementT
 
 void GameServicesController::ReportAchievement(AchievementType achievementType, double value) {
     if (!authenticated()) return;
-    for (const std::string& id : GetAchievementsIds(achievementType, value)) client().ReportProgress(id, COMPLETE, {});
+    for (const std::string& id : GetAchievementsIds(achievementType, value))
+        client().ReportProgress(id, COMPLETE, {});
 }
 
 void GameServicesController::PostScore(const char* key, std::int64_t score) {
@@ -111,13 +112,13 @@ void GameServicesController::ShowLeaderboards() {
 
 void GameServicesController::LoadAchievements() {
     if (!authenticated()) return;
-    client().LoadAchievements(
-        [this, alive = std::weak_ptr<bool>(alive_)](bool success, std::vector<engine::GameServicesClient::Achievement> list) {
-            if (alive.expired() || !success) return;
-            reportedAchievements.clear();
-            for (auto& achievement : list)
-                if (achievement.completed) reportedAchievements.push_back(std::move(achievement));
-        });
+    client().LoadAchievements([this, alive = std::weak_ptr<bool>(alive_)](
+                                  bool success, std::vector<engine::GameServicesClient::Achievement> list) {
+        if (alive.expired() || !success) return;
+        reportedAchievements.clear();
+        for (auto& achievement : list)
+            if (achievement.completed) reportedAchievements.push_back(std::move(achievement));
+    });
 }
 
 engine::Routine GameServicesController::ReportAchievements() {

@@ -41,7 +41,8 @@ public:
     static constexpr const char* LEADERBOARD_RP = "leaderboard_total_research_points";
     static constexpr const char* LEADERBOARD_MONEY = "leaderboard_total_money";
     static constexpr const char* LEADERBOARD_TIME = "leaderboard_lap_records";
-    static constexpr std::array<const char*, 3> LEADERBOARDS = {LEADERBOARD_RP, LEADERBOARD_MONEY, LEADERBOARD_TIME};
+    static constexpr std::array<const char*, 3> LEADERBOARDS = {LEADERBOARD_RP, LEADERBOARD_MONEY,
+                                                                LEADERBOARD_TIME};
 
     // The leaderboard values: the cube root of a total in single precision, and a lap time in
     // milliseconds, both truncated towards zero.

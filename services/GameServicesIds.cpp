@@ -37,7 +37,8 @@ GameServicesIds GameServicesIds::Load(const std::filesystem::path& assetsFolder)
     };
     for (const auto& rule : GameServicesController::ACHIEVEMENTS) keep(ids.achievements, rule.key);
     for (const char* key : GameServicesController::LEADERBOARDS) keep(ids.leaderboards, key);
-    if (!missing.empty()) engine::Log::Line("Game services: no id in " + std::string(kFileName) + " for " + missing);
+    if (!missing.empty())
+        engine::Log::Line("Game services: no id in " + std::string(kFileName) + " for " + missing);
     if (json.is_object() && json.contains("lowerIsBetter") && json["lowerIsBetter"].is_array())
         for (const Json& key : json["lowerIsBetter"])
             if (key.is_string()) ids.lowerIsBetter.insert(ids.LeaderboardId(key.get<std::string>()));

@@ -17,7 +17,7 @@ struct GameServicesIds {
 
     std::map<std::string, std::string, std::less<>> achievements;  // key → id
     std::map<std::string, std::string, std::less<>> leaderboards;  // key → id
-    std::set<std::string, std::less<>> lowerIsBetter;               // leaderboard ids ranked low first
+    std::set<std::string, std::less<>> lowerIsBetter;              // leaderboard ids ranked low first
 
     static GameServicesIds Load(const std::filesystem::path& assetsFolder);
 

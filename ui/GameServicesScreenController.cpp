@@ -40,13 +40,17 @@ std::string GameServicesScreenController::ShortTime(const std::string& iso) {
 }
 
 std::string GameServicesScreenController::ScoreText(std::size_t leaderboard, std::int64_t score) {
-    if (GameServicesController::LEADERBOARDS.at(leaderboard) == std::string_view(GameServicesController::LEADERBOARD_TIME))
+    if (GameServicesController::LEADERBOARDS.at(leaderboard) ==
+        std::string_view(GameServicesController::LEADERBOARD_TIME))
         return fmt::format("{}.{:03} s", score / 1000, score % 1000);
     return Extensions::ToGoodString(static_cast<double>(score));
 }
 
 void GameServicesScreenController::Open(Screen screen) {
-    if (screen == Screen::Achievements) FillAchievements(); else FillLeaderboards();
+    if (screen == Screen::Achievements)
+        FillAchievements();
+    else
+        FillLeaderboards();
     if (achievementsPanel != nullptr) achievementsPanel->SetActive(screen == Screen::Achievements);
     if (leaderboardsPanel != nullptr) leaderboardsPanel->SetActive(screen == Screen::Leaderboards);
 }
@@ -66,20 +70,23 @@ void GameServicesScreenController::FillAchievements() {
     const GameServicesController* services = GameServicesController::Instance();
     const StatsController* stats = StatsController::Instance();
     const engine::Localization& texts = world().localization();
-    for (std::size_t i = 0; i < achievementRows.size() && i < GameServicesController::ACHIEVEMENTS.size(); ++i) {
+    for (std::size_t i = 0; i < achievementRows.size() && i < GameServicesController::ACHIEVEMENTS.size();
+         ++i) {
         const AchievementRow& row = achievementRows[i];
         const char* key = GameServicesController::ACHIEVEMENTS[i].key;
         const engine::LocalGameServices::Progress* kept = nullptr;
         if (local != nullptr && services != nullptr) {
             const auto& record = local->achievements();
-            if (const auto it = record.find(services->ids.AchievementId(key)); it != record.end()) kept = &it->second;
+            if (const auto it = record.find(services->ids.AchievementId(key)); it != record.end())
+                kept = &it->second;
         }
         const bool unlocked = kept != nullptr && kept->progress >= 100.0;
         const int percent = unlocked ? 100 : stats != nullptr ? PercentTowards(i, stats->Stats) : 0;
         if (row.badge != nullptr) row.badge->color = unlocked ? kUnlocked : kLocked;
         if (row.status != nullptr)
-            row.status->text = unlocked ? texts.Format(texts.Get("GameServices.UnlockedAt"), ShortTime(kept->unlockedAt))
-                                        : texts.Get("GameServices.Locked");
+            row.status->text =
+                unlocked ? texts.Format(texts.Get("GameServices.UnlockedAt"), ShortTime(kept->unlockedAt))
+                         : texts.Get("GameServices.Locked");
         if (row.percent != nullptr) row.percent->text = std::to_string(percent) + "%";
     }
 }
@@ -88,7 +95,8 @@ void GameServicesScreenController::FillLeaderboards() {
     auto* local = dynamic_cast<engine::LocalGameServices*>(&engine::GameServices::Of(world()).client());
     const GameServicesController* services = GameServicesController::Instance();
     const engine::Localization& texts = world().localization();
-    for (std::size_t i = 0; i < leaderboardRows.size() && i < GameServicesController::LEADERBOARDS.size(); ++i) {
+    for (std::size_t i = 0; i < leaderboardRows.size() && i < GameServicesController::LEADERBOARDS.size();
+         ++i) {
         const LeaderboardRow& row = leaderboardRows[i];
         const engine::LocalGameServices::Best* best = nullptr;
         if (local != nullptr && services != nullptr) {

@@ -2,7 +2,9 @@
 // the player is from the rest, and the best score of each leaderboard.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -25,11 +27,13 @@ struct Stats;
 class GameServicesScreenController final : public engine::Behaviour {
 public:
     using Screen = engine::GameServicesClient::Screen;
-    static GameServicesScreenController* Instance() { return engine::Instance<GameServicesScreenController>(); }
+    static GameServicesScreenController* Instance() {
+        return engine::Instance<GameServicesScreenController>();
+    }
 
     struct AchievementRow {
         engine::Image* badge = nullptr;
-        engine::Text* status = nullptr;   // unlocked at, or locked
+        engine::Text* status = nullptr;  // unlocked at, or locked
         engine::Text* percent = nullptr;
     };
     struct LeaderboardRow {
@@ -40,6 +44,10 @@ public:
     engine::GameObject* leaderboardsPanel = nullptr;
     std::vector<AchievementRow> achievementRows;  // in the order of GameServicesController::ACHIEVEMENTS
     std::vector<LeaderboardRow> leaderboardRows;  // in the order of GameServicesController::LEADERBOARDS
+
+    // The texts the screens fill in themselves (the rows' names are bound to their keys).
+    static constexpr std::array<std::string_view, 4> TEXT_KEYS = {
+        "GameServices.UnlockedAt", "GameServices.Locked", "GameServices.BestOn", "GameServices.NoScore"};
 
     void Open(Screen screen);
     void Close();

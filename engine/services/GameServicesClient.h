@@ -34,8 +34,10 @@ public:
     virtual void Authenticate(std::function<void(bool success)> done) = 0;
     virtual bool authenticated() const = 0;
     // progress is 0–100; 100 completes the achievement.
-    virtual void ReportProgress(const std::string& id, double progress, std::function<void(bool success)> done) = 0;
-    virtual void ReportScore(const std::string& id, std::int64_t score, std::function<void(bool success)> done) = 0;
+    virtual void ReportProgress(const std::string& id, double progress,
+                                std::function<void(bool success)> done) = 0;
+    virtual void ReportScore(const std::string& id, std::int64_t score,
+                             std::function<void(bool success)> done) = 0;
     // success false: the list could not be had, and says nothing.
     virtual void LoadAchievements(std::function<void(bool success, std::vector<Achievement>)> done) = 0;
     virtual void ShowScreen(Screen screen) = 0;

@@ -29,7 +29,8 @@ bool IsText(const Json& entry, const char* member) {
 
 }  // namespace
 
-std::optional<LocalGameServices::AchievementRecord> LocalGameServices::ReadAchievements(const PreferenceStore& store) {
+std::optional<LocalGameServices::AchievementRecord> LocalGameServices::ReadAchievements(
+    const PreferenceStore& store) {
     const Json json = StoredJson(store, KEY_ACHIEVEMENTS);
     if (json.is_null()) return AchievementRecord{};
     if (json.is_discarded()) return std::nullopt;
@@ -45,7 +46,8 @@ std::optional<LocalGameServices::AchievementRecord> LocalGameServices::ReadAchie
     return record;
 }
 
-std::optional<LocalGameServices::LeaderboardRecord> LocalGameServices::ReadLeaderboards(const PreferenceStore& store) {
+std::optional<LocalGameServices::LeaderboardRecord> LocalGameServices::ReadLeaderboards(
+    const PreferenceStore& store) {
     const Json json = StoredJson(store, KEY_LEADERBOARDS);
     if (json.is_null()) return LeaderboardRecord{};
     if (json.is_discarded()) return std::nullopt;
@@ -82,7 +84,8 @@ void LocalGameServices::Authenticate(std::function<void(bool)> done) {
     if (done) done(true);
 }
 
-void LocalGameServices::ReportProgress(const std::string& id, double progress, std::function<void(bool)> done) {
+void LocalGameServices::ReportProgress(const std::string& id, double progress,
+                                       std::function<void(bool)> done) {
     ReadStore();
     bool worked = false;
     if (signedIn_ && std::isfinite(progress) && Writable(achievementsKept_)) {
@@ -98,13 +101,15 @@ void LocalGameServices::ReportProgress(const std::string& id, double progress, s
     if (done) done(worked);
 }
 
-void LocalGameServices::ReportScore(const std::string& id, std::int64_t score, std::function<void(bool)> done) {
+void LocalGameServices::ReportScore(const std::string& id, std::int64_t score,
+                                    std::function<void(bool)> done) {
     ReadStore();
     bool worked = false;
     if (signedIn_ && Writable(leaderboardsKept_)) {
         const auto it = leaderboards_.find(id);
         const bool lowerFirst = configuration_.lowerIsBetter.contains(id);
-        const bool better = it == leaderboards_.end() || (lowerFirst ? score < it->second.score : score > it->second.score);
+        const bool better =
+            it == leaderboards_.end() || (lowerFirst ? score < it->second.score : score > it->second.score);
         // A score that is not a new best is taken and changes nothing, as on any leaderboard.
         worked = true;
         if (better) {
@@ -164,13 +169,14 @@ bool LocalGameServices::Writable(Kept& kept) {
     const std::string name = Utf16ToUtf8(kept.key);
     const std::filesystem::path copy = world_->prefs().CopyAside(name + "-unreadable", world_->clock().Now());
     if (copy.empty()) {
-        Log::Warning("vantrel: the " + name + " record could not be read nor copied aside; it is kept as it " +
+        Log::Warning("vantrel: the " + name +
+                     " record could not be read nor copied aside; it is kept as it " +
                      "is and nothing new is written to it until a copy can be made");
         return false;
     }
     kept.copyOwed = false;
-    Log::Warning("vantrel: the " + name + " record could not be read; the store was copied to " + copy.string() +
-                 ", and " + name + " start over");
+    Log::Warning("vantrel: the " + name + " record could not be read; the store was copied to " +
+                 copy.string() + ", and " + name + " start over");
     return true;
 }
 

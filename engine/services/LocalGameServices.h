@@ -49,8 +49,10 @@ public:
     void Initialise(const Configuration& configuration) override { configuration_ = configuration; }
     void Authenticate(std::function<void(bool success)> done) override;
     bool authenticated() const override { return signedIn_; }
-    void ReportProgress(const std::string& id, double progress, std::function<void(bool success)> done) override;
-    void ReportScore(const std::string& id, std::int64_t score, std::function<void(bool success)> done) override;
+    void ReportProgress(const std::string& id, double progress,
+                        std::function<void(bool success)> done) override;
+    void ReportScore(const std::string& id, std::int64_t score,
+                     std::function<void(bool success)> done) override;
     void LoadAchievements(std::function<void(bool success, std::vector<Achievement>)> done) override;
     void ShowScreen(Screen screen) override;
 
@@ -62,8 +64,8 @@ public:
 private:
     struct Kept {
         std::u16string_view key;
-        bool read = false;         // the store has been read
-        bool copyOwed = false;     // what the store held does not read and has no copy yet
+        bool read = false;      // the store has been read
+        bool copyOwed = false;  // what the store held does not read and has no copy yet
     };
     void ReadStore();
     bool Writable(Kept& kept);

@@ -37,11 +37,13 @@ std::string DataDir(const fs::path& folder) { return " --data-dir '" + folder.st
         bot.Drive(game.world, testsupport::GameWorld::kStep);
         game.clock->Advance(testsupport::GameWorld::kStep);
         game.world.Frame(testsupport::GameWorld::kStep);
-        if (frame > 60 / testsupport::GameWorld::kStep && firstTap == 0) _exit(2);  // never tapped: fail, not hang
+        if (frame > 60 / testsupport::GameWorld::kStep && firstTap == 0)
+            _exit(2);  // never tapped: fail, not hang
         if (firstTap == 0 && vantrel::StatsController::Instance()->Stats.tapsOnCar >= 1) firstTap = frame;
         // A round of reports (every 5 s) after the first tap: the unlock has been answered.
         constexpr std::uint32_t kRound = 5.5 / testsupport::GameWorld::kStep;
-        if (firstTap != 0 && frame >= firstTap + kRound && write(reportTo, &frame, sizeof frame) != sizeof frame)
+        if (firstTap != 0 && frame >= firstTap + kRound &&
+            write(reportTo, &frame, sizeof frame) != sizeof frame)
             _exit(1);
     }
 }
@@ -58,7 +60,8 @@ TEST(GameServicesCommand, AnAchievementUnlockedByPlaySurvivesAKillAndIsListed) {
     const auto listed = RunVantrel("achievements" + DataDir(folder.path()));
     ASSERT_EQ(listed.exitCode, 0) << listed.output;
     // id, name, progress, unlocked at: a tab between each.
-    EXPECT_NE(listed.output.find("vantrel.achievement.poke_it\tPoke It\t100%\t2026-12-23 09:"), std::string::npos)
+    EXPECT_NE(listed.output.find("vantrel.achievement.poke_it\tPoke It\t100%\t2026-12-23 09:"),
+              std::string::npos)
         << listed.output;
     EXPECT_NE(listed.output.find("vantrel.achievement.millionaire\tMillionaire\t0%\t-"), std::string::npos)
         << listed.output;

@@ -71,7 +71,8 @@ protected:
         window.screenshotAfter = 2.2;
         bool opened = false;
         window.beforeFrame = [&](engine::World& world, float) {
-            if (opened || world.time().unscaledTime < 1.2 || GameServicesController::Instance() == nullptr) return;
+            if (opened || world.time().unscaledTime < 1.2 || GameServicesController::Instance() == nullptr)
+                return;
             Open(world, screen);
             opened = true;
         };
@@ -88,15 +89,19 @@ TEST_P(GameServicesScreenshot, TheAchievementsScreenReadsWell) {
     const auto [width, height] = GetParam();
     const PngImage image = Shoot("achievements", scene::kAchievementsButton);
     const std::string rows = std::string(scene::kAchievementsScreen) + "/Box/";
-    const Box box = LayoutBox(width, height, scene::kAchievementsButton, scene::kAchievementsScreen + std::string("/Box"));
+    const Box box = LayoutBox(width, height, scene::kAchievementsButton,
+                              scene::kAchievementsScreen + std::string("/Box"));
     ASSERT_GT(box.y0, 0);
     ASSERT_LT(box.y1, height);
     const auto gold = [](const std::uint8_t* p) { return Near(p, 0xF2C94C, 12); };
-    const Box unlocked = LayoutBox(width, height, scene::kAchievementsButton, rows + "achievement_poke_it/Badge");
-    const Box locked = LayoutBox(width, height, scene::kAchievementsButton, rows + "achievement_billionaire/Badge");
+    const Box unlocked =
+        LayoutBox(width, height, scene::kAchievementsButton, rows + "achievement_poke_it/Badge");
+    const Box locked =
+        LayoutBox(width, height, scene::kAchievementsButton, rows + "achievement_billionaire/Badge");
     EXPECT_GT(Count(image, unlocked, gold), Area(unlocked) / 3);
     EXPECT_LT(Count(image, locked, gold), Area(locked) / 50);
-    const Box name = LayoutBox(width, height, scene::kAchievementsButton, rows + "achievement_richest_man_in_the_world/Name");
+    const Box name = LayoutBox(width, height, scene::kAchievementsButton,
+                               rows + "achievement_richest_man_in_the_world/Name");
     EXPECT_GT(Count(image, name, Light), Area(name) / 40) << "the longest name's letters";
 }
 
@@ -104,8 +109,10 @@ TEST_P(GameServicesScreenshot, TheLeaderboardsScreenReadsWell) {
     const auto [width, height] = GetParam();
     const PngImage image = Shoot("leaderboards", scene::kLeaderboardsButton);
     const std::string rows = std::string(scene::kLeaderboardsScreen) + "/Box/";
-    const Box best = LayoutBox(width, height, scene::kLeaderboardsButton, rows + "leaderboard_lap_records/Best");
-    EXPECT_GT(Count(image, best, [](const std::uint8_t* p) { return Near(p, 0xFF9F1C, 20); }), Area(best) / 40)
+    const Box best =
+        LayoutBox(width, height, scene::kLeaderboardsButton, rows + "leaderboard_lap_records/Best");
+    EXPECT_GT(Count(image, best, [](const std::uint8_t* p) { return Near(p, 0xFF9F1C, 20); }),
+              Area(best) / 40)
         << "the lap record's figures";
 }
 

@@ -37,7 +37,8 @@ TEST(GameServicesScores, CubeRootAndLapTimeInSinglePrecision) {
         double total;
         std::int64_t score;
     };
-    for (const Case& c : {Case{1e6, 100}, Case{8.0, 2}, Case{1e9, 1000}, Case{0.0, 0}, Case{26.0, 2}, Case{27.0, 3}})
+    for (const Case& c :
+         {Case{1e6, 100}, Case{8.0, 2}, Case{1e9, 1000}, Case{0.0, 0}, Case{26.0, 2}, Case{27.0, 3}})
         EXPECT_EQ(GameServicesController::CubeRootScore(c.total), c.score) << c.total;
     EXPECT_EQ(GameServicesController::TimeScore(61.234f), 61234);
     EXPECT_EQ(GameServicesController::TimeScore(0.0015f), 1);
@@ -54,13 +55,16 @@ TEST_F(GameServicesTest, ThresholdsUnlockAtTheirValueAndNotBelow) {
     const std::vector<Case> cases = {
         {AchievementType::Score, 999999, {}},
         {AchievementType::Score, 1e6, {"achievement_millionaire"}},
-        {AchievementType::Score, 1e30,
-         {"achievement_millionaire", "achievement_billionaire", "achievement_trillionaire", "achievement_richie_rich",
-          "achievement_richest_man_in_the_world"}},
+        {AchievementType::Score,
+         1e30,
+         {"achievement_millionaire", "achievement_billionaire", "achievement_trillionaire",
+          "achievement_richie_rich", "achievement_richest_man_in_the_world"}},
         {AchievementType::Click, 0, {}},
         {AchievementType::Click, 1, {"achievement_poke_it"}},
         {AchievementType::Click, 9999, {"achievement_poke_it"}},
-        {AchievementType::Click, 1e5, {"achievement_poke_it", "achievement_work_on_it", "achievement_love_your_car"}},
+        {AchievementType::Click,
+         1e5,
+         {"achievement_poke_it", "achievement_work_on_it", "achievement_love_your_car"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> expected;

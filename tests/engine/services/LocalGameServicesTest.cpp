@@ -67,7 +67,8 @@ TEST_F(LocalGameServicesTest, NothingIsTakenBeforeSignIn) {
 
 struct DamagedRecord : LocalGameServicesTest {
     DamagedRecord()
-        : LocalGameServicesTest({{std::u16string(LocalGameServices::KEY_ACHIEVEMENTS), u"{\"poke\": {\"progress\": \"x\"}"}}) {}
+        : LocalGameServicesTest(
+              {{std::u16string(LocalGameServices::KEY_ACHIEVEMENTS), u"{\"poke\": {\"progress\": \"x\"}"}}) {}
 };
 
 TEST_F(DamagedRecord, IsCopiedAsideBeforeItIsWrittenOver) {
@@ -103,7 +104,8 @@ TEST(LocalGameServicesRead, RecordsThatAreNotTheirShapeDoNotRead) {
         MemoryPreferenceStore store({{std::u16string(LocalGameServices::KEY_ACHIEVEMENTS), text}});
         EXPECT_FALSE(LocalGameServices::ReadAchievements(store)) << engine::Utf16ToUtf8(text);
     }
-    MemoryPreferenceStore scores({{std::u16string(LocalGameServices::KEY_LEADERBOARDS), u"{\"rp\": {\"best\": 1.5}}"}});
+    MemoryPreferenceStore scores(
+        {{std::u16string(LocalGameServices::KEY_LEADERBOARDS), u"{\"rp\": {\"best\": 1.5}}"}});
     EXPECT_FALSE(LocalGameServices::ReadLeaderboards(scores)) << "a score is a whole number";
     EXPECT_TRUE(LocalGameServices::ReadAchievements(MemoryPreferenceStore())->empty()) << "none is empty";
 }
