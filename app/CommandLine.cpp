@@ -13,6 +13,7 @@
 #include "app/Bot.h"
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
+#include "app/GameServicesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommand.h"
 #include "app/WindowSettings.h"
@@ -173,6 +174,7 @@ int RunCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"bash"}));
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
+    const GameServicesCommand services(cli, options.dataDir);
 
     try {
         cli.parse(argc, argv);
@@ -193,6 +195,7 @@ int RunCommandLine(int argc, char** argv) {
     engine::Log::OpenFile(engine::Log::DefaultFile());
     if (balance.chosen()) return balance.Run(std::cout);
     if (save.chosen()) return AssetsReady() ? save.Run(std::cout) : kExitFailure;
+    if (services.chosen()) return AssetsReady() ? services.Run(std::cout) : kExitFailure;
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
     if (options.seed && !options.bot) return UsageError("--seed needs --bot");

@@ -18,6 +18,7 @@
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
+#include "services/GameServicesController.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
@@ -60,6 +61,11 @@ void SaveController::Save(bool isAuto, bool first) {
         SaveWorked();
     else
         SaveFailed(store.saveProblem());
+    // The leaderboards follow the totals at every save point, resets' and the game's end included.
+    if (GameServicesController* services = GameServicesController::Instance()) {
+        services->ReportRPScore();
+        services->ReportMoneyScore();
+    }
 }
 
 void SaveController::SaveFailed(const std::string& problem) {

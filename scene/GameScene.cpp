@@ -19,6 +19,7 @@
 #include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
+#include "scene/GameServicesScreens.h"
 #include "scene/Effects.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::World& world) {
     BuildHud(world, values);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
+    BuildGameServicesScreens(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();

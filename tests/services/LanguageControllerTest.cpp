@@ -24,6 +24,7 @@
 #include "flow/StatsController.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameScene.h"
+#include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -333,6 +334,8 @@ const std::map<std::string, int> kPlaceholders = {
     {"Stats.RPFromPart", 1},
     {"Stats.MoneyFromSponsor", 1},
     {"Drive.ScoreOfGoal", 2},
+    {"GameServices.UnlockedAt", 1},
+    {"GameServices.BestOn", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -354,6 +357,7 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
             for (const engine::LocalizedText* label : object->GetComponents<engine::LocalizedText>())
                 if (!label->key().empty()) read.insert(label->key());
     }
+    for (std::string_view key : vantrel::GameServicesScreenController::TEXT_KEYS) read.insert(std::string(key));
     for (const StatsController::Line& line : StatsController::Lines(StatsController::ScreenTexts())) {
         read.insert(std::string(line.captionKey));
         if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
