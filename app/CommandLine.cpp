@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/AnalyticsLog.h"
 #include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 #include "scene/Sounds.h"
@@ -29,6 +30,9 @@
 namespace app {
 
 namespace {
+
+// The progress events of the game, in the data folder for the player to read or delete.
+constexpr const char* kAnalyticsFile = "analytics.log";
 
 struct Options {
     bool headless = false;
@@ -116,6 +120,7 @@ int RunGame(const Options& options) {
             if (options.after) window.screenshotAfter = *options.after;
             const auto build = [&](engine::World& world) {
                 world.SetPreferenceStore(std::move(store));
+                engine::AnalyticsLog::Of(world).SetFile(folder / kAnalyticsFile);
                 scene::BuildGameScene(world);
             };
             bool saved = true;
@@ -132,6 +137,7 @@ int RunGame(const Options& options) {
         }
         engine::World world;
         world.SetPreferenceStore(std::move(store));
+        engine::AnalyticsLog::Of(world).SetFile(folder / kAnalyticsFile);
         scene::BuildGameScene(world);
         if (!options.bot) return RunHeadless(world, options.seconds);
         Bot bot(options.seed.value_or(1));

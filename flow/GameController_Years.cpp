@@ -13,6 +13,7 @@
 #include "interaction/CameraMoveController.h"
 #include "quests/ShowHelpUI.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/ExplosionController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
@@ -110,6 +111,7 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     co_await engine::NextFrame();
     // 2.-3. The adverts' routines and their reset join here once the advert service exists.
     Reset();
+    if (PluginsController* plugins = PluginsController::Instance()) plugins->RegisterReset();
     co_await engine::NextFrame();
     // 4. The offers tucked away (the quest notification joins with the quests).
     UIController* ui = UIController::Instance();

@@ -20,6 +20,7 @@
 #include "interaction/SteamClickHandle.h"
 #include "services/GameServicesController.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 
@@ -51,6 +52,8 @@ void SaveController::Save(bool isAuto, bool first) {
         return;
     }
     RefreshRecord();
+    if (PluginsController* plugins = PluginsController::Instance(); plugins != nullptr && !isAuto)
+        plugins->RegisterRPValue(false, sc.stats.totalRPEarned, sc.stats.totalMoneyEarned);
     engine::PreferenceStore& store = world().prefs();
     const std::u16string_view key = !isAuto ? KEY_MANUAL : first ? KEY_AUTO_FIRST : KEY_AUTO_SECOND;
     WriteRecord(store, key, sc, scrambleKey);

@@ -24,6 +24,7 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 #include "ui/UIController.h"
@@ -163,6 +164,7 @@ void SaveController::FillValues(bool newGame) {
     FillTutorial(newGame);
     OfferDriveAfterLoad();
     FillGraphics(newGame);
+    ReportLoadToPlugins();
 
     loadedEverything = true;
     if (newGame) return;
@@ -297,5 +299,15 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
         ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
     if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
+
+// --- Analytics hooks ---
+void SaveController::ReportLoadToPlugins() {
+    PluginsController* plugins = PluginsController::Instance();
+    if (plugins == nullptr) return;
+    const StatsController* stats = StatsController::Instance();
+    if (stats != nullptr) plugins->RegisterRPValue(true, stats->Stats.totalRPEarned, stats->Stats.totalMoneyEarned);
+    if (StartedWithVer25Up) plugins->TagPlayer();
+}
+// --- end of analytics hooks ---
 
 }  // namespace vantrel

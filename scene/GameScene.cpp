@@ -26,6 +26,7 @@
 #include "scene/Interaction.h"
 #include "scene/ListSnapping.h"
 #include "scene/ModalPanel.h"
+#include "scene/NotificationsAndAnalytics.h"
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
@@ -37,6 +38,7 @@
 #include "scene/StatsScreen.h"
 #include "scene/Traffic.h"
 #include "services/LanguageController.h"
+#include "services/NotificationController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 #include "ui/ModalPanelController.h"
@@ -60,6 +62,9 @@ SaveSettings ReadSaveSettings() { return SaveSettingsFrom(LoadSceneValues()); }
 
 bool EndGame(engine::World& world) {
     if (auto* game = world.FindInstance<vantrel::GameController>()) game->DoEndStuff();
+    // Quitting is leaving too: the notifications wait in the store for the desktop, or the next start.
+    if (auto* notifications = world.FindInstance<vantrel::NotificationController>())
+        notifications->ScheduleNotifications();
     const auto* save = world.FindInstance<vantrel::SaveController>();
     if (save == nullptr || !save->lastSaveFailed) return true;
     // The last word the player gets: there is no later save point to try again at.
@@ -136,6 +141,7 @@ void BuildGameScene(engine::World& world) {
     BuildDrives(world, values);
     AddSecondCar(world);
     BuildTraffic(world, values);
+    BuildNotificationsAndAnalytics(world);
 }
 
 }  // namespace scene

@@ -14,10 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/core/World.h"
+#include "engine/dbus/DbusNotifier.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Notifications.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/PngFile.h"
@@ -81,6 +83,13 @@ public:
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         // A screenshot run leaves nothing open behind it: its links stay recorded, as headless.
         if (!options_.screenshot) UrlOpener::Of(world_).SetBrowser(OpenInBrowser);
+        // Nor does it show notifications on the desktop.
+        std::optional<dbus::DbusNotifier> notifier;
+        if (!options_.screenshot) {
+            notifier.emplace("Vantrel", "vantrel");
+            Notifications::Of(world_).SetDesktop(
+                [&notifier](const LocalNotification& n) { return notifier->Show(n); });
+        }
         // Opening the sound device takes a tenth of a second or more: it waits for the first picture.
         std::optional<SdlAudioDevice> audio;
         const auto begin = Clock::now();
@@ -103,6 +112,8 @@ public:
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (paused_) {
+                // Minimised, no frame runs: what comes due meanwhile is shown from here.
+                Notifications::Of(world_).Pump();
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
@@ -170,6 +181,7 @@ public:
         if (leave_) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
         UrlOpener::Of(world_).SetBrowser(nullptr);
+        Notifications::Of(world_).SetDesktop(nullptr);
         return exitCode_;
     }
 
