@@ -73,6 +73,7 @@ void Bot::Drive(engine::World& world, float deltaTime) {
         return;
     }
     if (resetter_.Busy()) return;
+    if (adverts_.Watching(world, time_)) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
     if (phase_ == Phase::Shopping) {
         if (shopper_.Step(world, input, finger_, time_, TapsPerSecond())) return;

@@ -14,6 +14,7 @@
 #include "interaction/CarClickHandle.h"
 #include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
+#include "scene/Adverts.h"
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
@@ -134,6 +135,7 @@ void BuildGameScene(engine::World& world) {
     BuildDrives(world, values);
     AddSecondCar(world);
     BuildTraffic(world, values);
+    BuildAdverts(world, values);
 }
 
 }  // namespace scene
