@@ -12,6 +12,7 @@
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
 #include "quests/ShowHelpUI.h"
+#include "services/AdController.h"
 #include "services/LanguageController.h"
 #include "services/PluginsController.h"
 #include "ui/ExplosionController.h"
@@ -109,7 +110,8 @@ engine::Routine GameController::ResetGame(bool resetYear) {
         ++noOfResetsInYear;
     }
     co_await engine::NextFrame();
-    // 2.-3. The adverts' routines and their reset join here once the advert service exists.
+    // 2.-3. The adverts' routines stopped and their flags cleared, then this controller's.
+    if (AdController* ads = AdController::Instance()) ads->ResetGame();
     Reset();
     if (PluginsController* plugins = PluginsController::Instance()) plugins->RegisterReset();
     co_await engine::NextFrame();
@@ -140,7 +142,8 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     co_await engine::NextFrame();
-    // 10. The next advert offer and a new quest join with their controllers.
+    // 10. The next advert offer (a new quest joins with its controller).
+    if (AdController* ads = AdController::Instance()) ads->WaitForNewAd();
     co_await engine::NextFrame();
     // 11. The new team is kept at once: a quit now cannot bring the old one back.
     if (SaveController* save = SaveController::Instance()) save->Save(false, false);

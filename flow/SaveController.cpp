@@ -16,6 +16,7 @@
 #include "flow/RecordJson.h"
 #include "flow/RecordText.h"
 #include "flow/StatsController.h"
+#include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/GameServicesController.h"
@@ -122,6 +123,7 @@ void SaveController::RefreshRecord() {
         sc.PaintJobNumber = registry->paintJobNumber;
     }
     if (const StatsController* statistics = StatsController::Instance()) sc.stats = statistics->Stats;
+    if (const AdController* ads = AdController::Instance()) sc.lastTimeAdShowed = ads->lastTimeAdShown.ToIso8601();
     if (const SteamClickHandle* steam = SteamClickHandle::Instance()) sc.FoundSteam = steam->foundSteam;
     if (const CameraMoveController* camera = CameraMoveController::Instance()) {
         const engine::Vector3 position = camera->cameraPosition();

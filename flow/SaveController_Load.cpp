@@ -21,6 +21,7 @@
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
@@ -224,6 +225,10 @@ void SaveController::FillGameController(bool newGame) {
     PlaceCamera(newGame);
     game->ratedGame = sc.ratedGame;
     game->SetClickedYear(sc.clickedYear);
+    if (AdController* ads = AdController::Instance())
+        ads->lastTimeAdShown = newGame ? world().clock().Now()
+                                       : engine::DateTime::ParseIso8601(sc.lastTimeAdShowed)
+                                             .value_or(engine::DateTime::MinValue());
     const StateController* registry = StateController::Instance();
     if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0)
         game->Hand3D->SetActive(true);

@@ -14,6 +14,7 @@
 #include "interaction/CarClickHandle.h"
 #include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
+#include "scene/Adverts.h"
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
@@ -142,6 +143,7 @@ void BuildGameScene(engine::World& world) {
     AddSecondCar(world);
     BuildTraffic(world, values);
     BuildNotificationsAndAnalytics(world);
+    BuildAdverts(world, values);
 }
 
 }  // namespace scene

@@ -233,8 +233,8 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 169u);
+    const auto fields = LanguageController::TextFields();  // with the two of the advert offer
+    EXPECT_EQ(fields.size(), 171u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
