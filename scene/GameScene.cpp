@@ -28,6 +28,7 @@
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
+#include "scene/SavesPanel.h"
 #include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::World& world) {
     BuildHud(world, values);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
+    BuildSavesPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();
