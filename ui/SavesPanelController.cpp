@@ -167,7 +167,7 @@ void SavesPanelController::Offer(RecordValidation::Import checked) {
 
 void SavesPanelController::Replace(const RecordValidation::Import& checked) {
     if (!SaveTransfer::Replace(world().prefs(), checked, world().clock().Now(), ScrambleKey())) {
-        SetStatus(world().localization().Get("Saves.ReplaceFailed"));
+        SetStatus(world().localization().Get(REPLACE_FAILED_KEY));
         return;
     }
     engine::Log::Line("Saves: the game was replaced; restarting");

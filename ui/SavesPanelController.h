@@ -2,8 +2,10 @@
 // the hourly backups listed a page at a time and restored, and the reset confirmations asked again.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -56,6 +58,14 @@ public:
     void RestoreBackup(int index);
     void ShowPage(int page);
     void SetAskBeforeResets(bool ask);
+
+    // The texts the panel and its dialogs look up by key (its labels bind theirs).
+    static constexpr std::array<std::string_view, 13> TEXT_KEYS = {
+        "Saves.Copied",         "Saves.CopyFailed",         "Saves.ConfirmTitle",    "Saves.ConfirmText",
+        "Saves.Replace",        "Saves.RefusedTitle",       "Saves.RefusedEmpty",    "Saves.RefusedTooLong",
+        "Saves.RefusedDamaged", "Saves.RefusedNotSaveText", "Saves.RefusedTooLarge", "Saves.RefusedChecksum",
+        "Saves.RefusedRecord"};
+    static constexpr std::string_view REPLACE_FAILED_KEY = "Saves.ReplaceFailed";
 
     // The localization key of the notice for a text that could not be read.
     static const char* RefusalKey(SaveText::Problem problem);

@@ -26,6 +26,7 @@
 #include "scene/GameScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/SavesPanelController.h"
 
 namespace vantrel {
 namespace {
@@ -333,6 +334,9 @@ const std::map<std::string, int> kPlaceholders = {
     {"Stats.RPFromPart", 1},
     {"Stats.MoneyFromSponsor", 1},
     {"Drive.ScoreOfGoal", 2},
+    {"Saves.Copied", 1},
+    {"Saves.ConfirmText", 2},
+    {"Saves.RefusedRecord", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -358,6 +362,8 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
         read.insert(std::string(line.captionKey));
         if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
     }
+    for (std::string_view key : SavesPanelController::TEXT_KEYS) read.insert(std::string(key));
+    read.insert(std::string(SavesPanelController::REPLACE_FAILED_KEY));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;
