@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
+#include "flow/ResetConfirmations.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
 #include "quests/ShowHelpUI.h"
@@ -46,6 +47,14 @@ void GameController::ConfirmReset(bool resetYear) {
 
 engine::Routine GameController::StartConfirmation(bool resetYear) {
     co_await engine::WaitSeconds(CONFIRMATION_WAIT);
+    // The player has told this dialog not to ask again: the answer is yes.
+    const SaveController* save = SaveController::Instance();
+    const char16_t scramble = save != nullptr ? save->scrambleKey : u'\0';
+    if (!ResetConfirmations::Asks(world().prefs(), scramble, resetYear)) {
+        resetProgress = ResetProgress::Resetting;
+        StartRoutine(BeginResetGame(resetYear));
+        co_return;
+    }
     ModalPanelController* dialog = ModalPanelController::Instance();
     const LanguageController* language = LanguageController::Instance();
     // A dialog that is showing keeps the screen and drops this request, whose answers would then
@@ -67,13 +76,15 @@ engine::Routine GameController::StartConfirmation(bool resetYear) {
     }
     dialog->Choice(
         language->INGAME_ARE_YOU_SURE, text, nullptr, [this] { resetProgress = ResetProgress::None; },
-        [this, resetYear] {
+        [this, resetYear, dialog, scramble] {
             // A second tap on OK finds the dialog closed; only this one starts the reset.
             if (resetProgress != ResetProgress::Confirming) return;
+            if (dialog->DontAskAgainChosen()) ResetConfirmations::StopAsking(world().prefs(), scramble, resetYear);
             resetProgress = ResetProgress::Resetting;
             StartRoutine(BeginResetGame(resetYear));
         },
         0.0, 0.0, okText);
+    dialog->OfferDontAskAgain();
 }
 
 engine::Routine GameController::BeginResetGame(bool resetYear) {

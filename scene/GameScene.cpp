@@ -31,6 +31,7 @@
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
+#include "scene/SavesPanel.h"
 #include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -109,6 +110,7 @@ void BuildGameScene(engine::World& world) {
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
     BuildGameServicesScreens(world, values);
+    BuildSavesPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();

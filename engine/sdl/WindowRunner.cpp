@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/core/World.h"
 #include "engine/dbus/DbusNotifier.h"
@@ -23,8 +24,9 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/SdlClipboard.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -90,6 +92,7 @@ public:
             Notifications::Of(world_).SetDesktop(
                 [&notifier](const LocalNotification& n) { return notifier->Show(n); });
         }
+        if (!options_.screenshot) Clipboard::Of(world_).SetBackend(DesktopClipboard());
         // Opening the sound device takes a tenth of a second or more: it waits for the first picture.
         std::optional<SdlAudioDevice> audio;
         const auto begin = Clock::now();
@@ -133,7 +136,7 @@ public:
                 options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter;
             const std::uint64_t picture = signature_.Of(world_, pw, ph);
             if (picture == shown_ && !redraw_ && !screenshotDue) {
-                if (Application::Of(world_).quitRequested()) break;
+                if (Application::Of(world_).endRequested()) break;
                 // Still for a moment: wake for input, or a few times a second for the game's timers.
                 const bool sounding = audio && audio->open() && AudioMixer::Of(world_).playingCount() > 0;
                 if (now - lastActive > kStillAfter)
@@ -156,7 +159,7 @@ public:
                 break;
             }
             // The game asked to quit (the back key in the overview): leave as a closed window does.
-            if (Application::Of(world_).quitRequested()) break;
+            if (Application::Of(world_).endRequested()) break;
             window_.Swap();
             if (++framesShown_ == 1) {
                 LogFirstFrame();
@@ -178,12 +181,17 @@ public:
             options_.closed(place);
         }
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
-        if (leave_) leave_(world_);
+        // A restart is not: the world is only replaced.
+        if (leave_ && !restarting()) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
         UrlOpener::Of(world_).SetBrowser(nullptr);
         Notifications::Of(world_).SetDesktop(nullptr);
+        Clipboard::Of(world_).SetBackend({});
         return exitCode_;
     }
+
+    // The game asked for a fresh world in this window (and the window was not closed meanwhile).
+    bool restarting() const { return running_ && Application::Of(world_).restartRequested(); }
 
 private:
     // The wall-clock time of the first picture, which scripts/bench sets against the launch.
@@ -342,14 +350,19 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         Log::Warning("vantrel: cannot set up drawing: " + problem);
         return 1;
     }
-    // The world goes before the renderer and the window: its meshes and textures free GL buffers.
-    World world;
-    int pw = 0, ph = 0;
-    window.PixelSize(pw, ph);
-    Screen::Of(world).SetSize(pw, ph);
-    build(world);
-    Session session(options, window, renderer, world);
-    return session.Run(leave);
+    // A restart gives the window a new world; each goes before the renderer and the window: its
+    // meshes and textures free GL buffers.
+    for (;;) {
+        World world;
+        int pw = 0, ph = 0;
+        window.PixelSize(pw, ph);
+        Screen::Of(world).SetSize(pw, ph);
+        build(world);
+        Session session(options, window, renderer, world);
+        const int code = session.Run(leave);
+        if (!session.restarting()) return code;
+        Log::Line("Restarting the game");
+    }
 }
 
 }  // namespace engine::sdl

@@ -27,6 +27,7 @@
 #include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/SavesPanelController.h"
 
 namespace vantrel {
 namespace {
@@ -336,6 +337,9 @@ const std::map<std::string, int> kPlaceholders = {
     {"Drive.ScoreOfGoal", 2},
     {"GameServices.UnlockedAt", 1},
     {"GameServices.BestOn", 1},
+    {"Saves.Copied", 1},
+    {"Saves.ConfirmText", 2},
+    {"Saves.RefusedRecord", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -362,6 +366,8 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
         read.insert(std::string(line.captionKey));
         if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
     }
+    for (std::string_view key : SavesPanelController::TEXT_KEYS) read.insert(std::string(key));
+    read.insert(std::string(SavesPanelController::REPLACE_FAILED_KEY));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;
