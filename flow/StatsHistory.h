@@ -30,7 +30,7 @@ public:
         double filled = 0;             // seconds of it so far, always below `span`
         std::uint64_t completed = 0;   // samples finished since this record was made; not saved
 
-        // The means over the tier's samples and the pending part, weighted by the play they cover.
+        // The play the tier has counted, in seconds: its samples and the pending part.
         double Seconds() const { return span * static_cast<double>(samples.size()) + filled; }
     };
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -30,7 +29,7 @@ constexpr float BUTTONS_TOP = 0.0f, BUTTONS_HEIGHT = 100.0f, BUTTON_GAP = 16.0f;
 constexpr float TITLE_HEIGHT = 50.0f, PLOT_HEIGHT = 300.0f, ENDS_HEIGHT = 44.0f;
 constexpr std::array<float, 2> GRAPH_TOPS = {116.0f, 542.0f};
 constexpr float PLOT_LEFT = 190.0f, PLOT_RIGHT = 24.0f;  // room for the value marks' labels
-constexpr float LEGEND_WIDTH = 230.0f;
+constexpr float LEGEND_WIDTH = 270.0f, LEGEND_DOT = 26.0f;
 constexpr int TICK_LABELS = 5;
 
 constexpr unsigned kChosen = 0xFFB020, kOther = 0x2B3A5C, kChosenLabel = 0x16213A;
@@ -47,12 +46,14 @@ engine::RectTransform& Strip(engine::RectTransform& block, const char* name, flo
     return strip;
 }
 
-engine::Text& BoundLabel(engine::RectTransform& parent, const char* name, float size, engine::TextAnchor anchor,
-                         engine::LocalizedText::Compose compose) {
+// A plain label filling `parent`, in the words of `key`.
+engine::Text& KeyLabel(engine::RectTransform& parent, const char* name, float size, engine::TextAnchor anchor,
+                       const char* key, engine::Color colour = engine::colors::kWhite) {
     engine::Text& text = kit::Label(parent, name, size, anchor);
     text.outline = false;
+    text.color = colour;
     RectOf(text).Stretch();
-    engine::LocalizedText::Bind(text, std::move(compose));
+    engine::LocalizedText::Bind(text, key);
     return text;
 }
 
@@ -89,22 +90,25 @@ void Graph(engine::RectTransform& block, vantrel::StatsGraphs& graphs, size_t in
     const float top = GRAPH_TOPS[index];
     const std::string name = "Graph" + std::to_string(index);
     engine::RectTransform& heading = Strip(block, (name + "Title").c_str(), top, TITLE_HEIGHT, PLOT_LEFT, PLOT_RIGHT);
-    BoundLabel(heading, "Title", 40.0f, engine::TextAnchor::MiddleLeft,
-               [titleKey](const engine::Localization& texts) { return texts.Get(titleKey); });
+    KeyLabel(heading, "Title", 40.0f, engine::TextAnchor::MiddleLeft, titleKey);
     const std::array<engine::Color, 2> colours = {kit::kRPColour, kit::kMoneyColour};
     for (size_t s = 0; s < 2; ++s) {
-        // The legend along the right edge: the first series left of the second.
+        // The legend along the right edge, the first series left of the second: a dot of the
+        // line's colour, then the series' name.
         engine::RectTransform& slot =
             engine::RectTransform::Create(block.gameObject().scene(), "Legend" + std::to_string(s), &heading);
         slot.anchorMin = slot.anchorMax = slot.pivot = Vector2(1.0f, 0.5f);
         slot.anchoredPosition = Vector2(-LEGEND_WIDTH * static_cast<float>(1 - s), 0.0f);
         slot.sizeDelta = Vector2(LEGEND_WIDTH, TITLE_HEIGHT);
-        const char* key = seriesKeys[s];
-        engine::Text& legend = BoundLabel(slot, "Text", 36.0f, engine::TextAnchor::MiddleRight,
-                                          [key](const engine::Localization& texts) {
-                                              return "\u25CF " + texts.Get(key);
-                                          });
-        legend.color = colours[s];
+        engine::Image& dot = engine::UiFactory::CreateImage(slot, "Dot", colours[s]);
+        engine::UiFactory::MakeRounded(dot, LEGEND_DOT * 0.5f);
+        dot.raycastTarget = false;
+        RectOf(dot).Place(Vector2(0.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(LEGEND_DOT));
+        engine::RectTransform& caption = engine::RectTransform::Create(block.gameObject().scene(), "Name", &slot);
+        caption.Stretch();
+        caption.sizeDelta.x = -(LEGEND_DOT + 20.0f);  // the dot's room on the left
+        caption.anchoredPosition.x = (LEGEND_DOT + 20.0f) * 0.5f;
+        KeyLabel(caption, "Text", 36.0f, engine::TextAnchor::MiddleLeft, seriesKeys[s], colours[s]);
     }
 
     engine::RectTransform& frame = Strip(block, (name + "Plot").c_str(), top + TITLE_HEIGHT + 4.0f, PLOT_HEIGHT,
@@ -132,24 +136,14 @@ void Graph(engine::RectTransform& block, vantrel::StatsGraphs& graphs, size_t in
 
     engine::RectTransform& ends = Strip(block, (name + "Ends").c_str(), top + TITLE_HEIGHT + 8.0f + PLOT_HEIGHT,
                                         ENDS_HEIGHT, PLOT_LEFT, PLOT_RIGHT);
-    const vantrel::StatsGraphs* owner = &graphs;
-    engine::Text& start = BoundLabel(ends, "Start", 30.0f, engine::TextAnchor::MiddleLeft,
-                                     [owner](const engine::Localization& texts) {
-                                         switch (owner->range()) {
-                                             case Range::Hour:
-                                                 return texts.Get("Stats.GraphHourAgo");
-                                             case Range::Day:
-                                                 return texts.Get("Stats.GraphDayAgo");
-                                             case Range::Career:
-                                                 break;
-                                         }
-                                         return texts.Get("Stats.GraphFirstStart");
-                                     });
-    graphs.rangeTexts.push_back(start.gameObject().GetComponent<engine::LocalizedText>());
-    BoundLabel(ends, "Now", 30.0f, engine::TextAnchor::MiddleRight,
-               [](const engine::Localization& texts) { return texts.Get("Stats.GraphNow"); });
-    for (engine::Transform* child : ends.transform().children())
-        child->gameObject().GetComponent<engine::Text>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.75f);
+    const engine::Color faint(1.0f, 1.0f, 1.0f, 0.75f);
+    // Where the graph starts, one label per range, shown while its range is chosen.
+    constexpr std::array<const char*, vantrel::StatsHistory::RANGE_COUNT> STARTS = {
+        "Stats.GraphHourAgo", "Stats.GraphDayAgo", "Stats.GraphFirstStart"};
+    for (size_t i = 0; i < STARTS.size(); ++i)
+        graphs.rangeLabels[i].push_back(
+            &KeyLabel(ends, "Start", 30.0f, engine::TextAnchor::MiddleLeft, STARTS[i], faint).gameObject());
+    KeyLabel(ends, "Now", 30.0f, engine::TextAnchor::MiddleRight, "Stats.GraphNow", faint);
 }
 
 }  // namespace
@@ -163,9 +157,9 @@ void BuildStatsGraphs(engine::RectTransform& block) {
     graphs.background = engine::ColorFromHex(0x0B1120);
     graphs.gridColour = engine::Color(1.0f, 1.0f, 1.0f, 0.14f);
     RangeButtons(block, graphs);
-    Graph(block, graphs, 0, "Stats.GraphRates", {"Stats.GraphRP", "Stats.GraphMoney"},
+    Graph(block, graphs, 0, "Stats.GraphRates", {"Stats.GraphRPPerSecond", "Stats.GraphMoneyPerSecond"},
           {Series::RPPS, Series::MPS});
-    Graph(block, graphs, 1, "Stats.GraphBalances", {"Stats.GraphRP", "Stats.GraphMoney"},
+    Graph(block, graphs, 1, "Stats.GraphBalances", {"Stats.GraphRPHeld", "Stats.GraphMoneyHeld"},
           {Series::RP, Series::Money});
 
     // Over the pictures while the range has nothing to show.
@@ -174,9 +168,8 @@ void BuildStatsGraphs(engine::RectTransform& block) {
     for (float top : GRAPH_TOPS) {
         engine::RectTransform& over =
             Strip(note, "Note", top + TITLE_HEIGHT + 4.0f, PLOT_HEIGHT, PLOT_LEFT, PLOT_RIGHT);
-        BoundLabel(over, "Text", 34.0f, engine::TextAnchor::MiddleCenter,
-                   [](const engine::Localization& texts) { return texts.Get("Stats.GraphEmpty"); })
-            .color = engine::Color(1.0f, 1.0f, 1.0f, 0.6f);
+        KeyLabel(over, "Text", 34.0f, engine::TextAnchor::MiddleCenter, "Stats.GraphEmpty",
+                 engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
     }
     graphs.emptyNote = &note.gameObject();
     graphs.SetRange(Range::Hour);

@@ -10,7 +10,6 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/StatsController.h"
@@ -51,8 +50,9 @@ void StatsGraphs::ShowRange() {
             if (auto* label = child->gameObject().GetComponent<engine::Text>())
                 label->color = chosen ? chosenLabelColour : otherLabelColour;
     }
-    for (engine::LocalizedText* text : rangeTexts)
-        if (text != nullptr) text->Refresh();
+    for (size_t i = 0; i < rangeLabels.size(); ++i)
+        for (engine::GameObject* label : rangeLabels[i])
+            if (label != nullptr) label->SetActive(static_cast<size_t>(range_) == i);
 }
 
 std::vector<StatsGraphs::Point> StatsGraphs::Points(const StatsHistory& history, Range range) {

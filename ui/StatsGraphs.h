@@ -15,7 +15,6 @@
 
 namespace engine {
 class Image;
-class LocalizedText;
 class Text;
 }  // namespace engine
 
@@ -44,8 +43,9 @@ public:
     std::array<engine::Image*, StatsHistory::RANGE_COUNT> rangeButtons{};  // by Range
     engine::Color chosenColour, otherColour, chosenLabelColour, otherLabelColour;
     engine::Color background, gridColour;
-    std::vector<engine::LocalizedText*> rangeTexts;  // texts that name the range's ends
-    engine::GameObject* emptyNote = nullptr;         // shown while the range has no sample yet
+    // Labels shown only while their range is chosen (where each graph starts), by Range.
+    std::array<std::vector<engine::GameObject*>, StatsHistory::RANGE_COUNT> rangeLabels;
+    engine::GameObject* emptyNote = nullptr;  // shown while the range has no sample yet
 
     Range range() const { return range_; }
     void SetRange(Range range);

@@ -10,9 +10,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/StatsController.h"
 #include "scene/UiKit.h"
+#include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UpgradePanels.h"
 
@@ -85,9 +87,16 @@ TEST(StatsGraphsScreen, DrawsOnlyWhenASampleCompletesOrTheRangeChanges) {
     }
     EXPECT_EQ(samples, 2);
 
+    // A finger on the day's button.
     const int before = graphs.redraws();
-    graphs.SetRange(Range::Day);
+    const engine::Rect day = graphs.rangeButtons[static_cast<size_t>(Range::Day)]
+                                 ->gameObject()
+                                 .GetComponent<engine::RectTransform>()
+                                 ->screenRect();
+    testsupport::Fingers fingers(game.world, game.clock);
+    fingers.Tap(day.center());
     game.Run(testsupport::GameWorld::kStep);
+    EXPECT_EQ(graphs.range(), Range::Day);
     EXPECT_EQ(graphs.redraws(), before + 1);
     game.Run(1.0);
     EXPECT_EQ(graphs.redraws(), before + 1) << "a day's sample takes a quarter of an hour";
