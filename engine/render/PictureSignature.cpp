@@ -111,6 +111,8 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     const GraphicsSettings& settings = GraphicsSettings::Of(world);
     h.Add(settings.shadowDistance);
     h.Add(settings.ambientLight);
+    h.Add(settings.resolutionScale);
+    h.Add(settings.antiAliasing);
     for (const auto& object : world.scene().objects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         bool placed = false;

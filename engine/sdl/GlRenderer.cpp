@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -193,6 +194,8 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
 
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
@@ -381,6 +384,20 @@ void GlRenderer::EnsureSceneTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// The samples the scene gets this frame, with its multisampled target ready when more than one.
+// A GPU that offers none, or refuses the target, draws one sample a pixel from then on: the
+// picture only loses its smooth edges, so the log says so once and the player is not bothered.
+int GlRenderer::SceneSamples(const GraphicsSettings& settings, int width, int height) {
+    if (settings.antiAliasing < 2 || multisampleRefused_) return 1;
+    const int samples = std::min(settings.antiAliasing, maxSamples_);
+    if (samples >= 2 && multisample_.Ensure(width, height, samples)) return samples;
+    multisampleRefused_ = true;
+    Log::Line(samples < 2 ? "Anti-aliasing: the GPU offers no multisampling; edges are drawn without it"
+                          : "Anti-aliasing: the GPU refused a multisampled framebuffer; edges are drawn "
+                            "without it");
+    return 1;
+}
+
 void GlRenderer::TwirlPass(World& /*world*/, const Camera& camera, int width, int height) {
     const auto* twirl = camera.gameObject().GetComponent<TwirlEffect>();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -422,12 +439,19 @@ void GlRenderer::Render(World& world, int width, int height) {
     const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>();
     const bool twirled = twirl != nullptr && twirl->active();
     // A scene drawn at fewer pixels than the screen goes through the scene target, which the twirl
-    // pass or a blit then stretches over the screen.
+    // pass or a blit then stretches over the screen. An anti-aliased one is drawn into the
+    // multisampled target and resolved into the scene target: a multisampled blit may neither
+    // scale nor convert formats, and the window's own format is not ours to choose.
     int sceneWidth = width, sceneHeight = height;
     settings.SceneSize(width, height, sceneWidth, sceneHeight);
     const bool reduced = sceneWidth != width || sceneHeight != height;
-    if (twirled || reduced) EnsureSceneTarget(sceneWidth, sceneHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, twirled || reduced ? sceneFbo_ : 0);
+    stats_.samples = SceneSamples(settings, sceneWidth, sceneHeight);
+    const bool multisampled = stats_.samples > 1;
+    const bool throughTarget = twirled || reduced || multisampled;
+    if (throughTarget) EnsureSceneTarget(sceneWidth, sceneHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled    ? multisample_.framebuffer()
+                                      : throughTarget ? sceneFbo_
+                                                      : 0);
     glViewport(0, 0, sceneWidth, sceneHeight);
     const Color sky = camera->backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -469,12 +493,19 @@ void GlRenderer::Render(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
 
     DrawParticles(world, *camera, viewProj);
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     if (twirled) {
         TwirlPass(world, *camera, width, height);
-    } else if (reduced) {
+    } else if (throughTarget) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          reduced ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

@@ -1,20 +1,23 @@
 // Draws one frame of a world with OpenGL 3.3: shadow map, lit meshes (opaque, then transparent
-// back to front), billboard particles, the twirl post pass, then the UI.
+// back to front), billboard particles, the multisample resolve, the twirl post pass, then the UI.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/GlUiRenderer.h"
 
 namespace engine {
 class Camera;
+struct GraphicsSettings;
 class Light;
 class Texture;
 class World;
@@ -42,17 +45,23 @@ public:
         int triangles = 0;
         bool shadows = false;
         int shadowPasses = 0;  // 0 when the shadow map of an earlier frame still held
+        int samples = 1;       // a pixel of the scene had; more than 1 is anti-aliased
     };
     const Stats& stats() const { return stats_; }
 
     // What the last frame drew of the scene: its batches and the items that move.
     const DrawList& drawList() const { return drawList_; }
 
+    // The most samples a pixel of the scene may have: what the GPU offers, unless lowered here
+    // (which is how a test sees a GPU that offers none).
+    void LimitSamples(int most) { maxSamples_ = std::min(maxSamples_, most); }
+
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
     void DrawItems(const std::vector<DrawItem>& items);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
+    int SceneSamples(const GraphicsSettings& settings, int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
 
     GlShader lit_, depth_, particle_, twirl_;
@@ -65,6 +74,9 @@ private:
     std::uint64_t shadowCasters_ = 0;  // a fingerprint of what the shadow map was drawn from
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
+    GlMultisampleTarget multisample_;
+    int maxSamples_ = 1;
+    bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
     DrawList drawList_;
     std::vector<float> particleVertices_;

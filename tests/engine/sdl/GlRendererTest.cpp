@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,10 +18,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TwirlEffect.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "tests/support/LibraryLeaks.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -163,6 +168,79 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5) << "still again, back in the batch";
     ExpectColour(Pixel(100, 143), {255, 0, 0});
     ExpectColour(Pixel(65, 100), empty);
+}
+
+// A white square turned 30 degrees on black: drawn with one sample a pixel its edges are only
+// black or white; anti-aliased they have greys, whichever way the scene reaches the screen.
+TEST_F(GlRendererTest, EdgesAreSmoothWithSeveralSamplesAndHardWithoutThemOrWithoutMultisampling) {
+    GLint offered = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &offered);
+    if (offered < 4) GTEST_SKIP() << "this GPU offers " << offered << " samples a pixel";
+    struct Case {
+        const char* name;
+        int antiAliasing;
+        int limit;  // what the renderer is told the GPU offers
+        float resolutionScale;
+        bool twirled;
+        int samples;  // expected
+        bool logged;  // the fallback's one line
+    };
+    const Case cases[] = {
+        {"four samples", 4, 99, 1.0f, false, 4, false},
+        {"off", 0, 99, 1.0f, false, 1, false},
+        {"one sample is off", 1, 99, 1.0f, false, 1, false},
+        {"more than offered takes what is offered", 4, 2, 1.0f, false, 2, false},
+        {"a GPU without multisampling", 4, 1, 1.0f, false, 1, true},
+        {"through the twirl pass", 4, 99, 1.0f, true, 4, false},
+        {"at a reduced resolution", 4, 99, 0.5f, false, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world_ = std::make_unique<engine::World>();
+        engine::Screen::Of(*world_).SetSize(kWidth, kHeight);
+        engine::Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+        camera.backgroundColor = engine::colors::kBlack;
+        if (c.twirled) {
+            // A swirl in a corner the square is nowhere near.
+            auto& twirl = camera.gameObject().AddComponent<engine::TwirlEffect>();
+            twirl.center = {0.05f, 0.05f};
+            twirl.radius = {0.04f, 0.04f};
+            twirl.angle = 30.0f;
+        }
+        AddBox(Vector3(0.0f), Vector3(4.0f), 0xFFFFFF, true)
+            .gameObject()
+            .transform()
+            .SetEulerAngles({0.0f, 0.0f, 30.0f});
+        auto& settings = engine::GraphicsSettings::Of(*world_);
+        settings.antiAliasing = c.antiAliasing;
+        settings.resolutionScale = c.resolutionScale;
+        engine::sdl::GlRenderer renderer(*text_);
+        std::string error;
+        ASSERT_TRUE(renderer.Init(error)) << error;
+        renderer.LimitSamples(c.limit);
+        testsupport::LogCapture log;
+        renderer.Render(*world_, kWidth, kHeight);
+        renderer.Render(*world_, kWidth, kHeight);
+        EXPECT_EQ(renderer.stats().samples, c.samples);
+        const auto said = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.rfind("Anti-aliasing:", 0) == 0;
+        });
+        EXPECT_EQ(said, c.logged ? 1 : 0);
+
+        std::vector<unsigned char> rgba(static_cast<size_t>(kWidth * kHeight) * 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        const auto red = [&](int x, int y) { return rgba[static_cast<size_t>(y * kWidth + x) * 4]; };
+        EXPECT_GT(red(kWidth / 2, kHeight / 2), 250) << "the square";
+        EXPECT_LT(red(kWidth / 2, 5), 5) << "the background";
+        if (c.resolutionScale < 1.0f) continue;  // stretching blurs its edges whatever the samples
+        int greys = 0;
+        for (size_t i = 0; i < rgba.size(); i += 4) greys += rgba[i] > 20 && rgba[i] < 235 ? 1 : 0;
+        if (c.samples > 1)
+            EXPECT_GT(greys, 100) << "smooth edges";
+        else
+            EXPECT_EQ(greys, 0) << "hard edges";
+    }
 }
 
 }  // namespace
