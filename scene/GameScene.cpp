@@ -20,6 +20,7 @@
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
 #include "scene/Effects.h"
+#include "scene/FocusNavigation.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
@@ -134,6 +135,7 @@ void BuildGameScene(engine::World& world) {
     BuildDrives(world, values);
     AddSecondCar(world);
     BuildTraffic(world, values);
+    AddFocusNavigation(world);
 }
 
 }  // namespace scene
