@@ -150,6 +150,10 @@ TEST(Focus, MovingDownAListScrollsEachRowIntoView) {
     for (int i = 0; i < 30; ++i) rows.push_back(&engine::UiFactory::CreateButton(*list.content, "Row" + std::to_string(i), ""));
     list.content->gameObject().GetComponent<engine::VerticalRowLayout>()->Apply();
     ASSERT_EQ(FocusTargets::Gather(ui.world, nullptr).size(), 30u) << "rows out of view still count";
+    // A button just under the list's view, nearer to its bottom row than the next row is: the list
+    // is gone through first.
+    engine::Button& below = engine::UiFactory::CreateButton(*ui.root, "Below", "");
+    RectOf(below).Place({0.5f, 0.5f}, {0.0f, -320.0f}, {400.0f, 20.0f});
 
     const engine::Rect view = list.ViewScreenRect();
     ui.events().MoveFocus(FocusMove::Down);
@@ -164,6 +168,8 @@ TEST(Focus, MovingDownAListScrollsEachRowIntoView) {
             EXPECT_NEAR(row.yMin(), view.yMin(), 0.01f) << i;
         }
     }
+    ui.events().MoveFocus(FocusMove::Down);
+    EXPECT_EQ(ui.events().focused(), &below) << "past the list's last row";
     ui.events().MoveFocus(FocusMove::Next);  // round to the top
     EXPECT_EQ(ui.events().focused(), rows[0]);
     EXPECT_NEAR(RectOf(*rows[0]).screenRect().yMax(), view.yMax(), 0.01f);
