@@ -31,8 +31,10 @@ bool SettledInside(const CameraMoveController& camera) { return camera.IsCameraD
 
 const FocusNavigator::PanelKey FocusNavigator::PANELS[PANEL_COUNT] = {
     {Buildings::Garage, &A::CarUpgradesPanelAnimator, &A::ToggleCarUpgradesPanel, &U::CarAndGaragePanel},
-    {Buildings::Garage, &A::GarageUpgradesPanelAnimator, &A::ToggleGarageUpgradesPanel, &U::CarAndGaragePanel},
-    {Buildings::Paint, &A::PaintGarageUpgradesPanelAnimator, &A::TogglePaintGarageUpgradesPanel, &U::PaintPanel},
+    {Buildings::Garage, &A::GarageUpgradesPanelAnimator, &A::ToggleGarageUpgradesPanel,
+     &U::CarAndGaragePanel},
+    {Buildings::Paint, &A::PaintGarageUpgradesPanelAnimator, &A::TogglePaintGarageUpgradesPanel,
+     &U::PaintPanel},
     {Buildings::Paint, &A::PaintCarPanelAnimator, &A::TogglePaintCarPanel, &U::PaintPanel},
     {Buildings::Dyno, &A::DynoGarageUpgradesPanelAnimator, &A::ToggleDynoGarageUpgradesPanel, &U::DynoPanel},
     {Buildings::Dyno, &A::StatsPanelAniamtor, &A::ToggleDynoStatsPanel, &U::DynoPanel},
@@ -52,16 +54,20 @@ void FocusNavigator::Update() {
     events->focusScope = FocusScope();
     events->ForgetUnreachableFocus();
 
-    if (const int digit = input.numberKeyDown(); digit >= 0) OpenPanel(digit == 0 ? PANEL_COUNT - 1 : digit - 1);
+    if (const int digit = input.numberKeyDown(); digit >= 0)
+        OpenPanel(digit == 0 ? PANEL_COUNT - 1 : digit - 1);
     for (int i = 0; i < input.GetNavigationCount(NavigationAction::NextTab); ++i) StepPanel(1);
     for (int i = 0; i < input.GetNavigationCount(NavigationAction::PreviousTab); ++i) StepPanel(-1);
 
     constexpr struct {
         NavigationAction action;
         engine::FocusMove move;
-    } kMoves[] = {{NavigationAction::Up, engine::FocusMove::Up},       {NavigationAction::Down, engine::FocusMove::Down},
-                  {NavigationAction::Left, engine::FocusMove::Left},   {NavigationAction::Right, engine::FocusMove::Right},
-                  {NavigationAction::Next, engine::FocusMove::Next},   {NavigationAction::Previous, engine::FocusMove::Previous}};
+    } kMoves[] = {{NavigationAction::Up, engine::FocusMove::Up},
+                  {NavigationAction::Down, engine::FocusMove::Down},
+                  {NavigationAction::Left, engine::FocusMove::Left},
+                  {NavigationAction::Right, engine::FocusMove::Right},
+                  {NavigationAction::Next, engine::FocusMove::Next},
+                  {NavigationAction::Previous, engine::FocusMove::Previous}};
     for (const auto& [action, move] : kMoves)
         for (int i = 0; i < input.GetNavigationCount(action); ++i) events->MoveFocus(move);
 
@@ -74,9 +80,11 @@ void FocusNavigator::Update() {
 engine::GameObject* FocusNavigator::FocusScope() const {
     // A dialog or the options panel blocks touches to everything under it: the whole screen
     // then holds only their controls.
-    if (const ModalPanelController* dialog = ModalPanelController::Instance(); dialog != nullptr && dialog->IsShowing())
+    if (const ModalPanelController* dialog = ModalPanelController::Instance();
+        dialog != nullptr && dialog->IsShowing())
         return nullptr;
-    if (const OptionsPanelController* options = OptionsPanelController::Instance(); options != nullptr && options->IsOpen())
+    if (const OptionsPanelController* options = OptionsPanelController::Instance();
+        options != nullptr && options->IsOpen())
         return nullptr;
     const int open = OpenPanelIndex();
     const UIController* ui = UIController::Instance();
@@ -118,7 +126,8 @@ void FocusNavigator::StepPanel(int delta) {
 ClickHandle* FocusNavigator::HandleOf(Buildings building) const {
     for (const auto& object : world().scene().objects()) {
         if (object->isDestroyed()) continue;
-        if (auto* handle = object->GetComponent<ClickHandle>(); handle != nullptr && handle->building == building)
+        if (auto* handle = object->GetComponent<ClickHandle>();
+            handle != nullptr && handle->building == building)
             return handle;
     }
     return nullptr;

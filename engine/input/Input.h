@@ -17,7 +17,19 @@ class World;
 // move the focus; Submit presses the focused control; Confirm presses it or, with nothing in
 // focus, does what Tap does; Tap is the game's one-key action on the scene; the tabs step
 // through the panels of what is open.
-enum class NavigationAction { Up, Down, Left, Right, Next, Previous, Submit, Confirm, Tap, NextTab, PreviousTab };
+enum class NavigationAction {
+    Up,
+    Down,
+    Left,
+    Right,
+    Next,
+    Previous,
+    Submit,
+    Confirm,
+    Tap,
+    NextTab,
+    PreviousTab
+};
 inline constexpr int kNavigationActionCount = 11;
 static_assert(static_cast<int>(NavigationAction::PreviousTab) + 1 == kNavigationActionCount,
               "a new NavigationAction goes before PreviousTab's count: update kNavigationActionCount");

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

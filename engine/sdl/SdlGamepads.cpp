@@ -100,19 +100,37 @@ void SdlGamepads::Button(Pad& pad, std::uint8_t button, bool down, Input& input,
             Hold(pad.dpad, kNone, input, nowMs);
     };
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad(NavigationAction::Up); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad(NavigationAction::Down); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad(NavigationAction::Left); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad(NavigationAction::Right); return;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            dpad(NavigationAction::Up);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            dpad(NavigationAction::Down);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            dpad(NavigationAction::Left);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            dpad(NavigationAction::Right);
+            return;
+        default:
+            break;
     }
     if (!down) return;
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: input.NavigationPressed(NavigationAction::Confirm); return;
-        case SDL_CONTROLLER_BUTTON_B: input.BackPressed(); return;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: input.NavigationPressed(NavigationAction::PreviousTab); return;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: input.NavigationPressed(NavigationAction::NextTab); return;
-        default: return;
+        case SDL_CONTROLLER_BUTTON_A:
+            input.NavigationPressed(NavigationAction::Confirm);
+            return;
+        case SDL_CONTROLLER_BUTTON_B:
+            input.BackPressed();
+            return;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            input.NavigationPressed(NavigationAction::PreviousTab);
+            return;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            input.NavigationPressed(NavigationAction::NextTab);
+            return;
+        default:
+            return;
     }
 }
 

@@ -174,7 +174,9 @@ Selectable* EventSystem::focused() const {
     return Alive(focus_) ? focus_->GetComponent<Selectable>() : nullptr;
 }
 
-void EventSystem::SetFocus(Selectable* selectable) { focus_ = selectable ? &selectable->gameObject() : nullptr; }
+void EventSystem::SetFocus(Selectable* selectable) {
+    focus_ = selectable ? &selectable->gameObject() : nullptr;
+}
 
 bool EventSystem::MoveFocus(FocusMove move) {
     Selectable* current = focused();
@@ -211,7 +213,7 @@ void EventSystem::ForgetUnreachableFocus() {
         focus_ = nullptr;
         return;
     }
-    if (FocusTargets::IndexOf(FocusTargets::Gather(world(), focusScope, current), current) < 0) focus_ = nullptr;
+    if (!FocusTargets::CanKeep(world(), focusScope, *current)) focus_ = nullptr;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -43,10 +44,14 @@ bool Reaches(const std::vector<UiNode>& nodes, Vector2 point, const Rect& screen
 
 Vector2 Towards(FocusMove move) {
     switch (move) {
-        case FocusMove::Up: return {0.0f, 1.0f};
-        case FocusMove::Down: return {0.0f, -1.0f};
-        case FocusMove::Left: return {-1.0f, 0.0f};
-        default: return {1.0f, 0.0f};
+        case FocusMove::Up:
+            return {0.0f, 1.0f};
+        case FocusMove::Down:
+            return {0.0f, -1.0f};
+        case FocusMove::Left:
+            return {-1.0f, 0.0f};
+        default:
+            return {1.0f, 0.0f};
     }
 }
 
@@ -80,31 +85,49 @@ int Nearest(const std::vector<FocusTarget>& targets, int current, Vector2 way, c
     return best;
 }
 
+Rect ScreenRect(World& world) {
+    const Screen& display = Screen::Of(world);
+    return {0.0f, 0.0f, static_cast<float>(display.width()), static_cast<float>(display.height())};
+}
+
+// The node's control as a target, when it is one: interactable (or `keep`), inside the scope, and
+// reachable by a touch at its centre or, scrolled out of its list's view, through the list.
+std::optional<FocusTarget> Candidate(const std::vector<UiNode>& nodes, const UiNode& node, const Rect& screen,
+                                     const GameObject* scope, const Selectable* keep) {
+    GameObject& object = node.rect->gameObject();
+    auto* selectable = object.GetComponent<Selectable>();
+    if (selectable == nullptr || node.alpha <= 0.0f) return std::nullopt;
+    if (selectable != keep && (!selectable->interactable() || !node.interactable)) return std::nullopt;
+    if (!IsUnder(object, scope)) return std::nullopt;
+    ScrollView* list = FindUp<ScrollView>(object);
+    bool reached = Reaches(nodes, node.screen.center(), screen, object);
+    if (!reached && list != nullptr && node.clipped)
+        reached = Reaches(nodes, list->ViewScreenRect().center(), screen, list->gameObject());
+    if (!reached) return std::nullopt;
+    return FocusTarget{selectable, node.screen, list};
+}
+
 }  // namespace
 
 std::vector<FocusTarget> FocusTargets::Gather(World& world, const GameObject* scope, const Selectable* keep) {
     std::vector<UiNode> nodes;
     UiLayout::Build(world, nodes);
-    const Screen& display = Screen::Of(world);
-    const Rect screen{0.0f, 0.0f, static_cast<float>(display.width()), static_cast<float>(display.height())};
+    const Rect screen = ScreenRect(world);
     std::vector<FocusTarget> targets;
-    for (const UiNode& node : nodes) {
-        GameObject& object = node.rect->gameObject();
-        auto* selectable = object.GetComponent<Selectable>();
-        if (selectable == nullptr || node.alpha <= 0.0f) continue;
-        if (selectable != keep && (!selectable->interactable() || !node.interactable)) continue;
-        if (!IsUnder(object, scope)) continue;
-        ScrollView* list = FindUp<ScrollView>(object);
-        bool reached = Reaches(nodes, node.screen.center(), screen, object);
-        if (!reached && list != nullptr && node.clipped) {
-            // Out of the list's view: reachable once scrolled, if the list itself can be touched.
-            const Rect view = list->ViewScreenRect();
-            reached = Reaches(nodes, view.center(), screen, list->gameObject());
-        }
-        if (reached) targets.push_back(FocusTarget{selectable, node.screen, list});
-    }
+    for (const UiNode& node : nodes)
+        if (auto target = Candidate(nodes, node, screen, scope, keep)) targets.push_back(*target);
     std::stable_sort(targets.begin(), targets.end(), ReadsBefore);
     return targets;
+}
+
+bool FocusTargets::CanKeep(World& world, const GameObject* scope, const Selectable& selectable) {
+    std::vector<UiNode> nodes;
+    UiLayout::Build(world, nodes);
+    const Rect screen = ScreenRect(world);
+    for (const UiNode& node : nodes)
+        if (&node.rect->gameObject() == &selectable.gameObject())
+            return Candidate(nodes, node, screen, scope, &selectable).has_value();
+    return false;
 }
 
 int FocusTargets::IndexOf(const std::vector<FocusTarget>& targets, const Selectable* selectable) {

@@ -16,8 +16,8 @@ class World;
 // One control a touch could reach right now.
 struct FocusTarget {
     Selectable* selectable = nullptr;
-    Rect screen;                  // where it is, even when scrolled out of its list's view
-    ScrollView* list = nullptr;   // the scroll list that holds it, if any
+    Rect screen;                 // where it is, even when scrolled out of its list's view
+    ScrollView* list = nullptr;  // the scroll list that holds it, if any
 };
 
 enum class FocusMove { Up, Down, Left, Right, Next, Previous };
@@ -31,7 +31,11 @@ public:
     // counts while the list itself can be reached, since the list can be scrolled to it.
     // `keep` counts even while not interactable: the control in focus stays where it is when it
     // turns off (a buy button the balance no longer covers), so the next move starts there.
-    static std::vector<FocusTarget> Gather(World& world, const GameObject* scope, const Selectable* keep = nullptr);
+    static std::vector<FocusTarget> Gather(World& world, const GameObject* scope,
+                                           const Selectable* keep = nullptr);
+    // Whether the control in focus may stay there: Gather's test for that one control, with it as
+    // `keep`.
+    static bool CanKeep(World& world, const GameObject* scope, const Selectable& selectable);
     // Where the move leads from `current` (an index into `targets`, or -1 for none): the next or
     // previous in reading order, wrapping round; or the nearest control whose centre lies that
     // way, -1 when there is none. From no focus every move starts at the first (Previous: the

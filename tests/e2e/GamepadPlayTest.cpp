@@ -32,7 +32,8 @@ bool PanelOut(int index) {
 }
 
 bool IsUnder(const engine::Selectable* focused, const engine::GameObject* row) {
-    for (const engine::Transform* t = focused ? &focused->gameObject().transform() : nullptr; t; t = t->parent())
+    for (const engine::Transform* t = focused ? &focused->gameObject().transform() : nullptr; t;
+         t = t->parent())
         if (&t->gameObject() == row) return true;
     return false;
 }
@@ -72,7 +73,8 @@ TEST_F(GamepadPlay, AShoulderButtonTheDpadAndTheStickReachABuyButtonAndABuys) {
     const engine::Button* buy = ui.PartRows[3].button;
 
     Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    ASSERT_TRUE(keys.RunUntil([] { return PanelOut(0); })) << "from the overview: the first panel, the car parts";
+    ASSERT_TRUE(keys.RunUntil([] { return PanelOut(0); }))
+        << "from the overview: the first panel, the car parts";
     keys.Idle(1.0f);
 
     // The d-pad goes down a row at a time; the stick, pushed past its dead zone, as well.
@@ -81,7 +83,8 @@ TEST_F(GamepadPlay, AShoulderButtonTheDpadAndTheStickReachABuyButtonAndABuys) {
     keys.Frame();
     pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     keys.Frame();
-    for (int i = 0; i < 20 && !IsUnder(keys.Focused(), ui.PartRows[3].row); ++i) Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    for (int i = 0; i < 20 && !IsUnder(keys.Focused(), ui.PartRows[3].row); ++i)
+        Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     ASSERT_TRUE(IsUnder(keys.Focused(), ui.PartRows[3].row));
     pad->Axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
     keys.Frame();

@@ -47,14 +47,16 @@ TEST(KeyboardPlay, ADigitOpensThePartsTheArrowsReachABuyButtonAndEnterBuys) {
     const engine::Button* buy = ui.PartRows[5].button;
 
     keys.Key(SDLK_1);
-    ASSERT_TRUE(keys.RunUntil([] { return PanelOut(0); })) << "1 flies into the garage and slides the parts out";
+    ASSERT_TRUE(keys.RunUntil([] { return PanelOut(0); }))
+        << "1 flies into the garage and slides the parts out";
     EXPECT_EQ(keys.Focused(), nullptr) << "no ring until a focus key is used";
     keys.Idle(kSlideSeconds);
 
     // Down the list, row after row, to the sixth part's row (the list scrolls to it), then right
     // to its buy button.
     const auto inRow = [&](const engine::Selectable* focused) {
-        for (const engine::Transform* t = focused ? &focused->gameObject().transform() : nullptr; t; t = t->parent())
+        for (const engine::Transform* t = focused ? &focused->gameObject().transform() : nullptr; t;
+             t = t->parent())
             if (&t->gameObject() == ui.PartRows[5].row) return true;
         return false;
     };
@@ -63,7 +65,8 @@ TEST(KeyboardPlay, ADigitOpensThePartsTheArrowsReachABuyButtonAndEnterBuys) {
     for (int i = 0; i < 3 && keys.Focused() != buy; ++i) keys.Key(SDLK_RIGHT);
     ASSERT_EQ(keys.Focused(), buy);
     const engine::ScrollView* list = nullptr;
-    for (engine::Transform* t = &buy->gameObject().transform(); t != nullptr && list == nullptr; t = t->parent())
+    for (engine::Transform* t = &buy->gameObject().transform(); t != nullptr && list == nullptr;
+         t = t->parent())
         list = t->gameObject().GetComponent<engine::ScrollView>();
     ASSERT_NE(list, nullptr);
     const engine::Rect shown = list->ViewScreenRect(), button = ScreenRectOf(*buy);
@@ -109,9 +112,9 @@ TEST(KeyboardPlay, EachDigitOpensItsPanelLeavingTheBuildingItIsIn) {
         SDL_Keycode key;
         int panel;
         vantrel::Buildings building;
-    } steps[] = {{SDLK_2, 1, vantrel::Buildings::Garage},  {SDLK_1, 0, vantrel::Buildings::Garage},
-                 {SDLK_7, 6, vantrel::Buildings::Aero},    {SDLK_8, 7, vantrel::Buildings::Office},
-                 {SDLK_0, 9, vantrel::Buildings::Office},  {SDLK_KP_2, 1, vantrel::Buildings::Garage}};
+    } steps[] = {{SDLK_2, 1, vantrel::Buildings::Garage}, {SDLK_1, 0, vantrel::Buildings::Garage},
+                 {SDLK_7, 6, vantrel::Buildings::Aero},   {SDLK_8, 7, vantrel::Buildings::Office},
+                 {SDLK_0, 9, vantrel::Buildings::Office}, {SDLK_KP_2, 1, vantrel::Buildings::Garage}};
     for (const auto& step : steps) {
         keys.Key(step.key);
         EXPECT_TRUE(keys.RunUntil([&] { return PanelOut(step.panel); }, 15.0f)) << "key " << step.key;
@@ -119,7 +122,8 @@ TEST(KeyboardPlay, EachDigitOpensItsPanelLeavingTheBuildingItIsIn) {
     }
     // Page Down steps to the next tab, round the building's row and on to the next building.
     keys.Key(SDLK_PAGEDOWN);
-    EXPECT_TRUE(keys.RunUntil([] { return PanelOut(2); }, 15.0f)) << "past the garage's last tab: the paint garage";
+    EXPECT_TRUE(keys.RunUntil([] { return PanelOut(2); }, 15.0f))
+        << "past the garage's last tab: the paint garage";
     keys.Key(SDLK_PAGEUP);
     EXPECT_TRUE(keys.RunUntil([] { return PanelOut(1); }, 15.0f));
 }
@@ -137,7 +141,8 @@ TEST(KeyboardPlay, SpaceTapsTheCarAsAFingerDoes) {
     const int taps = stats.Stats.tapsOnCar;
     keys.Key(SDLK_SPACE);
     EXPECT_EQ(stats.Stats.tapsOnCar, taps + 1);
-    EXPECT_EQ(FocusNavigator::Instance()->OpenPanelIndex(), -1) << "a finger on the car pushes the panel away";
+    EXPECT_EQ(FocusNavigator::Instance()->OpenPanelIndex(), -1)
+        << "a finger on the car pushes the panel away";
     keys.Idle(1.0f);
     EXPECT_DOUBLE_EQ(ledger.researchPoints(), before + ledger.rppt) << "the plus text landed";
 }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LibraryLeaks.h"
 
 namespace testsupport {
 
@@ -21,7 +23,10 @@ public:
     explicit KeyboardAndPad(GameWorld& game) : game_(game) {}
 
     // Starts SDL's controller subsystem, for the tests that plug a pad in.
-    bool OpenGamepads(std::string& problem) { return gamepads.Open(problem); }
+    bool OpenGamepads(std::string& problem) {
+        libraryLeaks_.emplace();
+        return gamepads.Open(problem);
+    }
 
     // One frame: the input aged, `events` (SDL events a test makes) and SDL's own queue handed to
     // the mapper and the pads, then the game runs.
@@ -67,6 +72,12 @@ public:
         return events ? events->focused() : nullptr;
     }
 
+private:
+    // SDL's controller subsystem keeps a desktop-bus allocation past its end: ignored from the
+    // moment it starts until after it is closed (the pads go first, this after them).
+    std::optional<IgnoreLibraryLeaks> libraryLeaks_;
+
+public:
     engine::sdl::SdlInputMapper mapper;
     engine::sdl::SdlGamepads gamepads;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "tests/support/LibraryLeaks.h"
 #include "tests/support/VirtualPad.h"
 
 namespace {
@@ -18,6 +19,8 @@ using engine::sdl::SdlGamepads;
 using testsupport::VirtualPad;
 
 struct Pads {
+    // SDL's controller subsystem keeps a desktop-bus allocation past its end.
+    testsupport::IgnoreLibraryLeaks libraryLeaks;
     SdlGamepads gamepads;
     Input input;
     std::uint32_t now = 10'000;
@@ -66,7 +69,8 @@ TEST(SdlGamepads, PadsComeAndGoAndTheirButtonsBecomeActions) {
             pads.Frame();
             EXPECT_EQ(pads.input.backKeyDown(), c.action < 0) << c.button;
             for (int a = 0; a < engine::kNavigationActionCount; ++a)
-                EXPECT_EQ(pads.Count(static_cast<NavigationAction>(a)), a == c.action ? 1 : 0) << c.button << " " << a;
+                EXPECT_EQ(pads.Count(static_cast<NavigationAction>(a)), a == c.action ? 1 : 0)
+                    << c.button << " " << a;
             pad.Button(c.button, false);
             pads.Frame();
             EXPECT_FALSE(pads.input.backKeyDown());

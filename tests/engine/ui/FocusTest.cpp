@@ -20,7 +20,9 @@ using engine::FocusMove;
 using engine::FocusTargets;
 using engine::Vector2;
 
-engine::RectTransform& RectOf(engine::Component& c) { return *c.gameObject().GetComponent<engine::RectTransform>(); }
+engine::RectTransform& RectOf(engine::Component& c) {
+    return *c.gameObject().GetComponent<engine::RectTransform>();
+}
 
 // A 3x3 grid of 200x100 unit buttons (100x50 px on the 540x960 screen), named by row and
 // column ("B12": row 1, column 2), the top row highest on screen.
@@ -40,7 +42,8 @@ struct Grid : uitest::UiTestWorld {
     }
     std::vector<std::string> Names(const engine::GameObject* scope = nullptr) {
         std::vector<std::string> names;
-        for (const auto& t : FocusTargets::Gather(world, scope)) names.push_back(t.selectable->gameObject().name());
+        for (const auto& t : FocusTargets::Gather(world, scope))
+            names.push_back(t.selectable->gameObject().name());
         return names;
     }
     std::string Focused() {
@@ -51,7 +54,8 @@ struct Grid : uitest::UiTestWorld {
 
 TEST(Focus, TargetsAreTheReachableInteractableControlsInReadingOrder) {
     Grid ui;
-    EXPECT_EQ(ui.Names(), (std::vector<std::string>{"B00", "B01", "B02", "B10", "B11", "B12", "B20", "B21", "B22"}));
+    EXPECT_EQ(ui.Names(),
+              (std::vector<std::string>{"B00", "B01", "B02", "B10", "B11", "B12", "B20", "B21", "B22"}));
 
     ui.cell[0][1]->SetInteractable(false);
     ui.cell[2][2]->gameObject().SetActive(false);
@@ -76,11 +80,11 @@ TEST(Focus, EachMoveLeadsToTheNearestControlThatWayOrRoundTheReadingOrder) {
         FocusMove move;
         int to;
     } cases[] = {
-        {at(1, 1), FocusMove::Up, at(0, 1)},       {at(1, 1), FocusMove::Down, at(2, 1)},
-        {at(1, 1), FocusMove::Left, at(1, 0)},     {at(1, 1), FocusMove::Right, at(1, 2)},
-        {at(0, 0), FocusMove::Up, -1},             {at(2, 2), FocusMove::Right, -1},
-        {at(2, 2), FocusMove::Next, at(0, 0)},     {at(0, 0), FocusMove::Previous, at(2, 2)},
-        {at(0, 2), FocusMove::Next, at(1, 0)},     {-1, FocusMove::Down, at(0, 0)},
+        {at(1, 1), FocusMove::Up, at(0, 1)},   {at(1, 1), FocusMove::Down, at(2, 1)},
+        {at(1, 1), FocusMove::Left, at(1, 0)}, {at(1, 1), FocusMove::Right, at(1, 2)},
+        {at(0, 0), FocusMove::Up, -1},         {at(2, 2), FocusMove::Right, -1},
+        {at(2, 2), FocusMove::Next, at(0, 0)}, {at(0, 0), FocusMove::Previous, at(2, 2)},
+        {at(0, 2), FocusMove::Next, at(1, 0)}, {-1, FocusMove::Down, at(0, 0)},
         {-1, FocusMove::Previous, at(2, 2)},
     };
     for (const Case& c : cases)
@@ -93,7 +97,8 @@ TEST(Focus, EachMoveLeadsToTheNearestControlThatWayOrRoundTheReadingOrder) {
     RectOf(*ui.cell[0][2]).anchoredPosition = {300.0f, 150.0f};
     const auto moved = FocusTargets::Gather(ui.world, nullptr);
     const int centre = FocusTargets::IndexOf(moved, ui.cell[1][1]);
-    EXPECT_EQ(moved[static_cast<size_t>(FocusTargets::Step(moved, centre, FocusMove::Up))].selectable, ui.cell[0][1]);
+    EXPECT_EQ(moved[static_cast<size_t>(FocusTargets::Step(moved, centre, FocusMove::Up))].selectable,
+              ui.cell[0][1]);
 }
 
 TEST(Focus, SubmitClicksTheFocusedControlAndATouchTakesTheFocusAway) {
@@ -147,7 +152,8 @@ TEST(Focus, MovingDownAListScrollsEachRowIntoView) {
     engine::ScrollView& list = engine::UiFactory::CreateRowList(*ui.root, "List", 100.0f);
     RectOf(list).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 600.0f});
     std::vector<engine::Button*> rows;
-    for (int i = 0; i < 30; ++i) rows.push_back(&engine::UiFactory::CreateButton(*list.content, "Row" + std::to_string(i), ""));
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(&engine::UiFactory::CreateButton(*list.content, "Row" + std::to_string(i), ""));
     list.content->gameObject().GetComponent<engine::VerticalRowLayout>()->Apply();
     ASSERT_EQ(FocusTargets::Gather(ui.world, nullptr).size(), 30u) << "rows out of view still count";
     // A button just under the list's view, nearer to its bottom row than the next row is: the list
