@@ -22,6 +22,7 @@
 #include "scene/ConsentPanel.h"
 #include "scene/GameServicesScreens.h"
 #include "scene/Effects.h"
+#include "scene/FocusNavigation.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
@@ -146,6 +147,7 @@ void BuildGameScene(engine::World& world) {
     BuildTraffic(world, values);
     BuildNotificationsAndAnalytics(world);
     BuildAdverts(world, values);
+    AddFocusNavigation(world);
 }
 
 }  // namespace scene

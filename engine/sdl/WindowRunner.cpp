@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlBrowser.h"
 #include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -81,6 +82,8 @@ public:
         RememberWindowed();
         SyncSize();
         mapper_.RouteWheelToUiOf(&world_);
+        // Without pads the game plays as before, by touch, mouse and keys.
+        if (std::string problem; !gamepads_.Open(problem)) Log::Line("gamepads unavailable: " + problem);
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         // A screenshot run leaves nothing open behind it: its links stay recorded, as headless.
@@ -108,6 +111,7 @@ public:
                 Handle(event);
                 input = true;
             }
+            gamepads_.Update(input_, SDL_GetTicks());
             if (!running_) break;
             const auto now = Clock::now();
             if (input) lastActive = lastInput_ = now;
@@ -299,6 +303,7 @@ private:
                 break;
         }
         mapper_.Handle(event, input_);
+        gamepads_.Handle(event, input_, SDL_GetTicks());
     }
 
     const WindowOptions& options_;
@@ -307,6 +312,7 @@ private:
     World& world_;
     Input& input_;
     SdlInputMapper mapper_;
+    SdlGamepads gamepads_;
     bool running_ = true;
     bool paused_ = false;
     bool vsync_ = false;
