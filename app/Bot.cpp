@@ -73,6 +73,7 @@ void Bot::Drive(engine::World& world, float deltaTime) {
         return;
     }
     if (resetter_.Busy()) return;
+    if (adverts_.Watching(world, time_)) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
     if (const auto at = racer_.NextTouch(world, time_, tapInterval_)) {
         finger_.Tap(input, *at);

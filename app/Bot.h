@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/BotAdverts.h"
 #include "app/BotDialogs.h"
 #include "app/BotFinger.h"
 #include "app/BotShopper.h"
@@ -63,6 +64,7 @@ private:
     engine::Random random_;
     BotFinger finger_;
     BotDialogs dialogs_;
+    BotAdverts adverts_;  // --- Adverts ---
     BotShopper shopper_;
     Phase phase_ = Phase::Overview;
     vantrel::Buildings target_ = vantrel::Buildings::Garage;

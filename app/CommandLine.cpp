@@ -13,14 +13,18 @@
 #include "app/Bot.h"
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
+#include "app/GameServicesCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/SaveCommand.h"
 #include "app/WindowSettings.h"
+#include "engine/core/Application.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/prefs/BackupFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/AnalyticsLog.h"
 #include "engine/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 #include "scene/Sounds.h"
@@ -28,6 +32,9 @@
 namespace app {
 
 namespace {
+
+// The progress events of the game, in the data folder for the player to read or delete.
+constexpr const char* kAnalyticsFile = "analytics.log";
 
 struct Options {
     bool headless = false;
@@ -105,6 +112,19 @@ engine::sdl::WindowOptions WindowFor(const Options& options) {
     return window;
 }
 
+// The world of one game over the data folder's store: the store is opened for each, since a
+// restart (an imported game) ends the world that held the last one.
+bool PrepareWorld(engine::World& world, const std::filesystem::path& folder,
+                  std::unique_ptr<engine::SqlitePreferenceStore>& store) {
+    if (!store) store = OpenStore(folder, engine::RealClock().Now());
+    if (!store) return false;
+    world.SetPreferenceStore(std::move(store));
+    engine::BackupFolder::Of(world).SetFolder(folder / "backups");
+    engine::AnalyticsLog::Of(world).SetFile(folder / kAnalyticsFile);
+    scene::BuildGameScene(world);
+    return true;
+}
+
 int RunGame(const Options& options) {
     return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
         auto store = OpenStore(folder, engine::RealClock().Now());
@@ -113,10 +133,8 @@ int RunGame(const Options& options) {
             engine::sdl::WindowOptions window = WindowFor(options);
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
-            const auto build = [&](engine::World& world) {
-                world.SetPreferenceStore(std::move(store));
-                scene::BuildGameScene(world);
-            };
+            bool opened = true;
+            const auto build = [&](engine::World& world) { opened = PrepareWorld(world, folder, store) && opened; };
             bool saved = true;
             const auto leave = [&](engine::World& world) { saved = scene::EndGame(world); };
             // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
@@ -127,14 +145,18 @@ int RunGame(const Options& options) {
             }
             const std::jthread sounds = scene::SynthesiseSoundsAhead();
             const int code = engine::sdl::RunWindowed(window, build, leave);
+            if (!opened) return kExitFailure;
             return code == kExitDone && !saved ? kExitNotSaved : code;
         }
-        engine::World world;
-        world.SetPreferenceStore(std::move(store));
-        scene::BuildGameScene(world);
-        if (!options.bot) return RunHeadless(world, options.seconds);
-        Bot bot(options.seed.value_or(1));
-        return RunHeadless(world, options.seconds, &bot);
+        for (;;) {
+            engine::World world;
+            if (!PrepareWorld(world, folder, store)) return kExitFailure;
+            std::optional<Bot> bot;
+            if (options.bot) bot.emplace(options.seed.value_or(1));
+            const int code = RunHeadless(world, options.seconds, bot ? &*bot : nullptr);
+            if (!engine::Application::Of(world).restartRequested()) return code;
+            engine::Log::Line("Restarting the game");
+        }
     });
 }
 
@@ -173,6 +195,7 @@ int RunCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"bash"}));
     const BalanceCommand balance(cli);
     const SaveCommand save(cli, options.dataDir);
+    const GameServicesCommand services(cli, options.dataDir);
 
     try {
         cli.parse(argc, argv);
@@ -193,6 +216,7 @@ int RunCommandLine(int argc, char** argv) {
     engine::Log::OpenFile(engine::Log::DefaultFile());
     if (balance.chosen()) return balance.Run(std::cout);
     if (save.chosen()) return AssetsReady() ? save.Run(std::cout) : kExitFailure;
+    if (services.chosen()) return AssetsReady() ? services.Run(std::cout) : kExitFailure;
     if (options.seconds && !options.headless) return UsageError("--seconds needs --headless");
     if (options.after && !options.screenshot) return UsageError("--after needs --screenshot");
     if (options.seed && !options.bot) return UsageError("--seed needs --bot");

@@ -41,6 +41,8 @@ void Step(engine::World& world, Bot* bot) {
 }
 
 int Finish(engine::World& world, const Bot* bot) {
+    // A restart replaced the saved game: the old one must not be saved over it.
+    if (engine::Application::Of(world).restartRequested()) return kExitDone;
     const bool saved = scene::EndGame(world);
     if (bot != nullptr) std::cout << bot->Summary(world) << std::endl;
     return saved ? kExitDone : kExitNotSaved;
@@ -57,7 +59,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
             return kExitUsage;
         }
         const long long steps = std::max(1LL, std::llround(*seconds * kStepsPerSecond));
-        for (long long i = 0; i < steps && !engine::Application::Of(world).quitRequested(); ++i)
+        for (long long i = 0; i < steps && !engine::Application::Of(world).endRequested(); ++i)
             Step(world, bot);
         return Finish(world, bot);
     }
@@ -65,7 +67,7 @@ int RunHeadless(engine::World& world, std::optional<double> seconds, Bot* bot) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     auto next = std::chrono::steady_clock::now();
-    while (!stopRequested && !engine::Application::Of(world).quitRequested()) {
+    while (!stopRequested && !engine::Application::Of(world).endRequested()) {
         Step(world, bot);
         next += std::chrono::microseconds(1'000'000 / kStepsPerSecond);
         std::this_thread::sleep_until(next);

@@ -12,6 +12,7 @@
 #include "flow/RecordText.h"
 #include "flow/RecordValidation.h"
 #include "flow/SaveController.h"
+#include "flow/SaveTransfer.h"
 #include "scene/GameScene.h"
 
 namespace app {
@@ -25,12 +26,6 @@ using vantrel::SaveController;
 using Json = vantrel::record::Json;
 
 std::u16string KeyNamed(const std::string& name) { return engine::Utf8ToUtf16(name); }
-
-// A saved game's record: a JSON object with the two balances every record carries.
-bool IsRecord(const Json& json) {
-    return json.is_object() && json.contains("RP") && json["RP"].is_number() && json.contains("Money") &&
-           json["Money"].is_number();
-}
 
 }  // namespace
 
@@ -55,32 +50,15 @@ int SaveCommand::Export(std::ostream& out) const {
     return RunInDataFolder(*dataDir_, [&](const fs::path& folder) {
         const auto opened = OpenStore(folder, engine::RealClock().Now());
         if (!opened) return kExitFailure;
-        const char16_t scramble = scene::ReadSaveSettings().scrambleKey;
-        std::u16string key = KeyNamed(key_);
-        if (key_ == "newest") {
-            const auto newest = SaveController::NewestRecord(*opened, scramble);
-            if (!newest) {
-                engine::Log::Warning("vantrel: no saved game in " + folder.string());
-                return kExitFailure;
-            }
-            key = newest->key;
-        }
-        // The stored text itself, so members this version does not know are exported too.
-        const std::string name = engine::Utf16ToUtf8(key);
-        Json json = RecordText::Parse(SaveController::ReadText(*opened, key, scramble).value_or("")).json;
-        // What the load would repair is exported repaired, so that the export imports again.
-        for (const RecordValidation::Problem& problem : RecordValidation::Repair(json))
-            engine::Log::Line("vantrel: record " + name + ": " + problem.text + "; exported as the default");
-        if (json.is_discarded() || !IsRecord(json)) {
-            engine::Log::Warning("vantrel: no readable record under " + name + " in " + folder.string());
+        const std::u16string key = key_ == "newest" ? std::u16string() : KeyNamed(key_);
+        std::string problem;
+        const auto json =
+            vantrel::SaveTransfer::Export(*opened, scene::ReadSaveSettings().scrambleKey, key, problem);
+        if (!json) {
+            engine::Log::Warning("vantrel: " + problem + " in " + folder.string());
             return kExitFailure;
         }
-        if (const auto ghost = SaveController::ReadText(*opened, SaveController::KEY_GHOST, scramble)) {
-            if (const auto lap = SaveController::GhostLapFromJson(*ghost); lap && !lap->empty())
-                json[std::string(RecordValidation::GHOST_LAP_MEMBER)] =
-                    Json::parse(SaveController::GhostLapToJson(*lap));
-        }
-        out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+        out << json->dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         return 0;
     });
 }

@@ -17,6 +17,7 @@
 #include "flow/LoadedEverything.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "services/LanguageController.h"
@@ -99,6 +100,8 @@ void GameController::SetGameState(GameState value) {
         case GameState::None:
             // The offers tucked away for the drive come back.
             if (UIController* ui = UIController::Instance()) {
+                const AdController* ads = AdController::Instance();
+                if (ads != nullptr && ads->showingAdOffer) ui->SlideAdOffer(true);
                 if (showingRateOffer) ui->SlideRateOffer(true);
                 if (showingResetBonus) ui->SlideResetBonusOfferOut(true);
             }
@@ -192,8 +195,7 @@ void GameController::DoEndStuff() {
 }
 
 void GameController::OnApplicationPause(bool pause) {
-    // A scene without a save controller (nor, once adverts exist, an advert controller) has nothing
-    // to keep or pay out.
+    // A scene without a save controller has nothing to keep or pay out.
     if (SaveController::Instance() == nullptr) return;
     if (pause)
         DoEndStuff();
@@ -202,9 +204,10 @@ void GameController::OnApplicationPause(bool pause) {
 }
 
 void GameController::OnResume() {
-    // Not while a doubling advert is pending (nor, once adverts exist, while one is showing); not
-    // before a first pause in this run.
-    if (AdFromStart || prevDate.Year() < FIRST_YEAR) return;
+    // Not while an advert is showing or a doubling advert is pending (the advert's own pause and
+    // return); not before a first pause in this run.
+    const AdController* ads = AdController::Instance();
+    if ((ads != nullptr && ads->showingAd) || AdFromStart || prevDate.Year() < FIRST_YEAR) return;
     const engine::DateTime now = world().clock().Now();
     if (now <= prevDate || !LoadedEverything()) return;
     const MoneyController* ledger = MoneyController::Instance();
@@ -217,8 +220,8 @@ void GameController::OnResume() {
     // when closed; a shorter absence is credited at once.
     UIController* ui = UIController::Instance();
     if ((now - prevDate).TotalSeconds() >= WELCOME_DIALOG_AFTER && ui != nullptr)
-        // The doubling advert joins once the advert service exists.
-        ui->ShowEarnedPoints(StartRPReward, StartMoneyReward, false, false);
+        // The advert button only where a video can be had at all.
+        ui->ShowEarnedPoints(StartRPReward, StartMoneyReward, false, ads != nullptr && ads->AdsAvailable());
     else
         CreditWelcomeEarnings();
     if (StatsController* stats = StatsController::Instance()) stats->AddIncomeWhileGone(prevDate);
@@ -268,8 +271,12 @@ void GameController::GetStartAdReward() {
     UIController* ui = UIController::Instance();
     if (ui == nullptr) return;
     ui->SetLoadingAdPanelActive(true);
-    // No advert service yet: the video fails at once, which offers the single amounts.
-    ui->ShowEarnedPointsFromStartAd(false);
+    // The advert controller answers through the UI's ShowEarnedPointsFromStartAd: doubled when the
+    // video pays out, single when it is closed early or cannot be had.
+    if (AdController* ads = AdController::Instance())
+        ads->ShowVideoAd();
+    else
+        ui->ShowEarnedPointsFromStartAd(false);
 }
 
 void GameController::CancelAdReward() {

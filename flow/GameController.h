@@ -101,7 +101,7 @@ public:
     // and remembers when the player left.
     void DoEndStuff();
     // The earnings dialog's advert button: the welcome-back earnings wait for a rewarded video.
-    // Until the advert service exists the video never pays out, so the single amounts come at once.
+    // The advert controller answers with the doubled amounts, or the single ones when it cannot.
     void GetStartAdReward();
     // Giving up on that video: the single amounts.
     void CancelAdReward();

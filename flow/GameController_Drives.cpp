@@ -9,6 +9,7 @@
 #include "flow/GameController.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
+#include "services/GameServicesController.h"
 #include "ui/AnimationController.h"
 #include "ui/UIController.h"
 
@@ -221,7 +222,7 @@ engine::Routine GameController::DriveGhost() {
 void GameController::StopTimer() {
     if (driveElapsed < trackRecord) {
         trackRecord = driveElapsed;
-        // The leaderboard hears of the time once the game-services client exists.
+        if (GameServicesController* services = GameServicesController::Instance()) services->ReportTimeScore();
         if (OnTrackRecordBeaten.HasSubscribers()) OnTrackRecordBeaten.Invoke();
         SetObjectActive(newRecordText, true);
         ghostCarPositions = recordedCarPositions;

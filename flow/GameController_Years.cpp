@@ -9,10 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
+#include "flow/ResetConfirmations.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
 #include "quests/ShowHelpUI.h"
+#include "services/AdController.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/ExplosionController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
@@ -44,6 +47,14 @@ void GameController::ConfirmReset(bool resetYear) {
 
 engine::Routine GameController::StartConfirmation(bool resetYear) {
     co_await engine::WaitSeconds(CONFIRMATION_WAIT);
+    // The player has told this dialog not to ask again: the answer is yes.
+    const SaveController* save = SaveController::Instance();
+    const char16_t scramble = save != nullptr ? save->scrambleKey : u'\0';
+    if (!ResetConfirmations::Asks(world().prefs(), scramble, resetYear)) {
+        resetProgress = ResetProgress::Resetting;
+        StartRoutine(BeginResetGame(resetYear));
+        co_return;
+    }
     ModalPanelController* dialog = ModalPanelController::Instance();
     const LanguageController* language = LanguageController::Instance();
     // A dialog that is showing keeps the screen and drops this request, whose answers would then
@@ -65,13 +76,15 @@ engine::Routine GameController::StartConfirmation(bool resetYear) {
     }
     dialog->Choice(
         language->INGAME_ARE_YOU_SURE, text, nullptr, [this] { resetProgress = ResetProgress::None; },
-        [this, resetYear] {
+        [this, resetYear, dialog, scramble] {
             // A second tap on OK finds the dialog closed; only this one starts the reset.
             if (resetProgress != ResetProgress::Confirming) return;
+            if (dialog->DontAskAgainChosen()) ResetConfirmations::StopAsking(world().prefs(), scramble, resetYear);
             resetProgress = ResetProgress::Resetting;
             StartRoutine(BeginResetGame(resetYear));
         },
         0.0, 0.0, okText);
+    dialog->OfferDontAskAgain();
 }
 
 engine::Routine GameController::BeginResetGame(bool resetYear) {
@@ -108,8 +121,10 @@ engine::Routine GameController::ResetGame(bool resetYear) {
         ++noOfResetsInYear;
     }
     co_await engine::NextFrame();
-    // 2.-3. The adverts' routines and their reset join here once the advert service exists.
+    // 2.-3. The adverts' routines stopped and their flags cleared, then this controller's.
+    if (AdController* ads = AdController::Instance()) ads->ResetGame();
     Reset();
+    if (PluginsController* plugins = PluginsController::Instance()) plugins->RegisterReset();
     co_await engine::NextFrame();
     // 4. The offers tucked away (the quest notification joins with the quests).
     UIController* ui = UIController::Instance();
@@ -138,7 +153,8 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     co_await engine::NextFrame();
-    // 10. The next advert offer and a new quest join with their controllers.
+    // 10. The next advert offer (a new quest joins with its controller).
+    if (AdController* ads = AdController::Instance()) ads->WaitForNewAd();
     co_await engine::NextFrame();
     // 11. The new team is kept at once: a quit now cannot bring the old one back.
     if (SaveController* save = SaveController::Instance()) save->Save(false, false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vantrel::record {
@@ -19,6 +21,15 @@ using Json = nlohmann::ordered_json;
 
 template <class T>
 concept Record = requires(T& record) { T::Visit(record, [](std::string_view, auto&) {}); };
+
+// A field with a saved form of its own (a list, say), which it writes and checks itself: FromJson
+// gives nullopt for a value it could not have written, and RULE says what it must be.
+template <class T>
+concept JsonCoded = requires(const T& value, const Json& json) {
+    { T::ToJson(value) } -> std::same_as<Json>;
+    { T::FromJson(json) } -> std::same_as<std::optional<T>>;
+    { T::RULE } -> std::convertible_to<const char*>;
+};
 
 template <class T>
 Json Write(const T& value);
@@ -31,6 +42,8 @@ template <class T>
 Json ToValue(const T& value) {
     if constexpr (Record<T>) {
         return Write(value);
+    } else if constexpr (JsonCoded<T>) {
+        return T::ToJson(value);
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else {
@@ -97,6 +110,8 @@ template <class T>
 void FromValue(const Json& json, T& value) {
     if constexpr (Record<T>) {
         if (json.is_object()) Read(json, value);
+    } else if constexpr (JsonCoded<T>) {
+        if (auto read = T::FromJson(json)) value = std::move(*read);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (json.is_boolean()) value = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {

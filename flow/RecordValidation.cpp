@@ -174,6 +174,8 @@ const char* Refusal(const Json& value, Range range) {
     } else if constexpr (std::is_same_v<Field, std::string>) {
         // A number beyond a double reads as a marked text: it is still no text.
         return value.is_string() && !RecordText::OverflowedNumber(value) ? nullptr : "must be a text";
+    } else if constexpr (record::JsonCoded<Field>) {
+        return Field::FromJson(value) ? nullptr : Field::RULE;
     } else {
         return value.is_object() ? nullptr : "must be a record (a JSON object)";
     }

@@ -48,7 +48,7 @@ public:
     static std::optional<Problem> CheckGhostLap(const record::Json& json, GhostLap& lap);
     // Whether the balances and every yield of the record, over a day, stay finite: a day of the
     // saved rates on top of the balances, and the rates its levels and bonuses give. Builds a
-    // small world of its own, so call it where no game runs (an import, the fuzz target).
+    // small world of its own, which a running game beside it neither hears nor feels.
     static std::optional<Problem> CheckEarnings(const SaveClass& record);
 
     struct Import {

@@ -2,7 +2,6 @@
 // them, and every yield they give over a day held against the largest double.
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 
 #include "economy/DynoBuilding.h"
@@ -89,6 +88,33 @@ int LevelOf(const SaveClass& record, std::string_view member) {
     return find(SaveClass::SPONSOR_LEVEL_NAMES, record.sponsorLevels).value_or(0);
 }
 
+// While it lives, the items' static events reach no one and the parts' shared totals are the
+// running game's again afterwards: what the check's own items do stays in its own world.
+class QuietGame {
+public:
+    QuietGame()
+        : parts_(Part::OnPartLevelChanged.Mute()),
+          buildings_(Building::OnBuildingLevelChanged.Mute()),
+          sponsors_(Sponsor::OnSponsorBought.Mute()),
+          people_(Person::OnPersonBought.Mute()) {}
+    QuietGame(const QuietGame&) = delete;
+    QuietGame& operator=(const QuietGame&) = delete;
+    ~QuietGame() {
+        Part::totalWeight = totalWeight_;
+        Part::onePartMultiplier = onePartMultiplier_;
+        Part::totalSpeedBonus = totalSpeedBonus_;
+    }
+
+private:
+    Part::OnPartLevelChangedEvent::Muted parts_;
+    Building::OnBuildingLevelChangedEvent::Muted buildings_;
+    Sponsor::OnSponsorBoughtEvent::Muted sponsors_;
+    Person::OnPersonBoughtEvent::Muted people_;
+    float totalWeight_ = Part::totalWeight;
+    float onePartMultiplier_ = Part::onePartMultiplier;
+    float totalSpeedBonus_ = Part::totalSpeedBonus;
+};
+
 }  // namespace
 
 std::optional<RecordValidation::Problem> RecordValidation::CheckEarnings(const SaveClass& record) {
@@ -104,9 +130,9 @@ std::optional<RecordValidation::Problem> RecordValidation::CheckEarnings(const S
         }
     }
 
-    assert(engine::World::Current() == nullptr &&
-           "CheckEarnings builds a world of its own: call it outside a game");
-    // The items as the load makes them (FillItems), in a world that has only what they read.
+    // The items as the load makes them (FillItems), in a world that has only what they read; a
+    // running game (an import from the clipboard) neither hears them nor sees its totals change.
+    const QuietGame quiet;
     engine::World world;
     engine::GameObject& object = world.scene().CreateObject("RecordEarnings");
     GameController& game = object.AddComponent<GameController>();

@@ -16,9 +16,12 @@
 #include "flow/RecordJson.h"
 #include "flow/RecordText.h"
 #include "flow/StatsController.h"
+#include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
+#include "services/GameServicesController.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 
@@ -50,6 +53,8 @@ void SaveController::Save(bool isAuto, bool first) {
         return;
     }
     RefreshRecord();
+    if (PluginsController* plugins = PluginsController::Instance(); plugins != nullptr && !isAuto)
+        plugins->RegisterRPValue(false, sc.stats.totalRPEarned, sc.stats.totalMoneyEarned);
     engine::PreferenceStore& store = world().prefs();
     const std::u16string_view key = !isAuto ? KEY_MANUAL : first ? KEY_AUTO_FIRST : KEY_AUTO_SECOND;
     WriteRecord(store, key, sc, scrambleKey);
@@ -60,6 +65,11 @@ void SaveController::Save(bool isAuto, bool first) {
         SaveWorked();
     else
         SaveFailed(store.saveProblem());
+    // The leaderboards follow the totals at every save point, resets' and the game's end included.
+    if (GameServicesController* services = GameServicesController::Instance()) {
+        services->ReportRPScore();
+        services->ReportMoneyScore();
+    }
 }
 
 void SaveController::SaveFailed(const std::string& problem) {
@@ -113,6 +123,7 @@ void SaveController::RefreshRecord() {
         sc.PaintJobNumber = registry->paintJobNumber;
     }
     if (const StatsController* statistics = StatsController::Instance()) sc.stats = statistics->Stats;
+    if (const AdController* ads = AdController::Instance()) sc.lastTimeAdShowed = ads->lastTimeAdShown.ToIso8601();
     if (const SteamClickHandle* steam = SteamClickHandle::Instance()) sc.FoundSteam = steam->foundSteam;
     if (const CameraMoveController* camera = CameraMoveController::Instance()) {
         const engine::Vector3 position = camera->cameraPosition();

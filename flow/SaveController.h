@@ -122,6 +122,10 @@ private:
     std::vector<std::u16string_view> unreadableKeys_;
     bool copyOwed_ = false;     // something unreadable is in the store and not yet copied aside
     bool failureTold_ = false;  // the player has heard of the current run of failed saves
+    // --- Analytics hooks ---
+    // The totals earned, and the tag of a player who began with a recent version.
+    void ReportLoadToPlugins();
+    // --- end of analytics hooks ---
 };
 
 }  // namespace vantrel

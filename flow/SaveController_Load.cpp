@@ -21,9 +21,11 @@
 #include "engine/core/Utf16.h"
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
+#include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/LanguageController.h"
+#include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 #include "ui/UIController.h"
@@ -163,6 +165,7 @@ void SaveController::FillValues(bool newGame) {
     FillTutorial(newGame);
     OfferDriveAfterLoad();
     FillGraphics(newGame);
+    ReportLoadToPlugins();
 
     loadedEverything = true;
     if (newGame) return;
@@ -222,6 +225,10 @@ void SaveController::FillGameController(bool newGame) {
     PlaceCamera(newGame);
     game->ratedGame = sc.ratedGame;
     game->SetClickedYear(sc.clickedYear);
+    if (AdController* ads = AdController::Instance())
+        ads->lastTimeAdShown = newGame ? world().clock().Now()
+                                       : engine::DateTime::ParseIso8601(sc.lastTimeAdShowed)
+                                             .value_or(engine::DateTime::MinValue());
     const StateController* registry = StateController::Instance();
     if (game->Hand3D != nullptr && registry != nullptr && registry->Gearbox->Level() > 0)
         game->Hand3D->SetActive(true);
@@ -297,5 +304,15 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
         ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
     if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
+
+// --- Analytics hooks ---
+void SaveController::ReportLoadToPlugins() {
+    PluginsController* plugins = PluginsController::Instance();
+    if (plugins == nullptr) return;
+    const StatsController* stats = StatsController::Instance();
+    if (stats != nullptr) plugins->RegisterRPValue(true, stats->Stats.totalRPEarned, stats->Stats.totalMoneyEarned);
+    if (StartedWithVer25Up) plugins->TagPlayer();
+}
+// --- end of analytics hooks ---
 
 }  // namespace vantrel

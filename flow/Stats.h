@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "economy/Constants.h"
+#include "flow/StatsHistory.h"
 
 namespace vantrel {
 
@@ -27,6 +28,9 @@ struct Stats {
     float timeSpentInGame = 0;  // seconds
     std::array<double, Constants::PARTS_COUNT> partTotalRP{};          // by Parts value
     std::array<double, Constants::SPONSORS_COUNT> sponsorTotalMoney{};  // by sponsor ID
+    // The rates and balances over the career, for the graphs. Saves from before it have none:
+    // their history starts empty.
+    StatsHistory history;
 
     // The saved member names, in Parts order. The front suspension's name is as old saves spell it.
     static constexpr std::array<std::string_view, Constants::PARTS_COUNT> PART_TOTAL_NAMES = {
@@ -60,6 +64,7 @@ struct Stats {
         v("timeSpentInGame", s.timeSpentInGame);
         for (size_t i = 0; i < PART_TOTAL_NAMES.size(); ++i) v(PART_TOTAL_NAMES[i], s.partTotalRP[i]);
         for (size_t i = 0; i < SPONSOR_TOTAL_NAMES.size(); ++i) v(SPONSOR_TOTAL_NAMES[i], s.sponsorTotalMoney[i]);
+        v("history", s.history);
     }
 };
 

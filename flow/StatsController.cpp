@@ -9,6 +9,7 @@
 
 #include "economy/Building.h"
 #include "economy/Extensions.h"
+#include "economy/MoneyController.h"
 #include "economy/OfficeBuilding.h"
 #include "economy/Part.h"
 #include "economy/Sponsor.h"
@@ -123,6 +124,7 @@ void StatsController::RunPhase(int phase) {
             const float cycle = SecondsSince(stamps_[0]);
             Stats.timeSpentInGame += cycle;
             AccrueParts(Parts::FrontTires, Parts::Cooling, cycle);
+            SampleHistory(cycle);
             break;
         }
         case 1:
@@ -169,6 +171,14 @@ void StatsController::AccrueSponsors(int firstID, int lastID, float seconds) {
     for (const Sponsor* sponsor : registry->AllSponsors)
         if (sponsor->ID >= firstID && sponsor->ID <= lastID)
             Stats.sponsorTotalMoney[static_cast<size_t>(sponsor->ID)] += sponsor->CurrentMPS() * seconds;
+}
+
+// The cycle is counted at the rates and balances at its end: a purchase shows a minute later at
+// the latest, and no frame pays for more than one sample.
+void StatsController::SampleHistory(float seconds) {
+    const MoneyController* ledger = MoneyController::Instance();
+    if (ledger == nullptr) return;
+    Stats.history.Add(seconds, {ledger->rpps, ledger->mps, ledger->researchPoints(), ledger->money()});
 }
 
 void StatsController::AddIncomeWhileGone(engine::DateTime old) {

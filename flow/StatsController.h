@@ -101,6 +101,7 @@ private:
     float SecondsSince(engine::DateTime& stamp);
     void AccrueParts(Parts first, Parts last, float seconds);
     void AccrueSponsors(int firstID, int lastID, float seconds);
+    void SampleHistory(float seconds);
 
     // When each phase last counted, on the clock.
     std::array<engine::DateTime, PHASES> stamps_;

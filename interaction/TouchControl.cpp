@@ -41,6 +41,11 @@ void TouchControl::Update() {
     }
 }
 
+void TouchControl::TapObject(engine::GameObject* object, engine::Vector2 screen) {
+    if (OnTouchStart.HasSubscribers() && object != nullptr) OnTouchStart.Invoke(object, screen);
+    if (OnTouch.HasSubscribers()) OnTouch.Invoke(object, screen);
+}
+
 bool TouchControl::OverUI(int fingerId) const {
     const auto* events = engine::Instance<engine::EventSystem>();
     return events != nullptr && events->IsPointerOverUI(fingerId);

@@ -46,6 +46,10 @@ public:
     OnBackButtonPressedEvent OnBackButtonPressed;
 
     // Every layer but 8: objects on layer 8 are invisible to taps (they only catch touch effects).
+    // A tap from a key or a gamepad on a scene object seen at `screen`: the events of a finger
+    // that went down on it and lifted without moving (touch start, then touch).
+    void TapObject(engine::GameObject* object, engine::Vector2 screen);
+
     static constexpr std::uint32_t TAP_LAYER_MASK = ~(1u << 8);
     static constexpr float RAY_LENGTH = 2000.0f;
 

@@ -14,20 +14,25 @@
 #include "interaction/CarClickHandle.h"
 #include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
+#include "scene/Adverts.h"
 #include "scene/BuildingPanels.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
+#include "scene/GameServicesScreens.h"
 #include "scene/Effects.h"
+#include "scene/FocusNavigation.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/Interaction.h"
 #include "scene/ListSnapping.h"
 #include "scene/ModalPanel.h"
+#include "scene/NotificationsAndAnalytics.h"
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
 #include "scene/RowIcons.h"
+#include "scene/SavesPanel.h"
 #include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -36,6 +41,7 @@
 #include "scene/StatsScreen.h"
 #include "scene/Traffic.h"
 #include "services/LanguageController.h"
+#include "services/NotificationController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
 #include "ui/ModalPanelController.h"
@@ -59,6 +65,9 @@ SaveSettings ReadSaveSettings() { return SaveSettingsFrom(LoadSceneValues()); }
 
 bool EndGame(engine::World& world) {
     if (auto* game = world.FindInstance<vantrel::GameController>()) game->DoEndStuff();
+    // Quitting is leaving too: the notifications wait in the store for the desktop, or the next start.
+    if (auto* notifications = world.FindInstance<vantrel::NotificationController>())
+        notifications->ScheduleNotifications();
     const auto* save = world.FindInstance<vantrel::SaveController>();
     if (save == nullptr || !save->lastSaveFailed) return true;
     // The last word the player gets: there is no later save point to try again at.
@@ -101,6 +110,8 @@ void BuildGameScene(engine::World& world) {
     BuildHud(world, values);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
+    BuildGameServicesScreens(world, values);
+    BuildSavesPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();
@@ -134,6 +145,9 @@ void BuildGameScene(engine::World& world) {
     BuildDrives(world, values);
     AddSecondCar(world);
     BuildTraffic(world, values);
+    BuildNotificationsAndAnalytics(world);
+    BuildAdverts(world, values);
+    AddFocusNavigation(world);
 }
 
 }  // namespace scene

@@ -48,8 +48,12 @@ constexpr float LANGUAGE_WIDTH = 255.0f, LANGUAGE_HEIGHT = 104.0f, LANGUAGE_GAP 
 constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_GAP;
 constexpr float SERVICES_TOP = LANGUAGES_TOP + LANGUAGES_HEIGHT + 34.0f, SERVICES_HEIGHT = 120.0f;
 constexpr float BOTTOM_MARGIN = 44.0f;
-constexpr float BOX_HEIGHT = LANGUAGES_TOP + LANGUAGES_HEIGHT + BOTTOM_MARGIN;
-constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN;
+// --- Saves and backups ---
+// The saves button's row at the box's foot, below whatever rows are shown above it.
+constexpr float SAVES_ROW = 34.0f + 120.0f;
+// --- end of saves and backups ---
+constexpr float BOX_HEIGHT = LANGUAGES_TOP + LANGUAGES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
+constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
 constexpr float GEAR_SIZE = 100.0f;
 
 const Color kBox = ColorFromHex(0x16213A);
@@ -267,6 +271,14 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
                      "Interface.Leaderboards"))
         .anchoredPosition = Vector2((serviceSize.x + 30.0f) / 2.0f, 0.0f);
     services.gameObject().SetActive(false);
+
+    // --- Saves and backups ---
+    // Opens the saves panel (scene/SavesPanel.cpp wires it); anchored to the foot, so it stays
+    // under the services row when that shows.
+    engine::Button& saves = BoxButton(box, "Saves", "", ColorFromHex(0x2F80ED),
+                                      Vector2(ROW_WIDTH, SAVES_ROW - 34.0f), "Saves.OpenButton");
+    RectOf(saves).Place(Vector2(0.5f, 0.0f), Vector2(0.0f, BOTTOM_MARGIN), Vector2(ROW_WIDTH, SAVES_ROW - 34.0f));
+    // --- end of saves and backups ---
 
     controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
     BuildGear(world, [&controller] { controller.Open(); });

@@ -31,6 +31,9 @@ inline constexpr const char* kSnowToggle = "Options/Panel/Box/Graphics/Snow";
 inline constexpr const char* kLanguages = "Options/Panel/Box/Languages";
 // The achievements and leaderboards buttons, hidden until the game services are there.
 inline constexpr const char* kServices = "Options/Panel/Box/Services";
+// --- Saves and backups ---
+inline constexpr const char* kSavesButton = "Options/Panel/Box/Saves";
+// --- end of saves and backups ---
 
 // The panel, closed, on its own canvas between the HUD and the modal dialog, its gear on the HUD's
 // counters bar (built before), and the two option controllers wired to its widgets.

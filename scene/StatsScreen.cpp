@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/StatsController.h"
+#include "scene/StatsGraphView.h"
 #include "scene/UiKit.h"
 
 namespace scene {
@@ -22,14 +24,37 @@ using engine::Vector2;
 using kit::RectOf;
 
 constexpr float ROW_HEIGHT = 96.0f;  // 48 px at 540x960: a finger can start a scroll on any row
+constexpr float ROW_SPACING = 4.0f;
 constexpr int FIRST_PART_LINE = 18;  // where Lines puts the front tires
+// The list's rows are all one height: the graphs at its head take the place of this many, laid
+// over the first of them.
+constexpr int GRAPH_ROWS = static_cast<int>((kStatsGraphsHeight + ROW_SPACING) / (ROW_HEIGHT + ROW_SPACING));
+static_assert(GRAPH_ROWS * (ROW_HEIGHT + ROW_SPACING) - ROW_SPACING == kStatsGraphsHeight,
+              "the graphs' block must span whole rows of the list");
+
+void AddGraphs(engine::ScrollView& list) {
+    engine::Scene& scene = list.gameObject().scene();
+    engine::RectTransform* first = nullptr;
+    for (int i = 0; i < GRAPH_ROWS; ++i) {
+        engine::RectTransform& spacer =
+            engine::RectTransform::Create(scene, "GraphRow" + std::to_string(i), list.content);
+        if (first == nullptr) first = &spacer;
+    }
+    engine::RectTransform& block = engine::RectTransform::Create(scene, "Graphs", first);
+    block.anchorMin = Vector2(0.0f, 1.0f);
+    block.anchorMax = Vector2(1.0f, 1.0f);
+    block.pivot = Vector2(0.5f, 1.0f);
+    block.sizeDelta = Vector2(0.0f, kStatsGraphsHeight);
+    BuildStatsGraphs(block);
+}
 
 }  // namespace
 
 void BuildStatsScreen(engine::RectTransform& panelContent, vantrel::StatsController& stats) {
-    engine::ScrollView& list = engine::UiFactory::CreateRowList(panelContent, "StatsList", ROW_HEIGHT, 4.0f);
+    engine::ScrollView& list = engine::UiFactory::CreateRowList(panelContent, "StatsList", ROW_HEIGHT, ROW_SPACING);
     RectOf(list).Stretch();
     RectOf(list).sizeDelta = Vector2(-40.0f, -40.0f);
+    AddGraphs(list);
     const std::vector<vantrel::StatsController::Line> lines = vantrel::StatsController::Lines(stats.Texts());
     std::vector<engine::GameObject*> rows;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,5 @@
-// The statistics screen inside the dyno's panel: one row per figure of the player's career, in a
-// list a finger scrolls.
+// The statistics screen inside the dyno's panel: the career's graphs, then one row per figure of
+// the player's career, in a list a finger scrolls.
 #pragma once
 
 namespace engine {

@@ -266,6 +266,10 @@ public:
     std::string DRIVE_TAP_HINT;
     std::string DRIVE_NEW_RECORD;
 
+    // --- Adverts ---
+    std::string ADVERTS_OFFER_TITLE;  // the offer badge's question
+    std::string ADVERTS_OFFER_TEXT;
+
 protected:
     void Start() override;
     void LateStart() override;

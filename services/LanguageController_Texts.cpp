@@ -187,6 +187,8 @@ constexpr Controller::TextField kTextFields[] = {
     {"Drive.ScoreOfGoal", &Controller::DRIVE_SCORE_OF_GOAL},
     {"Drive.TapHint", &Controller::DRIVE_TAP_HINT},
     {"Drive.NewRecord", &Controller::DRIVE_NEW_RECORD},
+    {"Adverts.OfferTitle", &Controller::ADVERTS_OFFER_TITLE},
+    {"Adverts.OfferText", &Controller::ADVERTS_OFFER_TEXT},
 };
 
 // Parts in enumeration order.

@@ -26,7 +26,8 @@ void GraphicsController::Start() {
 }
 
 // The desktop keeps its window as it is: the reduced resolution is the scene's, drawn at fewer
-// pixels and stretched over the window, while the UI stays sharp.
+// pixels and stretched over the window, while the UI stays sharp. Anti-aliasing goes and comes
+// back with the resolution.
 void GraphicsController::Switch30fps(bool on) {
     if (changingFPS) return;
     changingFPS = true;
@@ -40,12 +41,16 @@ void GraphicsController::Switch30fps(bool on) {
         if (!decreasedResolution) {
             prevResolutionScale = settings.resolutionScale;
             settings.resolutionScale = prevResolutionScale * REDUCED_RESOLUTION;
+            // Each pixel's several samples cost what the mode is there to save.
+            prevAntiAliasing = settings.antiAliasing;
+            settings.antiAliasing = 0;
             engine::Log::Line("Decreased");
             decreasedResolution = true;
         }
     } else if (decreasedResolution) {
         engine::Log::Line("Normal");
         settings.resolutionScale = prevResolutionScale;
+        settings.antiAliasing = prevAntiAliasing;
         decreasedResolution = false;
     }
     changingFPS = false;

@@ -33,7 +33,8 @@ public:
 
     // 30 frames per second instead of 60. Switching it on also turns shadows and snow off (they
     // stay off when it goes off again) and draws the scene at three quarters of the screen's width
-    // and height; switching it off draws it at the resolution it had before.
+    // and height without anti-aliasing; switching it off draws it at the resolution and with the
+    // anti-aliasing it had before.
     void Switch30fps(bool on);
     void Toggle60fps() { Switch30fps(!fps30); }
     void ShowShadows(bool show);
@@ -43,9 +44,11 @@ public:
     bool changingFPS = false;
     bool changingShadows = false;
     bool changingSnow = false;
-    // The scene is drawn at the reduced resolution; prevResolutionScale is the one to go back to.
+    // The scene is drawn at the reduced resolution; prevResolutionScale is the one to go back to,
+    // and prevAntiAliasing the anti-aliasing.
     bool decreasedResolution = false;
     float prevResolutionScale = 1.0f;
+    int prevAntiAliasing = 0;  // the samples a pixel had before the reduction
 
 protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "interaction/TouchControl.h"
 #include "services/LanguageController.h"
 
@@ -103,6 +104,7 @@ void ModalPanelController::Choice(const std::string& titleText, const std::strin
     if (MoneyText != nullptr) MoneyText->text = Extensions::ToGoodString(money, true);
     SetActive(RPPlace, rp > 0.0);
     SetActive(MoneyPlace, money > 0.0);
+    SetActive(dontAskAgain, false);
 
     SetActive(modalPanelObject, true);
     // The box rises from below every time, also when the dialog was last hidden some other way

@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Toggle;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -73,6 +74,15 @@ public:
     bool AnsweredBackKeyThisFrame() const;
     // The back key of this frame belongs to the dialog: it is showing, or the key just answered it.
     static bool HasBackKey();
+
+    // --- Saves and backups ---
+    // The "don't ask again" tick under a confirmation's question; each request starts without it.
+    engine::Toggle* dontAskAgain = nullptr;
+    // Shows the tick, not ticked, on the request that is showing.
+    void OfferDontAskAgain();
+    // Whether the showing request's tick is ticked; read by its answers, which run before it closes.
+    bool DontAskAgainChosen() const;
+    // --- end of saves and backups ---
 
 protected:
     void Start() override;

@@ -9,7 +9,9 @@ class World;
 
 // A system of the World. The game asks to quit (the back key in the overview); the runner that
 // drives the frames (window or headless) ends its loop after the frame and runs its leave path,
-// so the game's end-of-play work happens once, in the usual place.
+// so the game's end-of-play work happens once, in the usual place. A restart (the game replaced by
+// an imported one) ends the loop the same way but skips the leave path, whose save would write
+// the old game over the new: the runner builds a fresh world over the same store instead.
 class Application : public WorldSystem {
 public:
     explicit Application(World&) {}
@@ -17,9 +19,14 @@ public:
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    void Restart() { restartRequested_ = true; }
+    bool restartRequested() const { return restartRequested_; }
+    // Either one: the frames of this world end after the current one.
+    bool endRequested() const { return quitRequested_ || restartRequested_; }
 
 private:
     bool quitRequested_ = false;
+    bool restartRequested_ = false;
 };
 
 }  // namespace engine

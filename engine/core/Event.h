@@ -118,6 +118,23 @@ private:
         }
     };
     std::shared_ptr<Core> core_ = std::make_shared<Core>();
+
+public:
+    // Sets every handler aside while it lives and brings them all back when it ends: for work that
+    // must raise the event where no subscriber may hear it (a check that builds items of its own
+    // beside a running game). Subscriptions made meanwhile end with it. Not for use in a dispatch.
+    class [[nodiscard]] Muted {
+    public:
+        explicit Muted(Event& event) : event_(&event), saved_(std::exchange(event.core_, std::make_shared<Core>())) {}
+        Muted(const Muted&) = delete;
+        Muted& operator=(const Muted&) = delete;
+        ~Muted() { event_->core_ = std::move(saved_); }
+
+    private:
+        Event* event_;
+        std::shared_ptr<Core> saved_;
+    };
+    Muted Mute() { return Muted(*this); }
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ void Input::BeginFrame() {
     deferred_.clear();
     mouseDown_ = mouseUp_ = backDown_ = false;
     scrollDelta_ = Vector2(0.0f);
+    navigation_.fill(0);
+    numberKey_ = -1;
 }
 
 void Input::FingerDown(int fingerId, Vector2 position) {

@@ -1,4 +1,5 @@
-// Scene-wide drawing settings the graphics options change: shadows, vertical sync, ambient light.
+// Scene-wide drawing settings the graphics options change: shadows, vertical sync, resolution,
+// anti-aliasing, ambient light.
 #pragma once
 
 #include "engine/core/WorldSystem.h"
@@ -19,6 +20,9 @@ struct GraphicsSettings : WorldSystem {
     // The share of the screen's width and height the 3D scene is drawn at, then stretched over the
     // screen (the UI is always drawn at the screen's own resolution). 1 draws every pixel.
     float resolutionScale = 1.0f;
+    // Samples per pixel the scene is drawn with, which smooths its edges; 0 or 1 draws one. The
+    // backend takes at most what the GPU offers and draws one sample where it offers none.
+    int antiAliasing = 4;
     Color ambientLight{0.42f, 0.45f, 0.52f, 1.0f};
 
     // The pixels the scene is drawn at on a screen of width x height: each side scaled and

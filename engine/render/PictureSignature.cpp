@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -10,7 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TwirlEffect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -111,6 +115,8 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     const GraphicsSettings& settings = GraphicsSettings::Of(world);
     h.Add(settings.shadowDistance);
     h.Add(settings.ambientLight);
+    h.Add(settings.resolutionScale);
+    h.Add(settings.antiAliasing);
     for (const auto& object : world.scene().objects()) {
         if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         bool placed = false;
@@ -131,6 +137,12 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     }
     UiLayout::Build(world, nodes_);
     for (const UiNode& node : nodes_) AddNode(h, node);
+    // The focus ring moves with the keys alone, nothing else on screen need change.
+    if (const auto* events = world.FindInstance<EventSystem>()) {
+        const Selectable* focused = events->focused();
+        h.Add(focused);
+        if (focused != nullptr) h.Add(focused->gameObject().GetComponent<RectTransform>()->screenRect());
+    }
     return h.value();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -23,6 +25,9 @@ namespace {
 // stands on it), and from this far towards the light.
 constexpr float kShadowCasterHeight = 80.0f;
 constexpr float kShadowCasterReach = 400.0f;
+
+// Samples a pixel on a software renderer, where each one is shaded on the processor.
+constexpr int kSoftwareSamples = 2;
 
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -195,6 +200,10 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
 
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = name != nullptr && std::string_view(name).find("llvmpipe") != std::string_view::npos;
+
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
@@ -328,7 +337,7 @@ void GlRenderer::DrawItems(std::span<const DrawItem> items) {
 }
 
 void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width,
-                             int height) {
+                             int height, int samples) {
     const std::span<const DrawItem> batches = std::span(drawList_.opaque()).first(drawList_.batchItems());
     // Everything the batches' pixels depend on: the view, the light and its shadows, the meshes
     // and their textures. The lit shader's uniforms are set by now.
@@ -351,7 +360,7 @@ void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLui
         add(&item.unlit, sizeof item.unlit);
     }
     const GlSceneCache::Plan plan =
-        batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height);
+        batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height, samples);
     if (plan == GlSceneCache::Plan::Direct) {
         DrawItems(batches);
         return;
@@ -424,6 +433,24 @@ void GlRenderer::EnsureSceneTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// The samples the scene gets this frame, with its multisampled target ready when more than one.
+// A GPU that offers none, or refuses the target, draws one sample a pixel from then on: the
+// picture only loses its smooth edges, so the log says so once and the player is not bothered.
+int GlRenderer::SceneSamples(const GraphicsSettings& settings, int width, int height) {
+    if (settings.antiAliasing < 2 || multisampleRefused_) return 1;
+    const int samples = std::min(settings.antiAliasing, maxSamples_);
+    if (samples >= 2 && multisample_.Ensure(width, height, samples)) return samples;
+    multisampleRefused_ = true;
+    Log::Line(samples < 2 ? "Anti-aliasing: the GPU offers no multisampling; edges are drawn without it"
+                          : "Anti-aliasing: the GPU refused a multisampled framebuffer; edges are drawn "
+                            "without it");
+    return 1;
+}
+
+int GlRenderer::StartingAntiAliasing(int wanted) const {
+    return software_ ? std::min(wanted, kSoftwareSamples) : wanted;
+}
+
 void GlRenderer::TwirlPass(World& /*world*/, const Camera& camera, int width, int height) {
     const auto* twirl = camera.gameObject().GetComponent<TwirlEffect>();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -465,12 +492,17 @@ void GlRenderer::Render(World& world, int width, int height) {
     const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>();
     const bool twirled = twirl != nullptr && twirl->active();
     // A scene drawn at fewer pixels than the screen goes through the scene target, which the twirl
-    // pass or a blit then stretches over the screen.
+    // pass or a blit then stretches over the screen. An anti-aliased one is drawn into the
+    // multisampled target and resolved into the scene target: a multisampled blit may neither
+    // scale nor convert formats, and the window's own format is not ours to choose.
     int sceneWidth = width, sceneHeight = height;
     settings.SceneSize(width, height, sceneWidth, sceneHeight);
     const bool reduced = sceneWidth != width || sceneHeight != height;
-    if (twirled || reduced) EnsureSceneTarget(sceneWidth, sceneHeight);
-    const GLuint target = twirled || reduced ? sceneFbo_ : 0;
+    stats_.samples = SceneSamples(settings, sceneWidth, sceneHeight);
+    const bool multisampled = stats_.samples > 1;
+    const bool throughTarget = twirled || reduced || multisampled;
+    if (throughTarget) EnsureSceneTarget(sceneWidth, sceneHeight);
+    const GLuint target = multisampled ? multisample_.framebuffer() : throughTarget ? sceneFbo_ : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, sceneWidth, sceneHeight);
     const Color sky = camera->backgroundColor;
@@ -505,7 +537,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     lit_.Set("uShadowStrength", lighting_.shadowStrength);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    DrawBatches(*camera, viewProj, target, sceneWidth, sceneHeight);
+    DrawBatches(*camera, viewProj, target, sceneWidth, sceneHeight, stats_.samples);
     DrawItems(std::span(drawList_.opaque()).subspan(drawList_.batchItems()));
 
     glEnable(GL_BLEND);
@@ -515,12 +547,19 @@ void GlRenderer::Render(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
 
     DrawParticles(world, *camera, viewProj);
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     if (twirled) {
         TwirlPass(world, *camera, width, height);
-    } else if (reduced) {
+    } else if (throughTarget) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          reduced ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);

@@ -1,10 +1,11 @@
 // Draws one frame of a world with OpenGL 3.3: shadow map, lit meshes (the still batches, laid from
 // the scene cache while the view holds; what moves; transparent ones back to front), billboard
-// particles, the twirl post pass, then the UI.
+// particles, the multisample resolve, the twirl post pass, then the UI.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlSceneCache.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/GlUiRenderer.h"
 
 namespace engine {
 class Camera;
+struct GraphicsSettings;
 class Light;
 class Texture;
 class World;
@@ -45,6 +48,7 @@ public:
         int triangles = 0;
         bool shadows = false;
         int shadowPasses = 0;        // 0 when the shadow map of an earlier frame still held
+        int samples = 1;             // a pixel of the scene had; more than 1 is anti-aliased
         bool sceneRestored = false;  // the batches came from the scene cache, not drawn again
     };
     const Stats& stats() const { return stats_; }
@@ -52,13 +56,23 @@ public:
     // What the last frame drew of the scene: its batches and the items that move.
     const DrawList& drawList() const { return drawList_; }
 
+    // The most samples a pixel of the scene may have: what the GPU offers, unless lowered here
+    // (which is how a test sees a GPU that offers none).
+    void LimitSamples(int most) { maxSamples_ = std::min(maxSamples_, most); }
+    // The anti-aliasing a game starts with on this GPU, given what it would have elsewhere: a
+    // software renderer (Mesa's llvmpipe) shades every sample on the processor, so it gets fewer.
+    int StartingAntiAliasing(int wanted) const;
+
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
     void DrawItems(std::span<const DrawItem> items);
-    // The still batches, from the cache when it holds them; `target` is the frame's framebuffer.
-    void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height);
+    // The still batches, from the cache when it holds them; `target` is the frame's framebuffer,
+    // with `samples` samples a pixel.
+    void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height,
+                     int samples);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
+    int SceneSamples(const GraphicsSettings& settings, int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
 
     GlShader lit_, depth_, particle_, twirl_;
@@ -72,6 +86,10 @@ private:
     std::uint64_t shadowCasters_ = 0;  // a fingerprint of what the shadow map was drawn from
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
+    GlMultisampleTarget multisample_;
+    int maxSamples_ = 1;
+    bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
+    bool software_ = false;            // the GPU is the processor
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
     DrawList drawList_;
     // The light as the lit shader got it this frame: part of what a cached scene was drawn under.

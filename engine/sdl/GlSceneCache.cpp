@@ -53,9 +53,11 @@ bool GlSceneCache::Init(std::string& error) {
     return true;
 }
 
-void GlSceneCache::Resize(int width, int height) {
+bool GlSceneCache::Resize(int width, int height, int samples) {
     width_ = width;
     height_ = height;
+    samples_ = samples;
+    if (samples > 1) return multisampled_.Ensure(width, height, samples);
     // On the restore's own texture units: the lit shader's texture and shadow map stay bound.
     GLint unit = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
@@ -75,29 +77,47 @@ void GlSceneCache::Resize(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
     glActiveTexture(static_cast<GLenum>(unit));
+    return true;
 }
 
-GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height) {
-    const bool sameSize = width == width_ && height == height_;
+GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height, int samples) {
+    const bool sameSize = width == width_ && height == height_ && samples == samples_;
     if (valid_ && sameSize && key == cached_) return Plan::Restore;
     const bool steady = key == last_;
     last_ = key;
     if (!steady) return Plan::Direct;
     // The textures are made the first time a still view is cached: a game that never holds
-    // still (or tests that draw one frame) never pays for them.
-    if (!sameSize) Resize(width, height);
+    // still (or tests that draw one frame) never pays for them. A refused multisampled cache is
+    // tried again at the next change of size or samples, not every frame.
+    if (!sameSize) usable_ = Resize(width, height, samples);
+    valid_ = usable_;
+    if (!usable_) return Plan::Direct;
     cached_ = key;
-    valid_ = true;
     return Plan::Fill;
 }
 
 void GlSceneCache::BeginFill(const Color& sky) {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? multisampled_.framebuffer() : fbo_);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlSceneCache::Restore(GLuint target) {
+    if (samples_ <= 1) {
+        RestoreDrawn(target);
+        return;
+    }
+    // Same size, samples and formats on both sides: a copy of every sample, no resolve.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+// A single-sample target may be the window's, whose depth format is not ours: the picture is laid
+// by a shader that writes the depths, not by a blit, which would need the formats to match.
+void GlSceneCache::RestoreDrawn(GLuint target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     GLboolean blend = GL_FALSE, cull = GL_FALSE;
     glGetBooleanv(GL_BLEND, &blend);

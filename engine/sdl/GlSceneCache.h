@@ -1,6 +1,8 @@
 // The still part of the scene (its static batches) drawn once into a picture with its depth and
 // laid back under every frame while the view and those batches stay as they were: a frame in
-// which only the traffic, the snow or a text moves shades just what moves.
+// which only the traffic, the snow or a text moves shades just what moves. An anti-aliased frame
+// keeps every sample: the cache is then multisampled like the frame and copied back sample for
+// sample, so what moves is depth-tested per sample and edges stay smooth.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "engine/render/Color.h"
+#include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlShader.h"
 
 namespace engine::sdl {
@@ -29,23 +32,28 @@ public:
     ~GlSceneCache();
 
     bool Init(std::string& error);
-    // What to do this frame for the batches fingerprinted `key` at width x height pixels. A key
-    // must hold for two frames in a row before it is cached, so a gliding camera costs no more
-    // than it did without the cache.
-    Plan Choose(std::uint64_t key, int width, int height);
+    // What to do this frame for the batches fingerprinted `key` at width x height pixels of
+    // `samples` samples each. A key must hold for two frames in a row before it is cached, so a
+    // gliding camera costs no more than it did without the cache.
+    Plan Choose(std::uint64_t key, int width, int height, int samples);
     // Binds the cache's framebuffer and clears it to the sky; the batches are drawn next.
     void BeginFill(const Color& sky);
     // Lays the cached colours and depths over every pixel of `target` (bound on return), as if
-    // the batches had just been drawn there.
+    // the batches had just been drawn there. A multisampled cache goes into a target of its own
+    // size, samples and formats (the renderer's multisampled one).
     void Restore(GLuint target);
 
 private:
-    void Resize(int width, int height);
+    // False when the driver refuses a multisampled cache: the frame is then drawn directly.
+    bool Resize(int width, int height, int samples);
+    void RestoreDrawn(GLuint target);
 
     GlShader restore_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
-    int width_ = 0, height_ = 0;
-    bool valid_ = false;
+    GlMultisampleTarget multisampled_;  // sized only once an anti-aliased still view is cached
+    int width_ = 0, height_ = 0, samples_ = 0;
+    bool valid_ = false;   // the picture holds the batches of `cached_`
+    bool usable_ = false;  // the picture could be made at its size and samples
     std::uint64_t cached_ = 0, last_ = 0;
 };
 

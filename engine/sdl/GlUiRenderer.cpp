@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlAssets.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NineSlice.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl {
@@ -255,9 +260,26 @@ int GlUiRenderer::Render(World& world, int width, int height) {
             BindSolid(node);
         Quad(area, uv, color);
     }
+    DrawFocusRing(world, width);
     Flush();
     glDisable(GL_SCISSOR_TEST);
     return draws_;
+}
+
+void GlUiRenderer::DrawFocusRing(World& world, int width) {
+    const auto* events = world.FindInstance<EventSystem>();
+    const Selectable* focused = events ? events->focused() : nullptr;
+    if (focused == nullptr) return;
+    const Rect r = focused->gameObject().GetComponent<RectTransform>()->screenRect();
+    const float thick = std::max(2.0f, events->focusRingWidth * static_cast<float>(width) / 540.0f);
+    // Just outside the control and never clipped, so a row at the edge of its list still shows it.
+    const Rect outer{r.x - thick, r.y - thick, r.width + 2.0f * thick, r.height + 2.0f * thick};
+    BindSolid(UiNode{});
+    const Vector4 plain(-1.0f, -1.0f, 0.0f, 0.0f);
+    Quad({outer.x, outer.y, outer.width, thick}, plain, events->focusRingColor);
+    Quad({outer.x, outer.yMax() - thick, outer.width, thick}, plain, events->focusRingColor);
+    Quad({outer.x, r.y, thick, r.height}, plain, events->focusRingColor);
+    Quad({r.xMax(), r.y, thick, r.height}, plain, events->focusRingColor);
 }
 
 }  // namespace engine::sdl

@@ -45,6 +45,8 @@ private:
     void DrawText(const UiNode& node);
     // Nine quads, so that the corners keep their size however the image stretches.
     void DrawSliced(const Image& image, const UiNode& node, Color color);
+    // The ring round the control the keyboard or gamepad has in focus, if any.
+    void DrawFocusRing(World& world, int width);
     // Sends the glyph atlas rows that changed since the last draw to the graphics card.
     void UploadGlyphs();
 

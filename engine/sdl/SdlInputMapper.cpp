@@ -51,6 +51,62 @@ void SdlInputMapper::Pinch(int notches, std::uint32_t timestamp, Input& input) {
     lastWheelMs_ = timestamp;
 }
 
+void SdlInputMapper::Key(const SDL_KeyboardEvent& key, Input& input) {
+    const SDL_Keycode sym = key.keysym.sym;
+    // Moving the focus follows the keyboard's own repeat, as in a text field; a held key never
+    // taps, presses or opens more than once.
+    switch (sym) {
+        case SDLK_UP:
+            input.NavigationPressed(NavigationAction::Up);
+            return;
+        case SDLK_DOWN:
+            input.NavigationPressed(NavigationAction::Down);
+            return;
+        case SDLK_LEFT:
+            input.NavigationPressed(NavigationAction::Left);
+            return;
+        case SDLK_RIGHT:
+            input.NavigationPressed(NavigationAction::Right);
+            return;
+        case SDLK_TAB:
+            input.NavigationPressed((key.keysym.mod & KMOD_SHIFT) != 0 ? NavigationAction::Previous
+                                                                       : NavigationAction::Next);
+            return;
+        default:
+            break;
+    }
+    if (key.repeat != 0) return;
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            input.BackPressed();
+            return;
+        case SDLK_SPACE:
+            input.NavigationPressed(NavigationAction::Tap);
+            return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            input.NavigationPressed(NavigationAction::Submit);
+            return;
+        case SDLK_PAGEUP:
+            input.NavigationPressed(NavigationAction::PreviousTab);
+            return;
+        case SDLK_PAGEDOWN:
+            input.NavigationPressed(NavigationAction::NextTab);
+            return;
+        default:
+            break;
+    }
+    // With Ctrl or Alt held a digit is a shortcut of the desktop's, not the game's.
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return;
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        input.NumberKeyPressed(static_cast<int>(sym - SDLK_0));
+    else if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        input.NumberKeyPressed(static_cast<int>(sym - SDLK_KP_1) + 1);
+    else if (sym == SDLK_KP_0)
+        input.NumberKeyPressed(0);
+}
+
 void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -104,9 +160,7 @@ void SdlInputMapper::Handle(const SDL_Event& event, Input& input) {
             return;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                input.BackPressed();
+            Key(event.key, input);
             return;
         default:
             return;

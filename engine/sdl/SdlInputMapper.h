@@ -1,6 +1,7 @@
 // SDL events to the game's touches: real touch events pass through with their finger ids; the
 // left mouse button is one finger; the mouse wheel scrolls the UI under the pointer and is a
-// two-finger pinch elsewhere; Escape is back.
+// two-finger pinch elsewhere. Keys: Escape is back; Tab, Shift+Tab and the arrows move the focus,
+// Enter presses, Space taps, Page Up / Page Down step through tabs, the digits open panels.
 #pragma once
 
 #include <SDL2/SDL_events.h>
@@ -38,6 +39,7 @@ public:
     void RouteWheelToUiOf(World* world) { uiWorld_ = world; }
 
 private:
+    void Key(const SDL_KeyboardEvent& key, Input& input);
     Vector2 FromWindow(float x, float y) const;
     Vector2 PinchFinger(int which) const;
     void Pinch(int notches, std::uint32_t timestamp, Input& input);

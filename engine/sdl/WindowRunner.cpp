@@ -12,17 +12,22 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/core/World.h"
+#include "engine/dbus/DbusNotifier.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Notifications.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/SdlClipboard.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -77,10 +82,20 @@ public:
         RememberWindowed();
         SyncSize();
         mapper_.RouteWheelToUiOf(&world_);
+        // Without pads the game plays as before, by touch, mouse and keys.
+        if (std::string problem; !gamepads_.Open(problem)) Log::Line("gamepads unavailable: " + problem);
         Screen::Of(world_).SetApplier(
             [this](int w, int h, bool full) { return ApplyResolution(w, h, full); });
         // A screenshot run leaves nothing open behind it: its links stay recorded, as headless.
         if (!options_.screenshot) UrlOpener::Of(world_).SetBrowser(OpenInBrowser);
+        // Nor does it show notifications on the desktop.
+        std::optional<dbus::DbusNotifier> notifier;
+        if (!options_.screenshot) {
+            notifier.emplace("Vantrel", "vantrel");
+            Notifications::Of(world_).SetDesktop(
+                [&notifier](const LocalNotification& n) { return notifier->Show(n); });
+        }
+        if (!options_.screenshot) Clipboard::Of(world_).SetBackend(DesktopClipboard());
         // Opening the sound device takes a tenth of a second or more: it waits for the first picture.
         std::optional<SdlAudioDevice> audio;
         const auto begin = Clock::now();
@@ -96,6 +111,7 @@ public:
                 Handle(event);
                 input = true;
             }
+            gamepads_.Update(input_, SDL_GetTicks());
             if (!running_) break;
             const auto now = Clock::now();
             if (input) lastActive = lastInput_ = now;
@@ -103,6 +119,8 @@ public:
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (paused_) {
+                // Minimised, no frame runs: what comes due meanwhile is shown from here.
+                Notifications::Of(world_).Pump();
                 SDL_WaitEventTimeout(nullptr, 100);
                 continue;
             }
@@ -122,7 +140,7 @@ public:
                 options_.screenshot && world_.time().unscaledTime >= options_.screenshotAfter;
             const std::uint64_t picture = signature_.Of(world_, pw, ph);
             if (picture == shown_ && !redraw_ && !screenshotDue) {
-                if (Application::Of(world_).quitRequested()) break;
+                if (Application::Of(world_).endRequested()) break;
                 // Still for a moment: wake for input, or a few times a second for the game's timers.
                 const bool sounding = audio && audio->open() && AudioMixer::Of(world_).playingCount() > 0;
                 if (now - lastActive > kStillAfter)
@@ -145,7 +163,7 @@ public:
                 break;
             }
             // The game asked to quit (the back key in the overview): leave as a closed window does.
-            if (Application::Of(world_).quitRequested()) break;
+            if (Application::Of(world_).endRequested()) break;
             window_.Swap();
             if (++framesShown_ == 1) {
                 LogFirstFrame();
@@ -167,11 +185,17 @@ public:
             options_.closed(place);
         }
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
-        if (leave_) leave_(world_);
+        // A restart is not: the world is only replaced.
+        if (leave_ && !restarting()) leave_(world_);
         Screen::Of(world_).SetApplier(nullptr);
         UrlOpener::Of(world_).SetBrowser(nullptr);
+        Notifications::Of(world_).SetDesktop(nullptr);
+        Clipboard::Of(world_).SetBackend({});
         return exitCode_;
     }
+
+    // The game asked for a fresh world in this window (and the window was not closed meanwhile).
+    bool restarting() const { return running_ && Application::Of(world_).restartRequested(); }
 
 private:
     // The wall-clock time of the first picture, which scripts/bench sets against the launch.
@@ -279,6 +303,7 @@ private:
                 break;
         }
         mapper_.Handle(event, input_);
+        gamepads_.Handle(event, input_, SDL_GetTicks());
     }
 
     const WindowOptions& options_;
@@ -287,6 +312,7 @@ private:
     World& world_;
     Input& input_;
     SdlInputMapper mapper_;
+    SdlGamepads gamepads_;
     bool running_ = true;
     bool paused_ = false;
     bool vsync_ = false;
@@ -330,14 +356,23 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         Log::Warning("vantrel: cannot set up drawing: " + problem);
         return 1;
     }
-    // The world goes before the renderer and the window: its meshes and textures free GL buffers.
-    World world;
-    int pw = 0, ph = 0;
-    window.PixelSize(pw, ph);
-    Screen::Of(world).SetSize(pw, ph);
-    build(world);
-    Session session(options, window, renderer, world);
-    return session.Run(leave);
+    // A restart gives the window a new world; each goes before the renderer and the window: its
+    // meshes and textures free GL buffers.
+    for (;;) {
+        World world;
+        int pw = 0, ph = 0;
+        window.PixelSize(pw, ph);
+        Screen::Of(world).SetSize(pw, ph);
+        // Before the game's options are applied, so the 30-frames mode gives back this one.
+        GraphicsSettings& settings = GraphicsSettings::Of(world);
+        settings.antiAliasing = renderer.StartingAntiAliasing(settings.antiAliasing);
+        Log::Line("Scene samples a pixel at the start: " + std::to_string(settings.antiAliasing));
+        build(world);
+        Session session(options, window, renderer, world);
+        const int code = session.Run(leave);
+        if (!session.restarting()) return code;
+        Log::Line("Restarting the game");
+    }
 }
 
 }  // namespace engine::sdl

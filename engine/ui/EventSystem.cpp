@@ -7,7 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/ScrollHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -74,6 +76,8 @@ void EventSystem::Process() {
     for (const Touch& touch : input.touches()) {
         Pointer* pointer = Find(touch.fingerId);
         if (touch.phase == TouchPhase::Began) {
+            // The player went back to touching: the ring of the keys goes.
+            ClearFocus();
             if (pointer == nullptr) {
                 pointers_.push_back(Pointer{});
                 pointer = &pointers_.back();
@@ -164,6 +168,52 @@ void EventSystem::Release(Pointer& pointer, Vector2 position, bool canceled) {
     pointer.selectable = nullptr;
     pointer.dragHandler = nullptr;
     pointer.dragObject = nullptr;
+}
+
+Selectable* EventSystem::focused() const {
+    return Alive(focus_) ? focus_->GetComponent<Selectable>() : nullptr;
+}
+
+void EventSystem::SetFocus(Selectable* selectable) {
+    focus_ = selectable ? &selectable->gameObject() : nullptr;
+}
+
+bool EventSystem::MoveFocus(FocusMove move) {
+    Selectable* current = focused();
+    if (auto* slider = dynamic_cast<Slider*>(current);
+        slider != nullptr && (move == FocusMove::Left || move == FocusMove::Right)) {
+        // Ten steps from one end to the other; a whole-number slider moves by one.
+        const float step = slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) / 10.0f;
+        const float before = slider->value();
+        slider->SetValue(before + (move == FocusMove::Right ? step : -step));
+        return slider->value() != before;
+    }
+    // The control in focus is kept in the list even when it has turned off, so the move starts
+    // from where the player is.
+    const std::vector<FocusTarget> targets = FocusTargets::Gather(world(), focusScope, current);
+    const int next = FocusTargets::Step(targets, FocusTargets::IndexOf(targets, current), move);
+    if (next < 0) return false;
+    const FocusTarget& target = targets[static_cast<size_t>(next)];
+    SetFocus(target.selectable);
+    if (target.list != nullptr) target.list->BringIntoView(target.screen);
+    return target.selectable != current;
+}
+
+bool EventSystem::SubmitFocused() {
+    Selectable* selectable = focused();
+    if (selectable == nullptr) return false;
+    OnSelectableClicked.Invoke(*selectable);
+    selectable->OnPointerClick();
+    return true;
+}
+
+void EventSystem::ForgetUnreachableFocus() {
+    const Selectable* current = focused();
+    if (current == nullptr) {
+        focus_ = nullptr;
+        return;
+    }
+    if (!FocusTargets::CanKeep(world(), focusScope, *current)) focus_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 // Turns the frame's touches into UI actions: presses, clicks, drags; gives the mouse wheel to the
-// scroll list under the pointer; and answers whether a finger is over the UI, so that the game
-// ignores touches meant for a panel.
+// scroll list under the pointer; answers whether a finger is over the UI, so that the game
+// ignores touches meant for a panel; and keeps the keyboard and gamepad focus.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/render/Color.h"
+#include "engine/ui/FocusTargets.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -37,6 +39,29 @@ public:
     // Handles this frame's touches and wheel; the World calls it through Update.
     void Process();
 
+    // --- keyboard and gamepad focus ---
+    // The focused control is drawn with a ring round it. There is none until a key or a pad moves
+    // it, and any touch or click takes it away, so a player who only touches never sees it.
+    Color focusRingColor{1.0f, 0.82f, 0.18f, 1.0f};
+    float focusRingWidth = 3.0f;  // pixels on a screen 540 px wide; wider screens scale it up
+    // Controls outside this object never take the focus (nullptr: the whole screen); the game
+    // narrows it to the panel on top.
+    GameObject* focusScope = nullptr;
+
+    // nullptr when nothing is in focus, or the control went away.
+    Selectable* focused() const;
+    void SetFocus(Selectable* selectable);
+    void ClearFocus() { SetFocus(nullptr); }
+    // Moves the focus (FocusTargets::Step) and scrolls its list to it; a slider in focus takes
+    // Left and Right for its value. Returns whether the focus or a value changed.
+    bool MoveFocus(FocusMove move);
+    // Presses the focused control as a release over it would (OnSelectableClicked, then its
+    // action). False when nothing is in focus.
+    bool SubmitFocused();
+    // Drops the focus of a control that a touch could no longer reach (its panel slid away or a
+    // dialog covers it).
+    void ForgetUnreachableFocus();
+
 protected:
     void Update() override { Process(); }
 
@@ -60,6 +85,7 @@ private:
     void ForgetDead(Pointer& pointer) const;
 
     std::vector<Pointer> pointers_;
+    GameObject* focus_ = nullptr;
     mutable std::vector<UiNode> nodes_;
 };
 

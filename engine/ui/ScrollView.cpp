@@ -90,6 +90,32 @@ Vector2 ScrollView::ScreenToView(Vector2 screen) const {
     return placed ? placed->toScreen.Inverse(screen) : screen;
 }
 
+Rect ScrollView::ViewScreenRect() const {
+    const RectTransform* viewRect = View();
+    return viewRect ? viewRect->screenRect() : Rect{};
+}
+
+void ScrollView::BringIntoView(const Rect& screen) {
+    if (content == nullptr) return;
+    const Rect view = ViewScreenRect();
+    Vector2 shift(0.0f);  // screen pixels the content moves
+    if (screen.yMax() > view.yMax())
+        shift.y = view.yMax() - screen.yMax();
+    else if (screen.yMin() < view.yMin())
+        shift.y = view.yMin() - screen.yMin();
+    if (screen.xMin() < view.xMin())
+        shift.x = view.xMin() - screen.xMin();
+    else if (screen.xMax() > view.xMax())
+        shift.x = view.xMax() - screen.xMax();
+    if (shift == Vector2(0.0f)) return;
+    const Vector2 at = view.center();
+    Vector2 position = content->anchoredPosition + (ScreenToView(at + shift) - ScreenToView(at));
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - content->anchoredPosition);
+    velocity = Vector2(0.0f);
+    SetContentPosition(position);
+}
+
 void ScrollView::SetContentPosition(Vector2 position) {
     if (content == nullptr) return;
     if (!horizontal) position.x = content->anchoredPosition.x;

@@ -54,6 +54,12 @@ public:
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedAxis(0, x); }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedAxis(1, y); }
     void StopMovement() { velocity = Vector2(0.0f); }
+    // The viewport's rectangle on screen (empty when the list is not under a canvas).
+    Rect ViewScreenRect() const;
+    // Moves the content the least that shows a rectangle of it (screen pixels) whole, its top or
+    // left edge first when it is larger than the view; stops any glide. Keyboard focus moving to a
+    // row out of view scrolls it in this way.
+    void BringIntoView(const Rect& screen);
 
     void HandleBeginDrag(Vector2 screen) override;
     void HandleDrag(Vector2 screen) override;

@@ -81,12 +81,16 @@ TEST_F(CommandLineTest, HeadlessRunCreatesTheDataFolderAndNothingElse) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
-    // The write probe leaves nothing behind: only the lock file of the one-game-per-folder rule
-    // and the preference store (with its journal files while it is open) are there.
+    // The write probe leaves nothing behind: only the lock file of the one-game-per-folder rule,
+    // the preference store (with its journal files while it is open) and the player's analytics
+    // log, which the load's totals begin, are there.
     for (const auto& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == engine::DataFolderLock::kFileName || name.rfind("prefs.sqlite", 0) == 0) << name;
+        EXPECT_TRUE(name == engine::DataFolderLock::kFileName || name.rfind("prefs.sqlite", 0) == 0 ||
+                    name == "analytics.log")
+            << name;
     }
+    EXPECT_TRUE(fs::is_regular_file(data / "analytics.log"));
 }
 
 TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsWith3) {

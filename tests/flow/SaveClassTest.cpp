@@ -38,7 +38,8 @@ TEST(SaveClass, NewRecordWritesEveryMemberInOrderEvenWhenZero) {
     EXPECT_EQ(json["ERSLvl"], 0);
     EXPECT_EQ(json["Aerodynamics2ManBought"], false);
     EXPECT_EQ(json["cameraPos"], Json::parse(R"({"x":0.0,"y":0.0,"z":0.0})"));
-    EXPECT_EQ(json["Stats"].size(), 14u + 19 + 20);
+    EXPECT_EQ(json["Stats"].size(), 14u + 19 + 20 + 1);
+    EXPECT_EQ(json["Stats"].back(), vantrel::StatsHistory::ToJson(vantrel::StatsHistory())) << "the empty history";
     EXPECT_TRUE(json["Stats"].contains("FSuspensionTotalRPn"));
     EXPECT_EQ(json["questData"]["currentQuest"]["goalType"], 0);
     EXPECT_EQ(json["tutorialStep"], 37);

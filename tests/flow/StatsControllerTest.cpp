@@ -189,6 +189,33 @@ TEST_F(StatsControllerTest, BalanceChangesCountOnlyOnceLoadingIsComplete) {
     EXPECT_EQ(stats.Stats.totalMoneySpent, 100);
 }
 
+// The graphs' history follows the time played, at the ledger's rates and balances; the time in
+// the background is not play.
+TEST_F(StatsControllerTest, TheHistorySamplesTheLedgerOverTheTimePlayed) {
+    registry.FTires->SetLevel(10);  // 10 RP per second
+    registry.S1->SetLevel(1);
+    FinishLoading();
+    StartUp();
+    const double mps = ledger.mps;
+    ASSERT_EQ(ledger.rpps, 10);
+    ASSERT_GT(mps, 0);
+    Play(125);
+    world.ApplicationPause(true);
+    clock.Advance(3600);
+    world.ApplicationPause(false);
+    Play(10);
+
+    const StatsHistory& history = stats.Stats.history;
+    EXPECT_NEAR(history.Played(), stats.Stats.timeSpentInGame, 0.01);
+    const StatsHistory::Tier& hour = history.Of(StatsHistory::Range::Hour);
+    ASSERT_EQ(hour.samples.size(), 2u);
+    EXPECT_DOUBLE_EQ(hour.samples[0][static_cast<size_t>(StatsHistory::Series::RPPS)], 10);
+    EXPECT_DOUBLE_EQ(hour.samples[1][static_cast<size_t>(StatsHistory::Series::MPS)], mps);
+    // The RP balance grows at 10 a second: the second minute's mean is 600 above the first's.
+    const auto rp = static_cast<size_t>(StatsHistory::Series::RP);
+    EXPECT_NEAR(hour.samples[1][rp] - hour.samples[0][rp], 600, 15);
+}
+
 TEST_F(StatsControllerTest, FrameIncomeCountsAsEarned) {
     FinishLoading();
     StartUp();

@@ -1,5 +1,6 @@
 // The options panel through the player's fingers: opened from the gear, laid out for a thumb,
 // every option changed by touch, and all of them back after a save and a load.
+#include "scene/GameServicesScreens.h"
 #include "scene/OptionsPanel.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,8 @@ TEST(OptionsPanel, EveryControlFitsTheBoxAndSuitsAThumb) {
                                              scene::kShadowsToggle, scene::kSnowToggle};
         for (const auto& language : vantrel::LanguageController::availableLanguages)
             controls.push_back(Language(language.code));
+        controls.push_back(scene::kAchievementsButton);
+        controls.push_back(scene::kLeaderboardsButton);
         for (size_t i = 0; i < controls.size(); ++i) {
             const engine::Rect rect = ScreenRectOf(s.Find(controls[i]));
             EXPECT_TRUE(Inside(rect, box)) << controls[i];
@@ -140,7 +143,7 @@ TEST(OptionsPanel, EveryControlFitsTheBoxAndSuitsAThumb) {
                 EXPECT_FALSE(Overlap(rect, ScreenRectOf(s.Find(controls[j]))))
                     << controls[i] << " and " << controls[j];
         }
-        EXPECT_FALSE(s.Find(scene::kServices).activeInHierarchy()) << "until the game services are there";
+        EXPECT_TRUE(s.Find(scene::kServices).activeInHierarchy()) << "the local game services are always there";
         EXPECT_EQ(testsupport::SmallTouchTargets(s.game.world), std::vector<std::string>{});
     }
 }

@@ -12,6 +12,8 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/WindowRunner.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "scene/StatsGraphView.h"
 #include "scene/GameScene.h"
 #include "services/LanguageController.h"
 #include "tests/support/TempFolder.h"
@@ -117,7 +119,8 @@ protected:
     testsupport::TempFolder folder;
 };
 
-// The statistics screen of the dyno: its rows on the screen, their captions and values drawn.
+// The statistics screen of the dyno, scrolled past its graphs: its rows on the screen, their
+// captions and values drawn.
 TEST_P(StatsScreenshot, TheStatisticsReadWellOverTheScene) {
     const auto [width, height] = GetParam();
     engine::sdl::WindowOptions window;
@@ -129,6 +132,9 @@ TEST_P(StatsScreenshot, TheStatisticsReadWellOverTheScene) {
     engine::Rect row;
     window.beforeFrame = [&](engine::World& world, float) {
         if (opened) {
+            // As a finger would: the list's content pushed up by the graphs' height.
+            if (const engine::GameObject* list = world.scene().Find("HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList"))
+                list->GetComponent<engine::ScrollView>()->content->anchoredPosition.y = scene::kStatsGraphsHeight;
             if (const engine::GameObject* object = world.scene().Find(
                     "HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList/Viewport/Content/Row2"))
                 row = object->GetComponent<engine::RectTransform>()->screenRect();

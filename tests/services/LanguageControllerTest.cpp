@@ -24,8 +24,10 @@
 #include "flow/StatsController.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameScene.h"
+#include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/SavesPanelController.h"
 
 namespace vantrel {
 namespace {
@@ -232,8 +234,8 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 169u);
+    const auto fields = LanguageController::TextFields();  // with the two of the advert offer
+    EXPECT_EQ(fields.size(), 171u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -333,6 +335,11 @@ const std::map<std::string, int> kPlaceholders = {
     {"Stats.RPFromPart", 1},
     {"Stats.MoneyFromSponsor", 1},
     {"Drive.ScoreOfGoal", 2},
+    {"GameServices.UnlockedAt", 1},
+    {"GameServices.BestOn", 1},
+    {"Saves.Copied", 1},
+    {"Saves.ConfirmText", 2},
+    {"Saves.RefusedRecord", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -354,10 +361,13 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
             for (const engine::LocalizedText* label : object->GetComponents<engine::LocalizedText>())
                 if (!label->key().empty()) read.insert(label->key());
     }
+    for (std::string_view key : vantrel::GameServicesScreenController::TEXT_KEYS) read.insert(std::string(key));
     for (const StatsController::Line& line : StatsController::Lines(StatsController::ScreenTexts())) {
         read.insert(std::string(line.captionKey));
         if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
     }
+    for (std::string_view key : SavesPanelController::TEXT_KEYS) read.insert(std::string(key));
+    read.insert(std::string(SavesPanelController::REPLACE_FAILED_KEY));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;

@@ -1,6 +1,6 @@
-// The graphics options in the real scene: 30 frames with the reduced resolution (reduced once,
-// restored to what it was), shadows and snow switched off by it and left off, the re-entry guards,
-// and the options applied again by a load.
+// The graphics options in the real scene: 30 frames with the reduced resolution and no
+// anti-aliasing (reduced once, restored to what it was), shadows and snow switched off by it and left off,
+// the re-entry guards, and the options applied again by a load.
 #include "ui/GraphicsController.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +50,21 @@ TEST(GraphicsController, ThirtyFramesTwiceReducesOnceAndOffRestoresTheFirstResol
     Game g;
     testsupport::LogCapture log;
     EXPECT_EQ(g.SceneSize(540, 960), std::make_pair(540, 960));
+    g.settings().antiAliasing = 8;  // not the default, so a restore to a constant shows
     g.graphics().Switch30fps(true);
     EXPECT_EQ(g.game.world.time().targetFrameRate, 30);
     EXPECT_EQ(g.SceneSize(540, 960), std::make_pair(405, 720));
     EXPECT_EQ(g.SceneSize(1080, 2400), std::make_pair(810, 1800));
+    EXPECT_EQ(g.settings().antiAliasing, 0) << "no anti-aliasing at 30 frames";
     g.graphics().Switch30fps(true);
     EXPECT_EQ(g.SceneSize(540, 960), std::make_pair(405, 720)) << "reduced once, not to 303x540";
     g.graphics().Switch30fps(false);
     EXPECT_EQ(g.game.world.time().targetFrameRate, 60);
     EXPECT_EQ(g.SceneSize(540, 960), std::make_pair(540, 960));
+    EXPECT_EQ(g.settings().antiAliasing, 8) << "the anti-aliasing from before the first reduction";
     g.graphics().Switch30fps(false);
     EXPECT_EQ(g.settings().resolutionScale, 1.0f);
+    EXPECT_EQ(g.settings().antiAliasing, 8);
     EXPECT_EQ(g.Count(log, "Decreased"), 1);
     EXPECT_EQ(g.Count(log, "Normal"), 1);
     g.graphics().Toggle60fps();
@@ -147,6 +151,7 @@ TEST(GraphicsController, ASavedThirtyFramesGameStartsAtThirtyFramesAndTheReduced
     Game g(OpenStore(folder.path()));
     EXPECT_EQ(g.game.world.time().targetFrameRate, 30);
     EXPECT_EQ(g.SceneSize(540, 960), std::make_pair(405, 720));
+    EXPECT_EQ(g.settings().antiAliasing, 0);
     EXPECT_FALSE(g.graphics().Snow->activeSelf());
 }
 

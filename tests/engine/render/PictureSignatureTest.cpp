@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -73,6 +74,10 @@ TEST(PictureSignature, StaysWhileNothingMovesAndChangesWithAnythingDrawn) {
              s.panel->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x += 1.0f;
          }},
         {"particles fly", [](StillScene& s) { s.particles->Emit(3); }},
+        {"the scene's resolution drops",
+         [](StillScene& s) { engine::GraphicsSettings::Of(s.world).resolutionScale = 0.75f; }},
+        {"anti-aliasing goes off",
+         [](StillScene& s) { engine::GraphicsSettings::Of(s.world).antiAliasing = 0; }},
     };
     for (const Case& c : cases) {
         StillScene scene;

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -17,10 +19,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TwirlEffect.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "tests/support/LibraryLeaks.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -170,6 +174,100 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     ExpectColour(Pixel(65, 100), empty);
 }
 
+// A white square turned 30 degrees on black: drawn with one sample a pixel its edges are only
+// black or white; anti-aliased they have greys, whichever way the scene reaches the screen.
+TEST_F(GlRendererTest, EdgesAreSmoothWithSeveralSamplesAndHardWithoutThemOrWithoutMultisampling) {
+    GLint offered = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &offered);
+    if (offered < 4) GTEST_SKIP() << "this GPU offers " << offered << " samples a pixel";
+    struct Case {
+        const char* name;
+        int antiAliasing;
+        int limit;  // what the renderer is told the GPU offers
+        float resolutionScale;
+        bool twirled;
+        int samples;  // expected
+        bool logged;  // the fallback's one line
+    };
+    const Case cases[] = {
+        {"four samples", 4, 99, 1.0f, false, 4, false},
+        {"off", 0, 99, 1.0f, false, 1, false},
+        {"one sample is off", 1, 99, 1.0f, false, 1, false},
+        {"more than offered takes what is offered", 4, 2, 1.0f, false, 2, false},
+        {"a GPU without multisampling", 4, 1, 1.0f, false, 1, true},
+        {"through the twirl pass", 4, 99, 1.0f, true, 4, false},
+        {"at a reduced resolution", 4, 99, 0.5f, false, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world_ = std::make_unique<engine::World>();
+        engine::Screen::Of(*world_).SetSize(kWidth, kHeight);
+        engine::Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+        camera.backgroundColor = engine::colors::kBlack;
+        if (c.twirled) {
+            // A swirl in a corner the square is nowhere near.
+            auto& twirl = camera.gameObject().AddComponent<engine::TwirlEffect>();
+            twirl.center = {0.05f, 0.05f};
+            twirl.radius = {0.04f, 0.04f};
+            twirl.angle = 30.0f;
+        }
+        AddBox(Vector3(0.0f), Vector3(4.0f), 0xFFFFFF, true)
+            .gameObject()
+            .transform()
+            .SetEulerAngles({0.0f, 0.0f, 30.0f});
+        auto& settings = engine::GraphicsSettings::Of(*world_);
+        settings.antiAliasing = c.antiAliasing;
+        settings.resolutionScale = c.resolutionScale;
+        engine::sdl::GlRenderer renderer(*text_);
+        std::string error;
+        ASSERT_TRUE(renderer.Init(error)) << error;
+        renderer.LimitSamples(c.limit);
+        testsupport::LogCapture log;
+        renderer.Render(*world_, kWidth, kHeight);
+        renderer.Render(*world_, kWidth, kHeight);
+        EXPECT_EQ(renderer.stats().samples, c.samples);
+        const auto said = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.rfind("Anti-aliasing:", 0) == 0;
+        });
+        EXPECT_EQ(said, c.logged ? 1 : 0);
+
+        const auto expectEdges = [&] {
+            std::vector<unsigned char> rgba(static_cast<size_t>(kWidth * kHeight) * 4);
+            glReadBuffer(GL_BACK);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            const auto red = [&](int x, int y) { return rgba[static_cast<size_t>(y * kWidth + x) * 4]; };
+            EXPECT_GT(red(kWidth / 2, kHeight / 2), 250) << "the square";
+            EXPECT_LT(red(kWidth / 2, 5), 5) << "the background";
+            if (c.resolutionScale < 1.0f) return;  // stretching blurs its edges whatever the samples
+            int greys = 0;
+            for (size_t i = 0; i < rgba.size(); i += 4) greys += rgba[i] > 20 && rgba[i] < 235 ? 1 : 0;
+            if (c.samples > 1)
+                EXPECT_GT(greys, 100) << "smooth edges";
+            else
+                EXPECT_EQ(greys, 0) << "hard edges";
+        };
+        expectEdges();
+        // Held still, the square is batched and laid from the scene cache: the same edges.
+        for (int i = 0; i < engine::DrawList::kStillFramesToBatch + 3; ++i)
+            renderer.Render(*world_, kWidth, kHeight);
+        ASSERT_TRUE(renderer.stats().sceneRestored);
+        EXPECT_EQ(renderer.stats().samples, c.samples);
+        SCOPED_TRACE("laid from the scene cache");
+        expectEdges();
+    }
+}
+
+// Mesa's software renderer shades each sample on the processor: a game there starts with two;
+// elsewhere with what it asks for. Off stays off either way.
+TEST_F(GlRendererTest, ASoftwareRendererStartsWithTwoSamplesAndHardwareWithWhatItAsks) {
+    const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = name.find("llvmpipe") != std::string::npos;
+    EXPECT_EQ(renderer_->StartingAntiAliasing(4), software ? 2 : 4) << name;
+    EXPECT_EQ(renderer_->StartingAntiAliasing(8), software ? 2 : 8) << name;
+    EXPECT_EQ(renderer_->StartingAntiAliasing(1), 1);
+    EXPECT_EQ(renderer_->StartingAntiAliasing(0), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -226,6 +324,9 @@ TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
     };
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 2) << "the ground and the wall; the car moves";
+    GLint offered = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &offered);
+    EXPECT_EQ(renderer_->stats().samples, std::min(offered, 4)) << "anti-aliased, as the game starts";
 
     struct Change {
         const char* what;
@@ -248,8 +349,12 @@ TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
         {"a batched wall's colour", [&] { wall.material().color = engine::ColorFromHex(0x2040F0); }},
         {"the sky", [&] { camera.backgroundColor = engine::ColorFromHex(0x101010); }},
         {"shadows off", [&] { engine::GraphicsSettings::Of(*world_).shadowDistance = 0.0f; }},
+        {"two samples", [&] { engine::GraphicsSettings::Of(*world_).antiAliasing = 2; }},
         // Drawn at fewer pixels, through the scene target, then stretched over the screen.
         {"half the resolution", [&] { engine::GraphicsSettings::Of(*world_).resolutionScale = 0.5f; }},
+        {"anti-aliasing off", [&] { engine::GraphicsSettings::Of(*world_).antiAliasing = 0; }},
+        // One sample straight into the window, whose depth buffer is not the cache's.
+        {"the whole resolution again", [&] { engine::GraphicsSettings::Of(*world_).resolutionScale = 1.0f; }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

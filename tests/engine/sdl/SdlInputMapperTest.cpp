@@ -211,4 +211,55 @@ TEST(SdlInputMapper, HighDensityWindowsMapToPixels) {
     EXPECT_EQ(m.input.GetTouch(0).position, Vector2(200.0f, 1519.0f));
 }
 
+// What each key asks for: the focus keys follow the keyboard's repeat, the others go once a press.
+TEST(SdlInputMapper, KeysBecomeNavigationActionsAndDigits) {
+    using engine::NavigationAction;
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        int action;  // a NavigationAction, or -1 for none
+        int digit;   // -1 for none
+        bool repeats;
+    } cases[] = {
+        {SDLK_TAB, KMOD_NONE, static_cast<int>(NavigationAction::Next), -1, true},
+        {SDLK_TAB, KMOD_LSHIFT, static_cast<int>(NavigationAction::Previous), -1, true},
+        {SDLK_UP, KMOD_NONE, static_cast<int>(NavigationAction::Up), -1, true},
+        {SDLK_DOWN, KMOD_NONE, static_cast<int>(NavigationAction::Down), -1, true},
+        {SDLK_LEFT, KMOD_NONE, static_cast<int>(NavigationAction::Left), -1, true},
+        {SDLK_RIGHT, KMOD_NONE, static_cast<int>(NavigationAction::Right), -1, true},
+        {SDLK_RETURN, KMOD_NONE, static_cast<int>(NavigationAction::Submit), -1, false},
+        {SDLK_KP_ENTER, KMOD_NONE, static_cast<int>(NavigationAction::Submit), -1, false},
+        {SDLK_SPACE, KMOD_NONE, static_cast<int>(NavigationAction::Tap), -1, false},
+        {SDLK_PAGEDOWN, KMOD_NONE, static_cast<int>(NavigationAction::NextTab), -1, false},
+        {SDLK_PAGEUP, KMOD_NONE, static_cast<int>(NavigationAction::PreviousTab), -1, false},
+        {SDLK_1, KMOD_NONE, -1, 1, false},
+        {SDLK_9, KMOD_NONE, -1, 9, false},
+        {SDLK_0, KMOD_NONE, -1, 0, false},
+        {SDLK_KP_1, KMOD_NONE, -1, 1, false},
+        {SDLK_KP_9, KMOD_NONE, -1, 9, false},
+        {SDLK_KP_0, KMOD_NONE, -1, 0, false},
+        {SDLK_3, KMOD_LCTRL, -1, -1, false},
+        {SDLK_a, KMOD_NONE, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        Mapper m;
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.sym;
+        key.key.keysym.mod = c.mod;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            m.Frame();
+            key.key.repeat = static_cast<Uint8>(repeat);
+            m.Send(key);
+            const bool expected = repeat == 0 || c.repeats;
+            for (int a = 0; a < engine::kNavigationActionCount; ++a)
+                EXPECT_EQ(m.input.GetNavigationCount(static_cast<NavigationAction>(a)),
+                          a == c.action && expected ? 1 : 0)
+                    << "key " << c.sym << " mod " << c.mod << " repeat " << repeat << " action " << a;
+            EXPECT_EQ(m.input.numberKeyDown(), expected ? c.digit : -1) << "key " << c.sym;
+            EXPECT_FALSE(m.input.backKeyDown());
+        }
+    }
+}
+
 }  // namespace

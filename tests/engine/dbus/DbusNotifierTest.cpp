@@ -1,0 +1,76 @@
+// A desktop with no notification service on the bus: no notification, no error, one log line.
+#include "engine/dbus/DbusNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+// Sets an environment variable for one test and puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DbusNotifierTest, NoBusAtAllIsOneLogLineAndNoNotification) {
+    const struct {
+        const char* address;
+        const char* runtime;
+    } cases[] = {
+        {nullptr, nullptr}, {nullptr, "/nonexistent-runtime"}, {"unix:path=/nonexistent/bus", nullptr}};
+    for (const auto& c : cases) {
+        const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", c.address);
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.runtime);
+        testsupport::LogCapture log;
+        engine::dbus::DbusNotifier notifier("Vantrel", "vantrel");
+        engine::LocalNotification n;
+        n.title = "title";
+        n.message = "text";
+        EXPECT_FALSE(notifier.Show(n));
+        EXPECT_FALSE(notifier.Show(n));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("no desktop notification service"), std::string::npos) << log.lines[0];
+    }
+}
+
+TEST(DbusNotifierTest, TheSessionBusAddressNeverFallsBackToStartingABus) {
+    const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", "/tmp");  // a folder without a "bus" socket
+    EXPECT_EQ(engine::dbus::DbusNotifier::SessionBusAddress(), "");
+    const ScopedEnv given("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    EXPECT_EQ(engine::dbus::DbusNotifier::SessionBusAddress(), "unix:path=/run/user/1000/bus");
+}
+
+TEST(DbusNotifierTest, ATextThatIsNotUtf8IsRefusedBeforeTheBus) {
+    const ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    testsupport::LogCapture log;
+    engine::dbus::DbusNotifier notifier("Vantrel", "vantrel");
+    engine::LocalNotification n;
+    n.title = "\xff\xfe";
+    EXPECT_FALSE(notifier.Show(n));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not UTF-8"), std::string::npos);
+}
+
+}  // namespace
