@@ -1,9 +1,8 @@
 // A drawn frame of the game scene's opening overview at 540x960 under each setting of the graphics
-// options: shadows and snow on and off, anti-aliasing off, and the 30-frames mode (its reduced
-// resolution without anti-aliasing, shadows and snow off); and a drawn frame of the part-change
-// show in the garage, the show started again each time it ends. Needs a display (Xvfb with Mesa's
-// software renderer in CI); skipped without one. BM_RenderFrame540x960 is the frame-cost
-// baseline these stand beside.
+// options: shadows and snow on and off, anti-aliasing off and at two samples, and the 30-frames mode (its
+// reduced resolution without anti-aliasing, shadows and snow off); and a drawn frame of the part-change show
+// in the garage, the show started again each time it ends. Needs a display (Xvfb with Mesa's software
+// renderer in CI); skipped without one. BM_RenderFrame540x960 is the frame-cost baseline these stand beside.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -35,13 +34,19 @@ constexpr int kWidth = 540, kHeight = 960;
 
 struct Options {
     const char* name;
-    bool shadows, snow, antiAliased, fps30;
+    bool shadows, snow;
+    int antiAliasing;  // samples a pixel
+    bool fps30;
 };
 // The first is a new game's.
 constexpr Options kOptions[] = {
-    {"shadows off, snow on", false, true, true, false},   {"shadows on, snow on", true, true, true, false},
-    {"shadows off, snow off", false, false, true, false}, {"shadows on, snow off", true, false, true, false},
-    {"no anti-aliasing", false, true, false, false},      {"30 frames", false, false, false, true},
+    {"shadows off, snow on", false, true, 4, false},
+    {"shadows on, snow on", true, true, 4, false},
+    {"shadows off, snow off", false, false, 4, false},
+    {"shadows on, snow off", true, false, 4, false},
+    {"no anti-aliasing", false, true, 0, false},
+    {"30 frames", false, false, 4, true},
+    {"two samples (software renderer)", false, true, 2, false},
 };
 
 // A new game past its consent, two seconds in, at the opening overview.
@@ -78,7 +83,7 @@ void BM_OverviewFrameDrawn540x960(benchmark::State& state) {
     } else {
         graphics.ShowShadows(options.shadows);
         graphics.ShowSnow(options.snow);
-        if (!options.antiAliased) engine::GraphicsSettings::Of(world).antiAliasing = 0;
+        engine::GraphicsSettings::Of(world).antiAliasing = options.antiAliasing;
     }
     world.Frame(kStep);
     renderer.Render(world, kWidth, kHeight);  // uploads, text caches, the shadow map

@@ -1,5 +1,7 @@
 // One drawn frame at 540x960 as the game will draw it: about 3,000 triangles under a sun with
-// shadows, and 300 widgets of which 100 are texts (two of them counters that change every frame).
+// shadows, and 300 widgets of which 100 are texts (two of them counters that change every frame),
+// with the anti-aliasing of the argument: a new game's four samples, the two a software renderer
+// starts with, and none.
 // Needs a display (Xvfb with Mesa's software renderer in CI); skipped without one.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -85,6 +87,7 @@ void BM_RenderFrame540x960(benchmark::State& state) {
     engine::Text* counterA = nullptr;
     engine::Text* counterB = nullptr;
     BuildScene(world, counterA, counterB);
+    engine::GraphicsSettings::Of(world).antiAliasing = static_cast<int>(state.range(0));
     world.Frame(1.0f / 60.0f);
     renderer.Render(world, 540, 960);  // uploads and text caches
     glFinish();
@@ -106,12 +109,13 @@ void BM_RenderFrame540x960(benchmark::State& state) {
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["draws"] = renderer.stats().drawCalls;
     state.counters["shadows"] = renderer.stats().shadows ? 1 : 0;
+    state.counters["samples"] = renderer.stats().samples;
     // The boxes keep still: after the first frames they are laid from the scene cache.
     state.counters["restored"] = renderer.stats().sceneRestored ? 1 : 0;
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
-BENCHMARK(BM_RenderFrame540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrame540x960)->Arg(4)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
