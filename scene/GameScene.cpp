@@ -18,6 +18,7 @@
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
 #include "scene/Compound.h"
+#include "scene/DisplayPanel.h"
 #include "scene/ConsentPanel.h"
 #include "scene/Effects.h"
 #include "scene/HelpControls.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::World& world) {
     BuildHud(world, values);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
+    BuildDisplayPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();

@@ -16,6 +16,7 @@
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "services/LanguageController.h"
+#include "ui/DisplayPanelController.h"
 #include "ui/GraphicsController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/SoundsController.h"
@@ -267,6 +268,15 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
                      "Interface.Leaderboards"))
         .anchoredPosition = Vector2((serviceSize.x + 30.0f) / 2.0f, 0.0f);
     services.gameObject().SetActive(false);
+
+    // --- Display options ---
+    // "Aa" at the box's top left, across from the close cross: the display panel opens above.
+    engine::Button& display = BoxButton(box, "DisplayButton", "Aa", kControl, Vector2(CLOSE_SIZE));
+    RectOf(display).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
+    display.onClick.AddListener([] {
+        if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance()) panel->Open();
+    });
+    // --- end of display options ---
 
     controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
     BuildGear(world, [&controller] { controller.Open(); });

@@ -24,6 +24,7 @@ struct UiNode {
     bool blocksRaycasts = true;
     bool clipped = false;
     Rect clip;  // in screen pixels, when clipped
+    float textScale = 1.0f;  // the root canvas's
 };
 
 class UiLayout {
