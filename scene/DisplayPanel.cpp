@@ -59,13 +59,14 @@ const Color kOn = ColorFromHex(0x2F80ED);  // blue in both palettes
 const Color kTextColour = ColorFromHex(0xF4F7FA);
 const Color kAccent = ColorFromHex(0xFFD400);
 
-// The colour-blind palette's colours in place of the standard ones (the Okabe-Ito set, which
-// every common kind of colour blindness tells apart): the RP buy buttons' green and the money
-// buy buttons' teal become blue and orange, the added yield's light green sky blue, the reset's
-// red vermilion. The bars are orange and light blue in both palettes.
+// The colour-blind palette's colours in place of the standard ones, from the Okabe-Ito set that
+// every common kind of colour blindness tells apart: the RP buy buttons' green and the money buy
+// buttons' teal become blue and orange (darkened, so that white letters read on it), the added
+// yields' light green sky blue, the reset's red vermilion. The drive's bars are orange and light
+// blue in both palettes.
 constexpr std::array<std::array<unsigned, 2>, 4> kSwaps = {{
     {0x27AE60, 0x0072B2},
-    {0x1F8FA6, 0xE69F00},
+    {0x1F8FA6, 0xC47000},
     {0x7CE38B, 0x56B4E9},
     {0xEB5757, 0xD55E00},
 }};

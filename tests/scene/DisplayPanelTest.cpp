@@ -245,10 +245,10 @@ TEST(DisplayPanel, TheStandardPaletteComesBackExactly) {
     const auto colourBlind = looks();
     std::map<unsigned, int> recoloured;
     for (const auto& [object, look] : colourBlind)
-        for (unsigned rgb : {0x0072B2u, 0xE69F00u, 0x56B4E9u, 0xD55E00u})
+        for (unsigned rgb : {0x0072B2u, 0xC47000u, 0x56B4E9u, 0xD55E00u})
             if (SameColour(look.colour, rgb) && !SameColour(before.at(object).colour, rgb)) ++recoloured[rgb];
     EXPECT_GE(recoloured[0x0072B2], vantrel::Constants::PARTS_COUNT) << "every part's buy button and more";
-    EXPECT_GE(recoloured[0xE69F00], vantrel::Constants::PEOPLE_COUNT) << "every specialist's buy button";
+    EXPECT_GE(recoloured[0xC47000], vantrel::Constants::PEOPLE_COUNT) << "every specialist's buy button";
     EXPECT_GE(recoloured[0x56B4E9], vantrel::Constants::PARTS_COUNT) << "the added yields";
     EXPECT_GE(recoloured[0xD55E00], 1) << "the reset";
     options.SetPalette(DisplayPalette::Standard);
