@@ -149,7 +149,7 @@ void BuildNotationRow(engine::RectTransform& box, DisplayOptionsController& opti
     example.raycastTarget = false;
     example.wrap = false;
     PlaceFromTop(RectOf(example), EXAMPLE_TOP, Vector2(ROW_WIDTH, EXAMPLE_HEIGHT));
-    engine::LocalizedText::Bind(example, [](const engine::Localization& texts) {
+    engine::LocalizedText::BindComposed(example, "Display.Example", [](const engine::Localization& texts) {
         return texts.Format(texts.Get("Display.Example"), vantrel::Extensions::ToGoodString(EXAMPLE_AMOUNT));
     });
     widgets.example = &example;
@@ -197,7 +197,7 @@ void BuildTextSizeRow(engine::RectTransform& box, DisplayOptionsController& opti
     value.raycastTarget = false;
     value.alignment = engine::TextAnchor::MiddleRight;
     RectOf(value).Place(Vector2(1.0f, 0.5f), Vector2(0.0f), Vector2(SIZE_VALUE_WIDTH, SLIDER_HEIGHT));
-    engine::LocalizedText::Bind(value, [&options](const engine::Localization& texts) {
+    engine::LocalizedText::BindComposed(value, "Display.Percent", [&options](const engine::Localization& texts) {
         return texts.Format(texts.Get("Display.Percent"), options.textPercent());
     });
     widgets.textSizeValue = &value;

@@ -333,6 +333,8 @@ const std::map<std::string, int> kPlaceholders = {
     {"Stats.RPFromPart", 1},
     {"Stats.MoneyFromSponsor", 1},
     {"Drive.ScoreOfGoal", 2},
+    {"Display.Example", 1},
+    {"Display.Percent", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
