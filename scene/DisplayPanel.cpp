@@ -168,14 +168,12 @@ void BuildTextSizeRow(engine::RectTransform& box, DisplayOptionsController& opti
 
     // One notch per step: 100 %, 110 %, … 150 %.
     constexpr int step = DisplayOptionsController::TEXT_PERCENT_STEP;
-    engine::Slider& slider =
-        engine::UiFactory::CreateSlider(row, "Slider", DisplayOptionsController::MIN_TEXT_PERCENT / step,
-                                        DisplayOptionsController::MAX_TEXT_PERCENT / step,
-                                        DisplayOptionsController::MIN_TEXT_PERCENT / step);
+    engine::Slider& slider = engine::UiFactory::CreateSlider(
+        row, "Slider", DisplayOptionsController::MIN_TEXT_PERCENT / step,
+        DisplayOptionsController::MAX_TEXT_PERCENT / step, DisplayOptionsController::MIN_TEXT_PERCENT / step);
     slider.wholeNumbers = true;
     const float sliderWidth = ROW_WIDTH - SIZE_LABEL_WIDTH - SIZE_VALUE_WIDTH - 20.0f;
-    RectOf(slider).Place(Vector2(0.0f, 0.5f),
-                         Vector2(SIZE_LABEL_WIDTH + 10.0f + SLIDER_HEIGHT / 2.0f, 0.0f),
+    RectOf(slider).Place(Vector2(0.0f, 0.5f), Vector2(SIZE_LABEL_WIDTH + 10.0f + SLIDER_HEIGHT / 2.0f, 0.0f),
                          Vector2(sliderWidth - SLIDER_HEIGHT, SLIDER_HEIGHT));
     auto& track = *slider.gameObject().GetComponent<engine::Image>();
     track.color = kControl;
@@ -197,9 +195,10 @@ void BuildTextSizeRow(engine::RectTransform& box, DisplayOptionsController& opti
     value.raycastTarget = false;
     value.alignment = engine::TextAnchor::MiddleRight;
     RectOf(value).Place(Vector2(1.0f, 0.5f), Vector2(0.0f), Vector2(SIZE_VALUE_WIDTH, SLIDER_HEIGHT));
-    engine::LocalizedText::BindComposed(value, "Display.Percent", [&options](const engine::Localization& texts) {
-        return texts.Format(texts.Get("Display.Percent"), options.textPercent());
-    });
+    engine::LocalizedText::BindComposed(
+        value, "Display.Percent", [&options](const engine::Localization& texts) {
+            return texts.Format(texts.Get("Display.Percent"), options.textPercent());
+        });
     widgets.textSizeValue = &value;
 }
 

@@ -274,7 +274,8 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::Button& display = BoxButton(box, "DisplayButton", "Aa", kControl, Vector2(CLOSE_SIZE));
     RectOf(display).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
     display.onClick.AddListener([] {
-        if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance()) panel->Open();
+        if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance())
+            panel->Open();
     });
     // --- end of display options ---
 

@@ -24,7 +24,8 @@ constexpr std::string_view COLOUR_BLIND_NAME = "colourBlind";
 // Colours are compared as the 8-bit values they were written as.
 bool SameColour(engine::Color a, engine::Color b) {
     constexpr float HALF_STEP = 0.5f / 255.0f;
-    return std::fabs(a.r - b.r) < HALF_STEP && std::fabs(a.g - b.g) < HALF_STEP && std::fabs(a.b - b.b) < HALF_STEP;
+    return std::fabs(a.r - b.r) < HALF_STEP && std::fabs(a.g - b.g) < HALF_STEP &&
+           std::fabs(a.b - b.b) < HALF_STEP;
 }
 
 std::optional<int> PercentFromText(std::string_view text) {
@@ -152,7 +153,8 @@ void DisplayOptionsController::ApplyPalette(DisplayPalette from) {
             break;
         }
     }
-    if (UIController* ui = UIController::Instance()) ui->flashColor = toColourBlind ? colourBlindFlash : standardFlash_;
+    if (UIController* ui = UIController::Instance())
+        ui->flashColor = toColourBlind ? colourBlindFlash : standardFlash_;
 }
 
 void DisplayOptionsController::Changed() {

@@ -13,7 +13,7 @@ namespace engine::sdl {
 // A value made for one label and one frame; the request points into the label's text.
 struct LabelLayout {
     TextRequest request;
-    bool fitsBox = false;   // laid again smaller while it overflows its rectangle
+    bool fitsBox = false;    // laid again smaller while it overflows its rectangle
     float minPixels = 1.0f;  // the smallest size it may shrink to
 
     static LabelLayout For(const Text& text, const UiNode& node);

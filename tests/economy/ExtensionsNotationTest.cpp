@@ -32,16 +32,16 @@ TEST(ExtensionsNotation, ScientificAndEngineeringTexts) {
         {999999.9, "999,999", "999,999"},
         {1e6, "1.00e6", "1.00e6"},
         {1234567, "1.23e6", "1.23e6"},
-        {9.995e6, "1.00e7", "10.0e6"},        // the carry moves scientific to the next power
-        {999999999, "1.00e9", "1.00e9"},      // never "1000e6"
+        {9.995e6, "1.00e7", "10.0e6"},    // the carry moves scientific to the next power
+        {999999999, "1.00e9", "1.00e9"},  // never "1000e6"
         {2.5e9, "2.50e9", "2.50e9"},
         {1.5e13, "1.50e13", "15.0e12"},
         {1.23e14, "1.23e14", "123e12"},
         {999.4e12, "9.99e14", "999e12"},
-        {999.995e12, "1.00e15", "1.00e15"},   // where the suffixes show "1000.00T"
+        {999.995e12, "1.00e15", "1.00e15"},  // where the suffixes show "1000.00T"
         {1e15, "1.00e15", "1.00e15"},
         {1.23e17, "1.23e17", "123e15"},
-        {1.005e6, "1.01e6", "1.01e6"},        // a half rounds up
+        {1.005e6, "1.01e6", "1.01e6"},  // a half rounds up
         {1.0049999e6, "1.00e6", "1.00e6"},
         {1.2345e100, "1.23e100", "12.3e99"},
         {-2.5e9, "-2.50e9", "-2.50e9"},
@@ -51,7 +51,8 @@ TEST(ExtensionsNotation, ScientificAndEngineeringTexts) {
     for (const Case& c : cases) {
         EXPECT_EQ(Extensions::ToNotationString(c.amount, NumberNotation::Scientific, INVARIANT), c.scientific)
             << c.amount;
-        EXPECT_EQ(Extensions::ToNotationString(c.amount, NumberNotation::Engineering, INVARIANT), c.engineering)
+        EXPECT_EQ(Extensions::ToNotationString(c.amount, NumberNotation::Engineering, INVARIANT),
+                  c.engineering)
             << c.amount;
     }
     EXPECT_EQ(Extensions::ToNotationString(1.23e15, NumberNotation::Scientific, GERMAN), "1,23e15");
@@ -107,13 +108,15 @@ std::optional<Reading> Read(const std::string& text) {
 }
 
 TEST(ExtensionsNotation, EveryTextReadsBackWithinWhatItShows) {
-    std::vector<double> amounts = {0, 1, 999.995, 1e3, 999999, 999999.999, 1e6, 999999999, 1e15,
-                                   999.995e12, 9.995e14, 99.95e12, 1e300, -1, -999999, -1e6, -3.21e20};
+    std::vector<double> amounts = {0,     1,         999.995, 1e3,        999999,   999999.999,
+                                   1e6,   999999999, 1e15,    999.995e12, 9.995e14, 99.95e12,
+                                   1e300, -1,        -999999, -1e6,       -3.21e20};
     // Through the whole range, with mantissas that land on and beside the rounding points.
     for (double power = 1; power < 1e300; power *= 10)
         for (double mantissa : {1.0, 1.005, 2.345, 4.9995, 9.995, 9.9949999, 9.9999})
             amounts.push_back(mantissa * power);
-    for (NumberNotation notation : {NumberNotation::Suffix, NumberNotation::Scientific, NumberNotation::Engineering}) {
+    for (NumberNotation notation :
+         {NumberNotation::Suffix, NumberNotation::Scientific, NumberNotation::Engineering}) {
         for (double amount : amounts) {
             const std::string text = Extensions::ToNotationString(amount, notation, INVARIANT);
             const std::optional<Reading> reading = Read(text);
@@ -166,7 +169,8 @@ TEST(ExtensionsNotation, ToGoodStringFollowsTheNotationOfTheCurrentWorld) {
 }
 
 TEST(ExtensionsNotation, NamesRoundTripAndAnUnknownOneIsRefused) {
-    for (NumberNotation notation : {NumberNotation::Suffix, NumberNotation::Scientific, NumberNotation::Engineering})
+    for (NumberNotation notation :
+         {NumberNotation::Suffix, NumberNotation::Scientific, NumberNotation::Engineering})
         EXPECT_EQ(NotationFromName(NotationName(notation)), notation);
     EXPECT_EQ(NotationFromName("Scientific"), std::nullopt);
     EXPECT_EQ(NotationFromName(""), std::nullopt);

@@ -66,7 +66,8 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(const std::filesystem::path& 
 
 // A game on a screen of the given size with the player's hands on it, past the privacy consent.
 struct Session {
-    static std::unique_ptr<engine::PreferenceStore> Consented(std::unique_ptr<engine::PreferenceStore> store) {
+    static std::unique_ptr<engine::PreferenceStore> Consented(
+        std::unique_ptr<engine::PreferenceStore> store) {
         testsupport::GiveConsent(*store);
         return store;
     }
@@ -100,11 +101,14 @@ struct Session {
     }
     const engine::Text& TextAt(const std::string& path) { return *Find(path).GetComponent<engine::Text>(); }
     const engine::Button& PartButton() { return *vantrel::UIController::Instance()->PartRows[0].button; }
-    engine::Color PartButtonColour() { return PartButton().gameObject().GetComponent<engine::Image>()->color; }
+    engine::Color PartButtonColour() {
+        return PartButton().gameObject().GetComponent<engine::Image>()->color;
+    }
     std::vector<float> TextScales() {
         std::vector<float> scales;
         for (const auto& object : game.world.scene().objects())
-            if (const auto* canvas = object->GetComponent<engine::Canvas>()) scales.push_back(canvas->textScale);
+            if (const auto* canvas = object->GetComponent<engine::Canvas>())
+                scales.push_back(canvas->textScale);
         return scales;
     }
 
@@ -140,10 +144,15 @@ TEST(DisplayPanel, EveryControlFitsTheBoxAndSuitsAThumb) {
         const engine::Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
         const engine::Rect box = ScreenRectOf(s.Find(scene::kDisplayBox));
         EXPECT_TRUE(Inside(box, screen));
-        const std::vector<std::string> controls = {
-            scene::kDisplayClose,   s.Notation(NumberNotation::Suffix), s.Notation(NumberNotation::Scientific),
-            s.Notation(NumberNotation::Engineering), scene::kNotationExample, scene::kTextSizeSlider,
-            scene::kTextSizeValue,  scene::kStandardPalette,            scene::kColourBlindPalette};
+        const std::vector<std::string> controls = {scene::kDisplayClose,
+                                                   s.Notation(NumberNotation::Suffix),
+                                                   s.Notation(NumberNotation::Scientific),
+                                                   s.Notation(NumberNotation::Engineering),
+                                                   scene::kNotationExample,
+                                                   scene::kTextSizeSlider,
+                                                   scene::kTextSizeValue,
+                                                   scene::kStandardPalette,
+                                                   scene::kColourBlindPalette};
         for (size_t i = 0; i < controls.size(); ++i) {
             const engine::Rect rect = ScreenRectOf(s.Find(controls[i]));
             EXPECT_TRUE(Inside(rect, box)) << controls[i];
@@ -209,8 +218,9 @@ TEST(DisplayPanel, OptionsChosenByTouchAreStoredAndAppliedAfterARestart) {
     sponsor.SetLevel(300);
     ASSERT_GT(sponsor.CurrentCost(), 1e6);
     const std::string cost = vantrel::UIController::Instance()->S[0].costText->text;
-    EXPECT_NE(cost.find(vantrel::Extensions::ToNotationString(sponsor.CurrentCost(), NumberNotation::Engineering)),
-              std::string::npos)
+    EXPECT_NE(
+        cost.find(vantrel::Extensions::ToNotationString(sponsor.CurrentCost(), NumberNotation::Engineering)),
+        std::string::npos)
         << cost;
     for (float scale : s.TextScales()) EXPECT_FLOAT_EQ(scale, 1.4f);
     EXPECT_TRUE(SameColour(s.PartButtonColour(), 0x0072B2));
@@ -235,7 +245,8 @@ TEST(DisplayPanel, TheStandardPaletteComesBackExactly) {
         for (const auto& object : s.game.world.scene().objects())
             if (const auto* graphic = object->GetComponent<engine::Graphic>()) {
                 const auto* button = object->GetComponent<engine::Selectable>();
-                found[object.get()] = {graphic->color, button != nullptr ? button->disabledColor : engine::Color()};
+                found[object.get()] = {graphic->color,
+                                       button != nullptr ? button->disabledColor : engine::Color()};
             }
         return found;
     };
@@ -269,11 +280,9 @@ TEST(DisplayPanel, AStoredValueThatIsNoOptionGivesTheDefault) {
         const char16_t* value;
     };
     const Case cases[] = {
-        {DisplayOptionsController::NOTATION_KEY, u"roman"},
-        {DisplayOptionsController::TEXT_SIZE_KEY, u"175"},
+        {DisplayOptionsController::NOTATION_KEY, u"roman"}, {DisplayOptionsController::TEXT_SIZE_KEY, u"175"},
         {DisplayOptionsController::TEXT_SIZE_KEY, u"125"},  // between two notches
-        {DisplayOptionsController::TEXT_SIZE_KEY, u"1.4"},
-        {DisplayOptionsController::PALETTE_KEY, u"sepia"},
+        {DisplayOptionsController::TEXT_SIZE_KEY, u"1.4"},  {DisplayOptionsController::PALETTE_KEY, u"sepia"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << engine::Utf16ToUtf8(c.value));

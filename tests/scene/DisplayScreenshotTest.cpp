@@ -78,7 +78,8 @@ TEST_P(DisplayScreenshot, ABuildingPanelAtTheLargestTextInTheColourBlindPalette)
                                      static_cast<int>(r.xMax()), static_cast<int>(height - r.yMin())};
     };
     const auto count = [&](const engine::Rect& r, unsigned rgb) {
-        return testsupport::Count(image, box(r), [rgb](const std::uint8_t* p) { return testsupport::Near(p, rgb, 24); });
+        return testsupport::Count(image, box(r),
+                                  [rgb](const std::uint8_t* p) { return testsupport::Near(p, rgb, 24); });
     };
     // The affordable button is the palette's blue; the other the same blue darkened (its tint
     // over the row), so the two differ in brightness and not in hue alone; neither is green.
@@ -88,7 +89,8 @@ TEST_P(DisplayScreenshot, ABuildingPanelAtTheLargestTextInTheColourBlindPalette)
     // Its cost's letters are drawn, inside the button.
     const int letters = testsupport::Count(image, box(affordable), testsupport::Light);
     EXPECT_GT(letters, testsupport::Area(box(affordable)) / 100);
-    EXPECT_TRUE(cost.xMin() >= affordable.xMin() && cost.xMax() <= affordable.xMax()) << "the cost's rectangle";
+    EXPECT_TRUE(cost.xMin() >= affordable.xMin() && cost.xMax() <= affordable.xMax())
+        << "the cost's rectangle";
 }
 
 // The display panel itself at the largest text, for a person to look at: inside the screen.
@@ -103,7 +105,8 @@ TEST_P(DisplayScreenshot, TheDisplayPanelAtTheLargestText) {
     engine::Rect panelBox;
     window.beforeFrame = [&](engine::World& world, float) {
         if (opened) {
-            panelBox = world.scene().Find(scene::kDisplayBox)->GetComponent<engine::RectTransform>()->screenRect();
+            panelBox =
+                world.scene().Find(scene::kDisplayBox)->GetComponent<engine::RectTransform>()->screenRect();
             return;
         }
         if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
@@ -123,16 +126,18 @@ TEST_P(DisplayScreenshot, TheDisplayPanelAtTheLargestText) {
     EXPECT_LE(panelBox.xMax(), static_cast<float>(width));
     EXPECT_GE(panelBox.yMin(), 0.0f);
     EXPECT_LE(panelBox.yMax(), static_cast<float>(height));
-    const testsupport::PixelBox box{static_cast<int>(panelBox.xMin()), static_cast<int>(height - panelBox.yMax()),
-                                    static_cast<int>(panelBox.xMax()), static_cast<int>(height - panelBox.yMin())};
-    EXPECT_GT(testsupport::Count(picture.image, box, testsupport::Light), testsupport::Area(box) / 200) << "its texts";
+    const testsupport::PixelBox box{
+        static_cast<int>(panelBox.xMin()), static_cast<int>(height - panelBox.yMax()),
+        static_cast<int>(panelBox.xMax()), static_cast<int>(height - panelBox.yMin())};
+    EXPECT_GT(testsupport::Count(picture.image, box, testsupport::Light), testsupport::Area(box) / 200)
+        << "its texts";
     EXPECT_GT(testsupport::Count(picture.image, box, testsupport::Yellow), 0) << "its headings";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, DisplayScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace

@@ -97,9 +97,9 @@ TEST_P(TextSizeFit, NoLabelOfAPanelSpillsOverAtTheLargestSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, TextSizeFit,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
                          });
 
 }  // namespace

@@ -55,10 +55,10 @@ TEST_F(LabelLayoutTest, ATightLabelShrinksAsFarAsAtTheScaleOfOne) {
         engine::Rect box;
     };
     const Case cases[] = {
-        {"Cost: 191.61T", false, 0.5f, {0, 0, 150, 40}},         // down to about 60 % at 100 %
+        {"Cost: 191.61T", false, 0.5f, {0, 0, 150, 40}},  // down to about 60 % at 100 %
         {"Front Suspension", false, 0.5f, {0, 0, 200, 60}},
         {"Colour-blind safe palette", true, 0.5f, {0, 0, 160, 80}},  // wraps onto two lines
-        {"Engineering", false, 1.0f, {0, 0, 400, 60}},           // keeps its size, fits at 100 %
+        {"Engineering", false, 1.0f, {0, 0, 400, 60}},               // keeps its size, fits at 100 %
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
