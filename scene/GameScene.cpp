@@ -21,6 +21,7 @@
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameServicesScreens.h"
+#include "scene/DisplayPanel.h"
 #include "scene/Effects.h"
 #include "scene/FocusNavigation.h"
 #include "scene/HelpControls.h"
@@ -112,6 +113,7 @@ void BuildGameScene(engine::World& world) {
     BuildOptionsPanel(world, values, sounds, graphics);
     BuildGameServicesScreens(world, values);
     BuildSavesPanel(world, values);
+    BuildDisplayPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();

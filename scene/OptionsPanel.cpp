@@ -16,6 +16,7 @@
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "services/LanguageController.h"
+#include "ui/DisplayPanelController.h"
 #include "ui/GraphicsController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/SoundsController.h"
@@ -279,6 +280,15 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
                                       Vector2(ROW_WIDTH, SAVES_ROW - 34.0f), "Saves.OpenButton");
     RectOf(saves).Place(Vector2(0.5f, 0.0f), Vector2(0.0f, BOTTOM_MARGIN), Vector2(ROW_WIDTH, SAVES_ROW - 34.0f));
     // --- end of saves and backups ---
+    // --- Display options ---
+    // "Aa" at the box's top left, across from the close cross: the display panel opens above.
+    engine::Button& display = BoxButton(box, "DisplayButton", "Aa", kControl, Vector2(CLOSE_SIZE));
+    RectOf(display).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
+    display.onClick.AddListener([] {
+        if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance())
+            panel->Open();
+    });
+    // --- end of display options ---
 
     controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
     BuildGear(world, [&controller] { controller.Open(); });

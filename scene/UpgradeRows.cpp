@@ -107,6 +107,8 @@ engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, C
             text->bold = true;
             text->outline = true;
             text->wrap = false;
+            // A margin each side, which a cost grown by a larger text size shrinks to keep.
+            RectOf(*text).sizeDelta = Vector2(-32.0f, 0.0f);
             text->gameObject().SetName(name.substr(0, name.size() - 6) + "CostText");
             label = text;
         }

@@ -340,6 +340,8 @@ const std::map<std::string, int> kPlaceholders = {
     {"Saves.Copied", 1},
     {"Saves.ConfirmText", 2},
     {"Saves.RefusedRecord", 1},
+    {"Display.Example", 1},
+    {"Display.Percent", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
