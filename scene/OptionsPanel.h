@@ -1,6 +1,6 @@
 // The options panel of the game scene, opened from the gear on the counters bar: the music and
-// effects volumes, 30 frames per second, shadows, snow, the language, and the achievements and
-// leaderboards screens.
+// effects volumes, 30 frames per second, shadows, snow, the language, the predictive notifications,
+// and the achievements and leaderboards screens.
 #pragma once
 
 namespace engine {
@@ -31,6 +31,10 @@ inline constexpr const char* kSnowToggle = "Options/Panel/Box/Graphics/Snow";
 inline constexpr const char* kLanguages = "Options/Panel/Box/Languages";
 // The achievements and leaderboards buttons, hidden until the game services are there.
 inline constexpr const char* kServices = "Options/Panel/Box/Services";
+// --- Predictive notifications ---
+inline constexpr const char* kCanAffordToggle = "Options/Panel/Box/Predictions/CanAfford";
+inline constexpr const char* kEarningsFullToggle = "Options/Panel/Box/Predictions/EarningsFull";
+// --- end of predictive notifications ---
 
 // The panel, closed, on its own canvas between the HUD and the modal dialog, its gear on the HUD's
 // counters bar (built before), and the two option controllers wired to its widgets.

@@ -24,6 +24,7 @@
 #include "flow/StatsController.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameScene.h"
+#include "services/PredictiveNotificationController.h"
 #include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -336,6 +337,10 @@ const std::map<std::string, int> kPlaceholders = {
     {"Drive.ScoreOfGoal", 2},
     {"GameServices.UnlockedAt", 1},
     {"GameServices.BestOn", 1},
+    {"Predict.AffordPart", 1},
+    {"Predict.AffordBuilding", 1},
+    {"Predict.AffordSponsor", 1},
+    {"Predict.AffordSpecialist", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -362,6 +367,7 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
         read.insert(std::string(line.captionKey));
         if (!line.nameKey.empty()) read.insert(std::string(line.nameKey));
     }
+    for (std::string_view key : PredictiveNotificationController::TEXT_KEYS) read.insert(std::string(key));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;
