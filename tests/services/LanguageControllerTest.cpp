@@ -24,6 +24,7 @@
 #include "flow/StatsController.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameScene.h"
+#include "services/PredictiveNotificationController.h"
 #include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -342,6 +343,10 @@ const std::map<std::string, int> kPlaceholders = {
     {"Saves.RefusedRecord", 1},
     {"Display.Example", 1},
     {"Display.Percent", 1},
+    {"Predict.AffordPart", 1},
+    {"Predict.AffordBuilding", 1},
+    {"Predict.AffordSponsor", 1},
+    {"Predict.AffordSpecialist", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -370,6 +375,7 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
     }
     for (std::string_view key : SavesPanelController::TEXT_KEYS) read.insert(std::string(key));
     read.insert(std::string(SavesPanelController::REPLACE_FAILED_KEY));
+    for (std::string_view key : PredictiveNotificationController::TEXT_KEYS) read.insert(std::string(key));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;
