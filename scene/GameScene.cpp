@@ -15,6 +15,7 @@
 #include "interaction/ClickToShowUI.h"
 #include "interaction/TouchControl.h"
 #include "scene/BuildingPanels.h"
+#include "scene/BulkBuyToggles.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
 #include "scene/Compound.h"
@@ -99,6 +100,7 @@ void BuildGameScene(engine::World& world) {
     // Before the HUD, so that its rows start with their pictures.
     RegisterRowIcons(engine::Resources::Of(world));
     BuildHud(world, values);
+    BuildBulkBuyToggles(world);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
     // The dialog's advert button doubles the welcome-back earnings.

@@ -1,0 +1,187 @@
+// Bulk buying in the upgrade rows: the x1 / x10 / x100 / Max toggles, the rows' quotes for the
+// chosen mode, and the purchase of that many levels in one step.
+#include <string>
+
+#include "economy/Building.h"
+#include "economy/BulkBuy.h"
+#include "economy/Extensions.h"
+#include "economy/ItemLookup.h"
+#include "economy/MoneyController.h"
+#include "economy/Part.h"
+#include "economy/Sponsor.h"
+#include "economy/StateController.h"
+#include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/SaveController.h"
+#include "services/LanguageController.h"
+#include "ui/UIController.h"
+
+namespace vantrel {
+
+namespace {
+
+// The chosen segment stands out as a pressed tab does; the others sit back.
+const engine::Color kChosenFill = engine::ColorFromHex(0xFFB020);
+const engine::Color kChosenLabel = engine::ColorFromHex(0x16213A);
+const engine::Color kOtherFill = engine::ColorFromHex(0x2B3A5C);
+const engine::Color kOtherLabel = engine::colors::kWhite;
+
+constexpr std::array<const char*, BULK_BUY_MODES.size()> kModeKeys = {"BulkBuy.One", "BulkBuy.Ten",
+                                                                     "BulkBuy.Hundred", "BulkBuy.Max"};
+
+void SetText(engine::Text* text, std::string value) {
+    if (text != nullptr && text->text != value) text->text = std::move(value);
+}
+
+engine::Text* LabelOf(engine::Button& button) {
+    for (engine::Transform* child : button.gameObject().transform().children())
+        if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text;
+    return nullptr;
+}
+
+bool Active(const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
+
+bool Shown(const engine::GameObject* row) { return row != nullptr && row->activeInHierarchy(); }
+
+// The price check of a press: fixed counts must all be paid for; Max needs one level.
+template <class Item>
+bool Affords(const Item& item, BulkBuyMode mode, double balance) {
+    if (mode == BulkBuyMode::One || mode == BulkBuyMode::Max) return item.CanBeBought();
+    const int wanted = FixedLevelsOf(mode);
+    const auto costAt = [&item](int level) { return item.CostAt(level); };
+    return BulkBuy::AffordableLevels(balance, item.Level(), wanted, costAt) == wanted;
+}
+
+}  // namespace
+
+void UIController::SetBulkBuyMode(BulkBuyMode mode) {
+    if (!IsKnownBulkBuyMode(static_cast<int>(mode))) mode = BulkBuyMode::One;
+    bulkBuyMode = mode;
+    StyleBulkBuyToggles();
+    // Every row's figures change with the count, not only the open panel's.
+    UpdatePartBuildingSponsor();
+}
+
+void UIController::StyleBulkBuyToggles() {
+    for (const BulkBuyToggle& toggle : BulkBuyToggles)
+        for (size_t i = 0; i < toggle.size(); ++i) {
+            if (toggle[i] == nullptr) continue;
+            const bool chosen = BULK_BUY_MODES[i] == bulkBuyMode;
+            if (auto* fill = toggle[i]->gameObject().GetComponent<engine::Image>())
+                fill->color = chosen ? kChosenFill : kOtherFill;
+            if (engine::Text* label = LabelOf(*toggle[i])) label->color = chosen ? kChosenLabel : kOtherLabel;
+        }
+}
+
+void UIController::FillBulkBuyLabels() {
+    const engine::Localization& texts = world().localization();
+    for (const BulkBuyToggle& toggle : BulkBuyToggles)
+        for (size_t i = 0; i < toggle.size(); ++i)
+            if (toggle[i] != nullptr) SetText(LabelOf(*toggle[i]), texts.Get(kModeKeys[i]));
+    StyleBulkBuyToggles();
+}
+
+void UIController::AddSponsorLevel(int sponsorNo) {
+    StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    const Sponsor* sponsor = FirstWith(registry->AllSponsors, &Sponsor::ID, sponsorNo);
+    if (bulkBuyMode == BulkBuyMode::One || sponsor == nullptr) {
+        registry->AddSponsorLevel(sponsorNo);
+        return;
+    }
+    const BulkQuote quote = BulkBuy::Quote(*sponsor, bulkBuyMode);
+    if (!quote.affordable) return;
+    registry->AddSponsorLevels(sponsorNo, quote.levels);
+    SaveAfterBulkPurchase();
+}
+
+void UIController::SaveAfterBulkPurchase() {
+    if (SaveController* save = SaveController::Instance()) save->Save(false, false);
+}
+
+void UIController::ShowBulkQuote(const Part& part, const PartRow& row) {
+    if (bulkBuyMode == BulkBuyMode::One || LanguageController::Instance() == nullptr) return;
+    const LanguageController& language = *LanguageController::Instance();
+    const engine::Localization& texts = world().localization();
+    const BulkQuote quote = BulkBuy::Quote(part, bulkBuyMode);
+    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), part.Level(), part.Level() + quote.levels));
+    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    SetText(row.addRPPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+}
+
+void UIController::ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row) {
+    if (bulkBuyMode == BulkBuyMode::One || LanguageController::Instance() == nullptr) return;
+    const LanguageController& language = *LanguageController::Instance();
+    const engine::Localization& texts = world().localization();
+    const BulkQuote quote = BulkBuy::Quote(sponsor, bulkBuyMode);
+    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), sponsor.Level(), sponsor.Level() + quote.levels));
+    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    SetText(row.addMPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+}
+
+void UIController::ShowBulkQuote(const Building& building, const BuildingRow& row) {
+    if (bulkBuyMode == BulkBuyMode::One || LanguageController::Instance() == nullptr) return;
+    const LanguageController& language = *LanguageController::Instance();
+    const engine::Localization& texts = world().localization();
+    const BulkQuote quote = BulkBuy::Quote(building, bulkBuyMode);
+    const int to = building.Level() + quote.levels;
+    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), building.Level(), to));
+    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    const std::string percent = Extensions::BonusToPercentString(quote.gain, true);
+    switch (building.Type) {
+        case Buildings::Garage:
+            SetText(row.nextText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+            break;
+        case Buildings::Paint:
+            SetText(row.nextText, texts.Format(texts.Get("BulkBuy.NextBonusPerTap"), percent, quote.levels));
+            break;
+        case Buildings::Dyno:
+        case Buildings::Aero:
+            SetText(row.nextText, texts.Format(texts.Get("BulkBuy.NextBonusPerSec"), percent, quote.levels));
+            break;
+        case Buildings::Office:
+            SetText(row.nextText,
+                    texts.Format(texts.Get("BulkBuy.AddBonus"), static_cast<int>(quote.gain), quote.levels));
+            break;
+    }
+}
+
+bool UIController::RowAffordable(const Part& part) const {
+    return Affords(part, bulkBuyMode, MoneyController::Instance()->researchPoints());
+}
+
+bool UIController::RowAffordable(const Sponsor& sponsor) const {
+    return Affords(sponsor, bulkBuyMode, MoneyController::Instance()->researchPoints());
+}
+
+bool UIController::RowAffordable(const Building& building) const {
+    const MoneyController& ledger = *MoneyController::Instance();
+    return Affords(building, bulkBuyMode, building.CostInRP ? ledger.researchPoints() : ledger.money());
+}
+
+void UIController::RefreshMaxQuotes() {
+    const StateController* registry = StateController::Instance();
+    if (bulkBuyMode != BulkBuyMode::Max || registry == nullptr) return;
+    if (Active(CarAndGaragePanel))
+        for (const Part* part : registry->AllCarParts) {
+            const PartRow& row = PartRows[static_cast<size_t>(part->Type)];
+            if (Shown(row.row)) ShowBulkQuote(*part, row);
+        }
+    if (Active(OfficePanel))
+        for (const Sponsor* sponsor : registry->AllSponsors) {
+            const auto id = static_cast<size_t>(sponsor->ID);
+            if (id < S.size() && Shown(S[id].row)) ShowBulkQuote(*sponsor, S[id]);
+        }
+    const engine::GameObject* panels[] = {CarAndGaragePanel, PaintPanel, DynoPanel, AeroPanel, OfficePanel};
+    for (const Building* building : registry->AllBuildings) {
+        const auto index = static_cast<size_t>(building->Type);
+        if (index < BuildingRows.size() && Active(panels[index]) && Shown(BuildingRows[index].row))
+            ShowBulkQuote(*building, BuildingRows[index]);
+    }
+}
+
+}  // namespace vantrel
