@@ -302,7 +302,7 @@ private:
     engine::Routine FlashCost();
     // --- end of drives and races (private) ---
     // --- Bulk buying (private) ---
-    // In a mode other than x1: the row's level, cost and gain texts become the quote's.
+    // In a mode other than x1: the row's cost and gain texts become the quote's.
     void ShowBulkQuote(const Part& part, const PartRow& row);
     void ShowBulkQuote(const Building& building, const BuildingRow& row);
     void ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row);

@@ -43,6 +43,11 @@ engine::Text* LabelOf(engine::Button& button) {
     return nullptr;
 }
 
+// The button says how many levels its price buys: for Max the count follows the balance.
+std::string CostText(const engine::Localization& texts, const BulkQuote& quote) {
+    return texts.Format(texts.Get("BulkBuy.Cost"), Extensions::ToGoodString(quote.cost, true), quote.levels);
+}
+
 bool Active(const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
 
 bool Shown(const engine::GameObject* row) { return row != nullptr && row->activeInHierarchy(); }
@@ -108,8 +113,7 @@ void UIController::ShowBulkQuote(const Part& part, const PartRow& row) {
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(part, bulkBuyMode);
-    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), part.Level(), part.Level() + quote.levels));
-    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    SetText(row.costText, CostText(texts, quote));
     SetText(row.addRPPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
 }
 
@@ -118,8 +122,7 @@ void UIController::ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row) 
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(sponsor, bulkBuyMode);
-    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), sponsor.Level(), sponsor.Level() + quote.levels));
-    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    SetText(row.costText, CostText(texts, quote));
     SetText(row.addMPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
 }
 
@@ -128,9 +131,7 @@ void UIController::ShowBulkQuote(const Building& building, const BuildingRow& ro
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(building, bulkBuyMode);
-    const int to = building.Level() + quote.levels;
-    SetText(row.lvlText, texts.Format(texts.Get("BulkBuy.Levels"), building.Level(), to));
-    SetText(row.costText, texts.Format(language.INGAME_COST, Extensions::ToGoodString(quote.cost, true)));
+    SetText(row.costText, CostText(texts, quote));
     const std::string percent = Extensions::BonusToPercentString(quote.gain, true);
     switch (building.Type) {
         case Buildings::Garage:

@@ -80,8 +80,8 @@ TEST_F(BulkBuyRows, APressBuysTheChosenCountWithOneRefreshAndOneSave) {
     Choose(BulkBuyMode::Ten);
     ASSERT_EQ(ui->bulkBuyMode, BulkBuyMode::Ten);
     const vantrel::BulkQuote quote = vantrel::BulkBuy::Quote(tires, BulkBuyMode::Ten);
-    EXPECT_EQ(Tires().lvlText->text, "Lvl 0 \u2192 10");
-    EXPECT_EQ(Tires().costText->text, "Cost: " + Good(quote.cost));
+    EXPECT_EQ(Tires().lvlText->text, "Lvl 0");
+    EXPECT_EQ(Tires().costText->text, "\u00D710: " + Good(quote.cost));
     EXPECT_EQ(Tires().addRPPSText->text, "+" + Good(quote.gain));
 
     ledger->SetResearchPoints(quote.cost - 1.0);
@@ -98,7 +98,8 @@ TEST_F(BulkBuyRows, APressBuysTheChosenCountWithOneRefreshAndOneSave) {
     EXPECT_EQ(raised.count, 1);
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_LT(ledger->researchPoints(), 1.0) << "the summed price was spent; only a frame's yield is left";
-    EXPECT_EQ(Tires().lvlText->text, "Lvl 10 \u2192 20");
+    EXPECT_EQ(Tires().lvlText->text, "Lvl 10");
+    EXPECT_EQ(Tires().costText->text, "\u00D710: " + Good(vantrel::BulkBuy::Quote(tires, BulkBuyMode::Ten).cost));
     EXPECT_EQ(ledger->rpps, tires.CurrentRPPS());
 
     Choose(BulkBuyMode::One);
@@ -119,13 +120,13 @@ TEST_F(BulkBuyRows, MaxShowsOneLevelGreyedUntilTheBalanceGrows) {
     Choose(BulkBuyMode::Max);
     ledger->SetResearchPoints(tires.CurrentCost() - 1.0);
     AwaitButtons();
-    EXPECT_EQ(Tires().lvlText->text, "Lvl 0 \u2192 1");
-    EXPECT_EQ(Tires().costText->text, "Cost: " + Good(tires.CurrentCost()));
+    EXPECT_EQ(Tires().costText->text, "\u00D71: " + Good(tires.CurrentCost()));
     EXPECT_FALSE(Tires().button->interactable());
 
     ledger->SetResearchPoints(tires.CostAt(0) + tires.CostAt(1) + tires.CostAt(2));
     AwaitButtons();
-    EXPECT_EQ(Tires().lvlText->text, "Lvl 0 \u2192 3");
+    EXPECT_EQ(Tires().costText->text,
+              "\u00D73: " + Good(tires.CostAt(0) + tires.CostAt(1) + tires.CostAt(2)));
     ASSERT_TRUE(Tires().button->interactable());
     Press(Tires().button);
     EXPECT_EQ(tires.Level(), 3);
