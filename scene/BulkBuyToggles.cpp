@@ -24,11 +24,11 @@ namespace {
 using engine::Vector2;
 using kit::RectOf;
 
-constexpr float TOP_GAP = kListPadding;
+constexpr float GAP = kListPadding;
 constexpr float SIDE_INSET = kListPadding + 8.0f;
 constexpr float SEGMENT_GAP = 12.0f;
-// What the list gives up at its top: the toggle and a gap below it.
-constexpr float ROOM = TOP_GAP + kBulkBuyToggleHeight;
+// What the list gives up at its bottom: the toggle and a gap below it.
+constexpr float ROOM = GAP + kBulkBuyToggleHeight;
 
 struct Shelf {
     const char* building;  // the building's panel
@@ -54,22 +54,22 @@ engine::ScrollView* ListIn(engine::GameObject& content) {
     return nullptr;
 }
 
-// The list starts lower; a panel that holds a single row grows by as much, so the row keeps its
+// The list ends higher; a panel that holds a single row grows by as much, so the row keeps its
 // height.
 void MakeRoom(engine::GameObject& panel, engine::ScrollView& list) {
     engine::RectTransform& rect = RectOf(list);
     rect.sizeDelta.y -= ROOM;
-    rect.anchoredPosition.y -= ROOM / 2.0f;
+    rect.anchoredPosition.y += ROOM / 2.0f;
     engine::RectTransform& frame = RectOf(panel);
     if (frame.sizeDelta.y <= kSingleRowPanelHeight) frame.sizeDelta.y += ROOM;
 }
 
 vantrel::UIController::BulkBuyToggle BuildToggle(engine::RectTransform& content, vantrel::UIController& ui) {
     engine::RectTransform& strip = engine::RectTransform::Create(content.gameObject().scene(), kBulkBuyToggle, &content);
-    strip.anchorMin = Vector2(0.0f, 1.0f);
-    strip.anchorMax = Vector2(1.0f, 1.0f);
-    strip.pivot = Vector2(0.5f, 1.0f);
-    strip.anchoredPosition = Vector2(0.0f, -TOP_GAP);
+    strip.anchorMin = Vector2(0.0f, 0.0f);
+    strip.anchorMax = Vector2(1.0f, 0.0f);
+    strip.pivot = Vector2(0.5f, 0.0f);
+    strip.anchoredPosition = Vector2(0.0f, GAP);
     strip.sizeDelta = Vector2(-2.0f * SIDE_INSET, kBulkBuyToggleHeight);
 
     vantrel::UIController::BulkBuyToggle toggle{};

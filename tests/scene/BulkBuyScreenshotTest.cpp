@@ -1,4 +1,4 @@
-// The bulk-buy toggle in the real window under the X display: along the top of the car parts'
+// The bulk-buy toggle in the real window under the X display: along the foot of the car parts'
 // panel and of a building's single row, on the phone and on a tall screen, every segment on the
 // screen with its label, the chosen one standing out in amber.
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
 
 bool Amber(const std::uint8_t* p) { return p[0] > 200 && p[1] > 130 && p[1] < 200 && p[2] < 90; }
 
-TEST_P(BulkBuyScreenshot, TheToggleReadsWellAboveTheRows) {
+TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
     const Shot shot = GetParam();
     engine::sdl::WindowOptions window;
     window.width = shot.width;
