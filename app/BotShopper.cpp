@@ -95,8 +95,15 @@ void AddStaff(const UIController& ui, const vantrel::StateController& registry,
         if (!Shown(row.row) || part == nullptr || !person->CanBeBought()) continue;
         // A hire multiplies the part's yield by its bonus.
         const double gain = part->CurrentRPPS() * (static_cast<double>(person->BonusToGet) - 1.0);
-        out.push_back({Buildings::Office, 1, BotShopper::Specialists, row.button, person->CurrentCost(),
-                       false, gain, [person] { return person->bought ? 1 : 0; }, {}});
+        out.push_back({Buildings::Office,
+                       1,
+                       BotShopper::Specialists,
+                       row.button,
+                       person->CurrentCost(),
+                       false,
+                       gain,
+                       [person] { return person->bought ? 1 : 0; },
+                       {}});
     }
 }
 
@@ -105,9 +112,10 @@ void AddSponsors(const UIController& ui, const vantrel::StateController& registr
     for (vantrel::Sponsor* sponsor : registry.AllSponsors) {
         const auto& row = ui.S[static_cast<size_t>(sponsor->ID)];
         if (!Shown(row.row) || !sponsor->CanBeBought()) continue;
-        out.push_back({Buildings::Office, 2, BotShopper::Sponsors, row.button, sponsor->CurrentCost(), true,
-                       sponsor->SingleMPS(), [sponsor] { return sponsor->Level(); },
-                       [sponsor](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*sponsor, mode); }});
+        out.push_back(
+            {Buildings::Office, 2, BotShopper::Sponsors, row.button, sponsor->CurrentCost(), true,
+             sponsor->SingleMPS(), [sponsor] { return sponsor->Level(); },
+             [sponsor](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*sponsor, mode); }});
     }
 }
 
@@ -138,7 +146,8 @@ void AddBuildings(const UIController& ui, const vantrel::StateController& regist
         const auto& row = ui.BuildingRows[static_cast<size_t>(building->Type)];
         const double gain = BuildingGain(*building, registry, ledger, tapsPerSecond);
         // The bulk quote's gain is the bonus's growth; one level of it is NEXT_BONUS_STEP.
-        const double perGain = building->Type == Buildings::Garage ? tapsPerSecond : gain / vantrel::Building::NEXT_BONUS_STEP;
+        const double perGain =
+            building->Type == Buildings::Garage ? tapsPerSecond : gain / vantrel::Building::NEXT_BONUS_STEP;
         const auto quote = [building, perGain](vantrel::BulkBuyMode mode) {
             vantrel::BulkQuote q = vantrel::BulkBuy::Quote(*building, mode);
             q.gain *= perGain;

@@ -67,8 +67,10 @@ bool Building::PayAndRaiseLevels(int levels) {
     SetLevel(from + levels);
     // SetLevel changes the model only on a threshold level; a jump can pass one and end beyond.
     const ModelThresholds thresholds = Thresholds();
-    if (LoadedEverything() && !IsThreshold(_level) && ModelNumberAt(thresholds, from) != ModelNumberAt(thresholds, _level))
-        if (BuildingModelController* models = BuildingModelController::Instance()) models->ShowModelChange(*this);
+    if (LoadedEverything() && !IsThreshold(_level) &&
+        ModelNumberAt(thresholds, from) != ModelNumberAt(thresholds, _level))
+        if (BuildingModelController* models = BuildingModelController::Instance())
+            models->ShowModelChange(*this);
     return true;
 }
 

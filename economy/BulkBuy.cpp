@@ -28,7 +28,8 @@ BulkQuote PricedQuote(BulkBuyMode mode, double balance, int level, const std::fu
 
 int BulkBuy::LevelCap() { return RecordValidation::MAX_LEVEL; }
 
-int BulkBuy::AffordableLevels(double balance, int level, int wanted, const std::function<double(int)>& costAt) {
+int BulkBuy::AffordableLevels(double balance, int level, int wanted,
+                              const std::function<double(int)>& costAt) {
     const int limit = std::min(wanted, std::max(0, LevelCap() - level));
     int levels = 0;
     // Not the balance against the summed prices: subtracting one price at a time is what single
@@ -41,7 +42,8 @@ int BulkBuy::AffordableLevels(double balance, int level, int wanted, const std::
     return levels;
 }
 
-int BulkBuy::LevelsFor(BulkBuyMode mode, double balance, int level, const std::function<double(int)>& costAt) {
+int BulkBuy::LevelsFor(BulkBuyMode mode, double balance, int level,
+                       const std::function<double(int)>& costAt) {
     if (mode != BulkBuyMode::Max) return FixedLevelsOf(mode);
     return std::max(1, AffordableLevels(balance, level, LevelCap(), costAt));
 }
@@ -55,7 +57,8 @@ BulkQuote BulkBuy::Quote(const Part& part, BulkBuyMode mode) {
 
 BulkQuote BulkBuy::Quote(const Sponsor& sponsor, BulkBuyMode mode) {
     const auto costAt = [&sponsor](int level) { return sponsor.CostAt(level); };
-    BulkQuote quote = PricedQuote(mode, MoneyController::Instance()->researchPoints(), sponsor.Level(), costAt);
+    BulkQuote quote =
+        PricedQuote(mode, MoneyController::Instance()->researchPoints(), sponsor.Level(), costAt);
     for (int i = 0; i < quote.levels; ++i) quote.gain += sponsor.YieldAt(sponsor.Level() + i);
     return quote;
 }
@@ -91,7 +94,8 @@ double BulkBuy::BuildingGain(const Building& building, int levels) {
             // the next-level figure the row shows.
             return Building::BonusMultiplier(from + levels) / Building::BonusMultiplier(from) - 1.0;
         case Buildings::Office:
-            return static_cast<double>(OfficeBuilding::BonusAt(from + levels) - OfficeBuilding::BonusAt(from));
+            return static_cast<double>(OfficeBuilding::BonusAt(from + levels) -
+                                       OfficeBuilding::BonusAt(from));
     }
     return 0.0;
 }

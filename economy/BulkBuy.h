@@ -36,7 +36,8 @@ public:
     // How many of the `wanted` levels after `level` a balance pays for when bought one at a time:
     // each price checked against what is left, then taken off it. `costAt(l)` is the price of
     // the level after l. Stops at the first one it cannot pay and at LevelCap.
-    static int AffordableLevels(double balance, int level, int wanted, const std::function<double(int)>& costAt);
+    static int AffordableLevels(double balance, int level, int wanted,
+                                const std::function<double(int)>& costAt);
 
     static BulkQuote Quote(const Part& part, BulkBuyMode mode);
     static BulkQuote Quote(const Sponsor& sponsor, BulkBuyMode mode);
@@ -44,7 +45,8 @@ public:
 
     // The levels a press buys in `mode` for an item whose next prices are `costAt`: the fixed
     // count, or for Max what the balance pays for (at least one).
-    static int LevelsFor(BulkBuyMode mode, double balance, int level, const std::function<double(int)>& costAt);
+    static int LevelsFor(BulkBuyMode mode, double balance, int level,
+                         const std::function<double(int)>& costAt);
 
     // The gain of `levels` more levels of a building from its current level, as BulkQuote says.
     static double BuildingGain(const Building& building, int levels);

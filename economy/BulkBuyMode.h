@@ -10,19 +10,25 @@ namespace vantrel {
 enum class BulkBuyMode { One = 0, Ten = 1, Hundred = 2, Max = 3 };
 
 inline constexpr std::array<BulkBuyMode, 4> BULK_BUY_MODES = {BulkBuyMode::One, BulkBuyMode::Ten,
-                                                            BulkBuyMode::Hundred, BulkBuyMode::Max};
+                                                              BulkBuyMode::Hundred, BulkBuyMode::Max};
 
 // The fixed number of levels a mode buys; 0 for Max, whose count the balance decides.
 constexpr int FixedLevelsOf(BulkBuyMode mode) {
     switch (mode) {
-        case BulkBuyMode::One: return 1;
-        case BulkBuyMode::Ten: return 10;
-        case BulkBuyMode::Hundred: return 100;
-        case BulkBuyMode::Max: return 0;
+        case BulkBuyMode::One:
+            return 1;
+        case BulkBuyMode::Ten:
+            return 10;
+        case BulkBuyMode::Hundred:
+            return 100;
+        case BulkBuyMode::Max:
+            return 0;
     }
     return 1;
 }
 
-constexpr bool IsKnownBulkBuyMode(int value) { return value >= 0 && value < static_cast<int>(BULK_BUY_MODES.size()); }
+constexpr bool IsKnownBulkBuyMode(int value) {
+    return value >= 0 && value < static_cast<int>(BULK_BUY_MODES.size());
+}
 
 }  // namespace vantrel

@@ -76,12 +76,14 @@ bool Part::IsThreshold(int lvl) const { return IsThresholdLevel(thresholds_, Lev
 void Part::BuyLevels(int levels) {
     MoneyController& ledger = *MoneyController::Instance();
     const auto costAt = [this](int level) { return CostAt(level); };
-    if (levels < 1 || BulkBuy::AffordableLevels(ledger.researchPoints(), _level, levels, costAt) < levels) return;
+    if (levels < 1 || BulkBuy::AffordableLevels(ledger.researchPoints(), _level, levels, costAt) < levels)
+        return;
     const int from = _level;
     for (int i = 0; i < levels; ++i) ledger.SetResearchPoints(ledger.researchPoints() - CostAt(from + i));
     SetLevel(from + levels);
     // SetLevel shows a new model only on a threshold level; a jump can pass one and end beyond.
-    if (LoadedEverything() && !IsThreshold(_level) && ModelNumberAt(thresholds_, from) != ModelNumberAt(thresholds_, _level))
+    if (LoadedEverything() && !IsThreshold(_level) &&
+        ModelNumberAt(thresholds_, from) != ModelNumberAt(thresholds_, _level))
         if (CarModelController* models = CarModelController::Instance()) models->ShowModelChange(*this);
     ledger.RecalculateRPPS();
 }

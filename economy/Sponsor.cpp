@@ -33,7 +33,9 @@ double Sponsor::CurrentMPS() const {
 
 double Sponsor::SingleMPS() const { return YieldAt(_level); }
 
-double Sponsor::YieldAt(int k) const { return RoundedYieldTerm(BaseMPS, Constants::MPS_MULTIPLIER, k, Multiplier()); }
+double Sponsor::YieldAt(int k) const {
+    return RoundedYieldTerm(BaseMPS, Constants::MPS_MULTIPLIER, k, Multiplier());
+}
 
 double Sponsor::CurrentCost() const { return CostAt(_level); }
 
@@ -50,7 +52,8 @@ bool Sponsor::IsVisible() const {
 void Sponsor::BuyLevels(int levels) {
     MoneyController& ledger = *MoneyController::Instance();
     const auto costAt = [this](int level) { return CostAt(level); };
-    if (levels < 1 || BulkBuy::AffordableLevels(ledger.researchPoints(), _level, levels, costAt) < levels) return;
+    if (levels < 1 || BulkBuy::AffordableLevels(ledger.researchPoints(), _level, levels, costAt) < levels)
+        return;
     const int from = _level;
     for (int i = 0; i < levels; ++i) ledger.SetResearchPoints(ledger.researchPoints() - CostAt(from + i));
     SetLevel(from + levels);

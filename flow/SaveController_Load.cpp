@@ -164,7 +164,8 @@ void SaveController::FillValues(bool newGame) {
     OfferDriveAfterLoad();
     FillGraphics(newGame);
     // Bulk buying: a new game buys one level a press, as the game always has.
-    if (UIController* ui = UIController::Instance()) ui->SetBulkBuyMode(newGame ? BulkBuyMode::One : sc.bulkBuy);
+    if (UIController* ui = UIController::Instance())
+        ui->SetBulkBuyMode(newGame ? BulkBuyMode::One : sc.bulkBuy);
 
     loadedEverything = true;
     if (newGame) return;

@@ -65,7 +65,8 @@ void MakeRoom(engine::GameObject& panel, engine::ScrollView& list) {
 }
 
 vantrel::UIController::BulkBuyToggle BuildToggle(engine::RectTransform& content, vantrel::UIController& ui) {
-    engine::RectTransform& strip = engine::RectTransform::Create(content.gameObject().scene(), kBulkBuyToggle, &content);
+    engine::RectTransform& strip =
+        engine::RectTransform::Create(content.gameObject().scene(), kBulkBuyToggle, &content);
     strip.anchorMin = Vector2(0.0f, 0.0f);
     strip.anchorMax = Vector2(1.0f, 0.0f);
     strip.pivot = Vector2(0.5f, 0.0f);
@@ -75,7 +76,8 @@ vantrel::UIController::BulkBuyToggle BuildToggle(engine::RectTransform& content,
     vantrel::UIController::BulkBuyToggle toggle{};
     const auto count = static_cast<float>(toggle.size());
     for (size_t i = 0; i < toggle.size(); ++i) {
-        engine::Button& segment = engine::UiFactory::CreateButton(strip, kSegmentNames[i], "", engine::colors::kWhite);
+        engine::Button& segment =
+            engine::UiFactory::CreateButton(strip, kSegmentNames[i], "", engine::colors::kWhite);
         engine::UiFactory::MakeRounded(*segment.gameObject().GetComponent<engine::Image>(), 24.0f);
         // Equal shares of the strip, whatever the screen's width.
         engine::RectTransform& rect = RectOf(segment);
@@ -104,7 +106,9 @@ void BuildBulkBuyToggles(engine::World& world) {
     const std::string root = std::string(kHudCanvas) + "/" + kBuildingPanels + "/";
     for (const Shelf& shelf : kShelves) {
         engine::GameObject* panel = world.scene().Find(root + shelf.building + "/" + shelf.panel);
-        engine::GameObject* content = panel != nullptr ? world.scene().Find(root + shelf.building + "/" + shelf.panel + "/Content") : nullptr;
+        engine::GameObject* content =
+            panel != nullptr ? world.scene().Find(root + shelf.building + "/" + shelf.panel + "/Content")
+                             : nullptr;
         engine::ScrollView* list = content != nullptr ? ListIn(*content) : nullptr;
         if (list == nullptr) continue;
         MakeRoom(*panel, *list);

@@ -187,6 +187,14 @@ constexpr Controller::TextField kTextFields[] = {
     {"Drive.ScoreOfGoal", &Controller::DRIVE_SCORE_OF_GOAL},
     {"Drive.TapHint", &Controller::DRIVE_TAP_HINT},
     {"Drive.NewRecord", &Controller::DRIVE_NEW_RECORD},
+    {"BulkBuy.One", &Controller::BULKBUY_ONE},
+    {"BulkBuy.Ten", &Controller::BULKBUY_TEN},
+    {"BulkBuy.Hundred", &Controller::BULKBUY_HUNDRED},
+    {"BulkBuy.Max", &Controller::BULKBUY_MAX},
+    {"BulkBuy.Cost", &Controller::BULKBUY_COST},
+    {"BulkBuy.NextBonusPerSec", &Controller::BULKBUY_NEXT_BONUS_PER_SEC},
+    {"BulkBuy.NextBonusPerTap", &Controller::BULKBUY_NEXT_BONUS_PER_TAP},
+    {"BulkBuy.AddBonus", &Controller::BULKBUY_ADD_BONUS},
 };
 
 // Parts in enumeration order.

@@ -30,8 +30,10 @@ const engine::Color kChosenLabel = engine::ColorFromHex(0x16213A);
 const engine::Color kOtherFill = engine::ColorFromHex(0x2B3A5C);
 const engine::Color kOtherLabel = engine::colors::kWhite;
 
-constexpr std::array<const char*, BULK_BUY_MODES.size()> kModeKeys = {"BulkBuy.One", "BulkBuy.Ten",
-                                                                     "BulkBuy.Hundred", "BulkBuy.Max"};
+// The segments' labels, in BULK_BUY_MODES order.
+constexpr std::array<std::string LanguageController::*, BULK_BUY_MODES.size()> kModeLabels = {
+    &LanguageController::BULKBUY_ONE, &LanguageController::BULKBUY_TEN, &LanguageController::BULKBUY_HUNDRED,
+    &LanguageController::BULKBUY_MAX};
 
 void SetText(engine::Text* text, std::string value) {
     if (text != nullptr && text->text != value) text->text = std::move(value);
@@ -44,8 +46,9 @@ engine::Text* LabelOf(engine::Button& button) {
 }
 
 // The button says how many levels its price buys: for Max the count follows the balance.
-std::string CostText(const engine::Localization& texts, const BulkQuote& quote) {
-    return texts.Format(texts.Get("BulkBuy.Cost"), Extensions::ToGoodString(quote.cost, true), quote.levels);
+std::string CostText(const engine::Localization& texts, const LanguageController& language,
+                     const BulkQuote& quote) {
+    return texts.Format(language.BULKBUY_COST, Extensions::ToGoodString(quote.cost, true), quote.levels);
 }
 
 bool Active(const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
@@ -83,10 +86,10 @@ void UIController::StyleBulkBuyToggles() {
 }
 
 void UIController::FillBulkBuyLabels() {
-    const engine::Localization& texts = world().localization();
-    for (const BulkBuyToggle& toggle : BulkBuyToggles)
-        for (size_t i = 0; i < toggle.size(); ++i)
-            if (toggle[i] != nullptr) SetText(LabelOf(*toggle[i]), texts.Get(kModeKeys[i]));
+    if (const LanguageController* language = LanguageController::Instance())
+        for (const BulkBuyToggle& toggle : BulkBuyToggles)
+            for (size_t i = 0; i < toggle.size(); ++i)
+                if (toggle[i] != nullptr) SetText(LabelOf(*toggle[i]), language->*kModeLabels[i]);
     StyleBulkBuyToggles();
 }
 
@@ -113,8 +116,9 @@ void UIController::ShowBulkQuote(const Part& part, const PartRow& row) {
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(part, bulkBuyMode);
-    SetText(row.costText, CostText(texts, quote));
-    SetText(row.addRPPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+    SetText(row.costText, CostText(texts, language, quote));
+    SetText(row.addRPPSText,
+            texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
 }
 
 void UIController::ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row) {
@@ -122,8 +126,9 @@ void UIController::ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row) 
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(sponsor, bulkBuyMode);
-    SetText(row.costText, CostText(texts, quote));
-    SetText(row.addMPSText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+    SetText(row.costText, CostText(texts, language, quote));
+    SetText(row.addMPSText,
+            texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
 }
 
 void UIController::ShowBulkQuote(const Building& building, const BuildingRow& row) {
@@ -131,22 +136,23 @@ void UIController::ShowBulkQuote(const Building& building, const BuildingRow& ro
     const LanguageController& language = *LanguageController::Instance();
     const engine::Localization& texts = world().localization();
     const BulkQuote quote = BulkBuy::Quote(building, bulkBuyMode);
-    SetText(row.costText, CostText(texts, quote));
+    SetText(row.costText, CostText(texts, language, quote));
     const std::string percent = Extensions::BonusToPercentString(quote.gain, true);
     switch (building.Type) {
         case Buildings::Garage:
-            SetText(row.nextText, texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
+            SetText(row.nextText,
+                    texts.Format(language.UPGRADEPANELS_ADD, Extensions::ToGoodString(quote.gain, true)));
             break;
         case Buildings::Paint:
-            SetText(row.nextText, texts.Format(texts.Get("BulkBuy.NextBonusPerTap"), percent, quote.levels));
+            SetText(row.nextText, texts.Format(language.BULKBUY_NEXT_BONUS_PER_TAP, percent, quote.levels));
             break;
         case Buildings::Dyno:
         case Buildings::Aero:
-            SetText(row.nextText, texts.Format(texts.Get("BulkBuy.NextBonusPerSec"), percent, quote.levels));
+            SetText(row.nextText, texts.Format(language.BULKBUY_NEXT_BONUS_PER_SEC, percent, quote.levels));
             break;
         case Buildings::Office:
             SetText(row.nextText,
-                    texts.Format(texts.Get("BulkBuy.AddBonus"), static_cast<int>(quote.gain), quote.levels));
+                    texts.Format(language.BULKBUY_ADD_BONUS, static_cast<int>(quote.gain), quote.levels));
             break;
     }
 }

@@ -344,7 +344,8 @@ void UIController::AddPartLevel(int partNo) {
 void UIController::AddBuildingLevel(int buildingNo) {
     StateController* registry = StateController::Instance();
     if (registry == nullptr) return;
-    const Building* building = FirstWith(registry->AllBuildings, &Building::Type, static_cast<Buildings>(buildingNo));
+    const Building* building =
+        FirstWith(registry->AllBuildings, &Building::Type, static_cast<Buildings>(buildingNo));
     if (bulkBuyMode == BulkBuyMode::One || building == nullptr) {
         registry->AddBuildingLevel(static_cast<Buildings>(buildingNo));
         return;

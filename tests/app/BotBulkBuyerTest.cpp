@@ -34,8 +34,9 @@ TEST(BotBulkBuyer, PicksTheLargestBulkThatStillBeatsTheNextBestBuy) {
         double runnerUp;
         BulkBuyMode expected;
     };
-    for (const Case c : {Case{0.0, BulkBuyMode::Max}, Case{0.3, BulkBuyMode::Max}, Case{0.31, BulkBuyMode::Ten},
-                         Case{0.5, BulkBuyMode::Ten}, Case{0.51, BulkBuyMode::One}}) {
+    for (const Case c :
+         {Case{0.0, BulkBuyMode::Max}, Case{0.3, BulkBuyMode::Max}, Case{0.31, BulkBuyMode::Ten},
+          Case{0.5, BulkBuyMode::Ten}, Case{0.51, BulkBuyMode::One}}) {
         SCOPED_TRACE(c.runnerUp);
         EXPECT_EQ(app::BotBulkBuyer::Choose(quote, c.runnerUp), c.expected);
     }
@@ -50,7 +51,8 @@ TEST(BotBulkBuyer, PicksTheLargestBulkThatStillBeatsTheNextBestBuy) {
 // Nothing else affordable in the garage: the bot taps Max on the car parts' toggle and buys all
 // the levels the research points pay for with one press of the tyres' button.
 TEST(BotBulkBuyer, ABotAloneWithOneAffordableRowBuysItsLevelsInOnePress) {
-    testsupport::GameWorld game(*engine::DateTime::FromParts(2026, 12, 23, 10), testsupport::StoreWithConsent());
+    testsupport::GameWorld game(*engine::DateTime::FromParts(2026, 12, 23, 10),
+                                testsupport::StoreWithConsent());
     game.StartUp();
     app::Bot bot(5);
     auto& registry = *vantrel::StateController::Instance();

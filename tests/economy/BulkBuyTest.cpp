@@ -34,19 +34,36 @@ protected:
     }
 
     Item PartItem(Part& part) {
-        return {[&] { return part.Level(); }, [&](int l) { part.SetLevel(l); }, [&] { return part.CurrentCost(); },
-                [&] { part.Buy(); }, [&](int n) { part.BuyLevels(n); }, [&](BulkBuyMode m) { return BulkBuy::Quote(part, m); },
-                [&] { return part.SingleRPPS(); }, {}, true};
+        return {[&] { return part.Level(); },
+                [&](int l) { part.SetLevel(l); },
+                [&] { return part.CurrentCost(); },
+                [&] { part.Buy(); },
+                [&](int n) { part.BuyLevels(n); },
+                [&](BulkBuyMode m) { return BulkBuy::Quote(part, m); },
+                [&] { return part.SingleRPPS(); },
+                {},
+                true};
     }
     Item SponsorItem(Sponsor& sponsor) {
-        return {[&] { return sponsor.Level(); }, [&](int l) { sponsor.SetLevel(l); },
-                [&] { return sponsor.CurrentCost(); }, [&] { sponsor.Buy(); }, [&](int n) { sponsor.BuyLevels(n); },
-                [&](BulkBuyMode m) { return BulkBuy::Quote(sponsor, m); }, [&] { return sponsor.SingleMPS(); }, {}, true};
+        return {[&] { return sponsor.Level(); },
+                [&](int l) { sponsor.SetLevel(l); },
+                [&] { return sponsor.CurrentCost(); },
+                [&] { sponsor.Buy(); },
+                [&](int n) { sponsor.BuyLevels(n); },
+                [&](BulkBuyMode m) { return BulkBuy::Quote(sponsor, m); },
+                [&] { return sponsor.SingleMPS(); },
+                {},
+                true};
     }
     Item BuildingItem(Building& building, std::function<double()> singleGain, std::function<double()> bonus) {
-        return {[&] { return building.Level(); }, [&](int l) { building.SetLevel(l); },
-                [&] { return building.CurrentCost(); }, [&] { building.Buy(); }, [&](int n) { building.BuyLevels(n); },
-                [&](BulkBuyMode m) { return BulkBuy::Quote(building, m); }, std::move(singleGain), std::move(bonus),
+        return {[&] { return building.Level(); },
+                [&](int l) { building.SetLevel(l); },
+                [&] { return building.CurrentCost(); },
+                [&] { building.Buy(); },
+                [&](int n) { building.BuyLevels(n); },
+                [&](BulkBuyMode m) { return BulkBuy::Quote(building, m); },
+                std::move(singleGain),
+                std::move(bonus),
                 building.CostInRP};
     }
     Item ItemNamed(const std::string& name) {
@@ -55,11 +72,18 @@ protected:
         if (name == "Diffuser") return PartItem(*registry.Diffuser);
         if (name == "S1") return SponsorItem(*registry.S1);
         if (name == "S20") return SponsorItem(*registry.S20);
-        if (name == "Garage") return BuildingItem(*registry.Garage, [this] { return registry.Garage->SingleRPPT(); }, {});
-        if (name == "Paint") return BuildingItem(*registry.PaintGarage, {}, [this] { return registry.PaintGarage->multiplier(); });
-        if (name == "Dyno") return BuildingItem(*registry.Dyno, {}, [this] { return registry.Dyno->Multiplier(); });
-        if (name == "Aero") return BuildingItem(*registry.WindTunnel, {}, [this] { return registry.WindTunnel->multiplier(); });
-        return BuildingItem(*registry.Office, {}, [this] { return static_cast<double>(registry.Office->CurrentBonus()); });
+        if (name == "Garage")
+            return BuildingItem(*registry.Garage, [this] { return registry.Garage->SingleRPPT(); }, {});
+        if (name == "Paint")
+            return BuildingItem(*registry.PaintGarage, {},
+                                [this] { return registry.PaintGarage->multiplier(); });
+        if (name == "Dyno")
+            return BuildingItem(*registry.Dyno, {}, [this] { return registry.Dyno->Multiplier(); });
+        if (name == "Aero")
+            return BuildingItem(*registry.WindTunnel, {},
+                                [this] { return registry.WindTunnel->multiplier(); });
+        return BuildingItem(*registry.Office, {},
+                            [this] { return static_cast<double>(registry.Office->CurrentBonus()); });
     }
 
     double Balance(const Item& item) const { return item.inRP ? ledger.researchPoints() : ledger.money(); }
@@ -78,7 +102,7 @@ protected:
     After Snapshot(const Item& item) {
         const Stats& totals = stats.Stats;
         return {item.level(), Balance(item), item.inRP ? totals.totalRPSpent : totals.totalMoneySpent,
-                ledger.rpps, ledger.rppt, ledger.mps};
+                ledger.rpps,  ledger.rppt,   ledger.mps};
     }
 
     StatsController& stats = object.AddComponent<StatsController>();
@@ -94,11 +118,11 @@ struct Case {
 // both years (the second with a multiplier that makes rounded prices land on halves and unrounded
 // ones carry fractions).
 const Case kCases[] = {
-    {"FTires", 0, 2016},   {"FTires", 9, 2017},  {"FTires", 400, 2016}, {"Exhaust", 45, 2017},
-    {"Diffuser", 3, 2016}, {"Diffuser", 120, 2017}, {"S1", 0, 2016},   {"S1", 13, 2017},
-    {"S20", 250, 2017},    {"Garage", 0, 2016},  {"Garage", 19, 2017},  {"Garage", 480, 2016},
-    {"Paint", 0, 2017},    {"Paint", 40, 2016},  {"Dyno", 0, 2017},     {"Dyno", 77, 2017},
-    {"Aero", 1, 2016},     {"Aero", 345, 2017},  {"Office", 0, 2016},   {"Office", 93, 2017},
+    {"FTires", 0, 2016},   {"FTires", 9, 2017},     {"FTires", 400, 2016}, {"Exhaust", 45, 2017},
+    {"Diffuser", 3, 2016}, {"Diffuser", 120, 2017}, {"S1", 0, 2016},       {"S1", 13, 2017},
+    {"S20", 250, 2017},    {"Garage", 0, 2016},     {"Garage", 19, 2017},  {"Garage", 480, 2016},
+    {"Paint", 0, 2017},    {"Paint", 40, 2016},     {"Dyno", 0, 2017},     {"Dyno", 77, 2017},
+    {"Aero", 1, 2016},     {"Aero", 345, 2017},     {"Office", 0, 2016},   {"Office", 93, 2017},
 };
 
 // Ten or a hundred levels in one purchase cost, add and leave behind exactly what as many single
@@ -219,7 +243,8 @@ TEST_F(BulkBuyTest, MaxBuysWhatTheBalancePaysForAtTheBoundary) {
 TEST_F(BulkBuyTest, MaxCountsTheLevelsSinglePurchasesWouldBuy) {
     game.year = 2017;
     game.yearMultiplier = 1.7300000190734863;
-    for (Building* building : {static_cast<Building*>(registry.Garage.get()), static_cast<Building*>(registry.WindTunnel.get())}) {
+    for (Building* building :
+         {static_cast<Building*>(registry.Garage.get()), static_cast<Building*>(registry.WindTunnel.get())}) {
         SCOPED_TRACE(building->ResourcesName);
         building->SetLevel(60);
         for (const double share : {1.0, 0.999999, 1.0000001, 3.5}) {

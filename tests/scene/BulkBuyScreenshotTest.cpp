@@ -49,7 +49,8 @@ TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
     window.beforeFrame = [&](engine::World& world, float) {
         if (opened) {
             for (size_t i = 0; i < names.size(); ++i)
-                if (const engine::GameObject* object = world.scene().Find(std::string(shot.toggle) + "/" + names[i]))
+                if (const engine::GameObject* object =
+                        world.scene().Find(std::string(shot.toggle) + "/" + names[i]))
                     segments[i] = object->GetComponent<engine::RectTransform>()->screenRect();
             return;
         }
@@ -73,7 +74,8 @@ TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
         EXPECT_GE(segment.yMin(), 0.0f);
         EXPECT_LE(segment.yMax(), static_cast<float>(shot.height));
         int amber = 0, letters = 0;
-        for (int y = static_cast<int>(shot.height - segment.yMax()); y < static_cast<int>(shot.height - segment.yMin()); ++y)
+        for (int y = static_cast<int>(shot.height - segment.yMax());
+             y < static_cast<int>(shot.height - segment.yMin()); ++y)
             for (int x = static_cast<int>(segment.xMin()); x < static_cast<int>(segment.xMax()); ++x) {
                 const std::uint8_t* p = image.At(x, y);
                 if (Amber(p)) ++amber;
@@ -92,10 +94,15 @@ TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndTallScreen, BulkBuyScreenshot,
-    testing::Values(Shot{testsupport::kCarParts, "HUD/BuildingPanels/CarAndGaragePanel/CarUpgradesPanel/Content/BulkBuyToggle", 540, 960},
-                    Shot{testsupport::kCarParts, "HUD/BuildingPanels/CarAndGaragePanel/CarUpgradesPanel/Content/BulkBuyToggle", 1080, 2400},
-                    Shot{testsupport::kGarage, "HUD/BuildingPanels/CarAndGaragePanel/GarageUpgradesPanel/Content/BulkBuyToggle", 540, 960},
-                    Shot{testsupport::kSponsors, "HUD/BuildingPanels/OfficePanel/SponsorUpgradesPanel/Content/BulkBuyToggle", 540, 960}),
+    testing::Values(
+        Shot{testsupport::kCarParts,
+             "HUD/BuildingPanels/CarAndGaragePanel/CarUpgradesPanel/Content/BulkBuyToggle", 540, 960},
+        Shot{testsupport::kCarParts,
+             "HUD/BuildingPanels/CarAndGaragePanel/CarUpgradesPanel/Content/BulkBuyToggle", 1080, 2400},
+        Shot{testsupport::kGarage,
+             "HUD/BuildingPanels/CarAndGaragePanel/GarageUpgradesPanel/Content/BulkBuyToggle", 540, 960},
+        Shot{testsupport::kSponsors,
+             "HUD/BuildingPanels/OfficePanel/SponsorUpgradesPanel/Content/BulkBuyToggle", 540, 960}),
     [](const testing::TestParamInfo<Shot>& info) {
         std::string name = std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
         for (char& c : name)

@@ -233,7 +233,7 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     LanguageController& controller = game.controller;
 
     const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 169u);
+    EXPECT_EQ(fields.size(), 169u + 8);  // + the bulk-buy texts
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -305,6 +305,10 @@ TEST_F(LanguageControllerTest, SponsorsAreNamedByTheirOwnNames) {
 
 // How many values the game passes to each text that takes any.
 const std::map<std::string, int> kPlaceholders = {
+    {"BulkBuy.Cost", 2},
+    {"BulkBuy.NextBonusPerSec", 2},
+    {"BulkBuy.NextBonusPerTap", 2},
+    {"BulkBuy.AddBonus", 2},
     {"UpgradePanels.CurrentPS", 1},
     {"UpgradePanels.CurrentPT", 1},
     {"UpgradePanels.NextBonusPerSec", 1},

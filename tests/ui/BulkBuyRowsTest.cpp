@@ -99,7 +99,8 @@ TEST_F(BulkBuyRows, APressBuysTheChosenCountWithOneRefreshAndOneSave) {
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_LT(ledger->researchPoints(), 1.0) << "the summed price was spent; only a frame's yield is left";
     EXPECT_EQ(Tires().lvlText->text, "Lvl 10");
-    EXPECT_EQ(Tires().costText->text, "\u00D710: " + Good(vantrel::BulkBuy::Quote(tires, BulkBuyMode::Ten).cost));
+    EXPECT_EQ(Tires().costText->text,
+              "\u00D710: " + Good(vantrel::BulkBuy::Quote(tires, BulkBuyMode::Ten).cost));
     EXPECT_EQ(ledger->rpps, tires.CurrentRPPS());
 
     Choose(BulkBuyMode::One);
@@ -139,8 +140,14 @@ TEST_F(BulkBuyRows, EveryPanelSharesTheChoiceAndBuysThatMany) {
     Open(testsupport::kSponsors);
     Choose(BulkBuyMode::Hundred, 6);
     for (const UIController::BulkBuyToggle& toggle : ui->BulkBuyToggles)
-        EXPECT_EQ(toggle[static_cast<size_t>(BulkBuyMode::Hundred)]->gameObject().GetComponent<engine::Image>()->color,
-                  ui->BulkBuyToggles[6][static_cast<size_t>(BulkBuyMode::Hundred)]->gameObject().GetComponent<engine::Image>()->color);
+        EXPECT_EQ(toggle[static_cast<size_t>(BulkBuyMode::Hundred)]
+                      ->gameObject()
+                      .GetComponent<engine::Image>()
+                      ->color,
+                  ui->BulkBuyToggles[6][static_cast<size_t>(BulkBuyMode::Hundred)]
+                      ->gameObject()
+                      .GetComponent<engine::Image>()
+                      ->color);
     vantrel::Sponsor& sponsor = *registry->S2;
     ledger->SetResearchPoints(vantrel::BulkBuy::Quote(sponsor, BulkBuyMode::Hundred).cost);
     AwaitButtons();
@@ -179,7 +186,10 @@ TEST(BulkBuyChoice, SurvivesARestart) {
     const UIController& ui = *UIController::Instance();
     EXPECT_EQ(ui.bulkBuyMode, BulkBuyMode::Max);
     const auto fill = [&](BulkBuyMode mode) {
-        return ui.BulkBuyToggles[0][static_cast<size_t>(mode)]->gameObject().GetComponent<engine::Image>()->color;
+        return ui.BulkBuyToggles[0][static_cast<size_t>(mode)]
+            ->gameObject()
+            .GetComponent<engine::Image>()
+            ->color;
     };
     EXPECT_NE(fill(BulkBuyMode::Max), fill(BulkBuyMode::One)) << "the chosen segment stands out";
 }
