@@ -234,6 +234,9 @@ bool BotShopper::Step(engine::World& world, engine::Input& input, BotFinger& fin
             if (chosen_->button->interactable()) {
                 if (const auto at = finger.OnWidget(&chosen_->button->gameObject())) {
                     ownedBefore_ = chosen_->owned();
+                    // Max buys what the balance pays for at the press, which has grown since.
+                    if (bulkMode_ != vantrel::BulkBuyMode::One)
+                        chosen_->cost = chosen_->quote(bulkMode_).cost;
                     finger.Tap(input, *at);
                     phase_ = Phase::Checking;
                     Wait(time, kCheckWait);
