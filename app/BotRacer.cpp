@@ -58,6 +58,13 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
 
     switch (step_) {
         case Step::Watching:
+            // A drive it paid for that set off late (the shopping held the camera in a building)
+            // is raced and counted all the same.
+            if (paidPending_ && vantrel::GameController::IsRaceDriveState(state)) {
+                step_ = Step::Driving;
+                deadline_ = time + kDriveWait;
+                return std::nullopt;
+            }
             if (Shown(ui->DriveOfferPanel)) {
                 step_ = Step::OfferOpened;  // opened by someone else: it is answered all the same
                 deadline_ = time + kPressable;
@@ -84,6 +91,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
             drivesBefore_ = game->noOfDrives;
             winsBefore_ = game->noOfSuccessfulDrives;
             step_ = Step::Paid;
+            paidPending_ = true;
             deadline_ = time + kSetOffWait;
             return Centre(&ui->DriveOfferButton->gameObject());
         case Step::Paid:
@@ -100,6 +108,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
         case Step::Driving:
             if (state == GameState::None || time > deadline_) {
                 Count(world);
+                paidPending_ = false;
                 step_ = Step::Watching;
                 return std::nullopt;
             }

@@ -24,6 +24,7 @@
 #include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -142,6 +143,7 @@ void SaveController::RefreshRecord() {
         sc.shadows = graphics->showShadows;
         sc.snow = graphics->showSnow;
     }
+    if (const UIController* ui = UIController::Instance()) sc.bulkBuy = ui->bulkBuyMode;  // bulk buying
     sc.DateString = world().clock().Now().ToIso8601();
 }
 

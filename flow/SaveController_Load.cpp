@@ -166,6 +166,9 @@ void SaveController::FillValues(bool newGame) {
     OfferDriveAfterLoad();
     FillGraphics(newGame);
     ReportLoadToPlugins();
+    // Bulk buying: a new game buys one level a press, as the game always has.
+    if (UIController* ui = UIController::Instance())
+        ui->SetBulkBuyMode(newGame ? BulkBuyMode::One : sc.bulkBuy);
 
     loadedEverything = true;
     if (newGame) return;

@@ -16,6 +16,7 @@
 #include "interaction/TouchControl.h"
 #include "scene/Adverts.h"
 #include "scene/BuildingPanels.h"
+#include "scene/BulkBuyToggles.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
 #include "scene/Compound.h"
@@ -109,6 +110,7 @@ void BuildGameScene(engine::World& world) {
     // Before the HUD, so that its rows start with their pictures.
     RegisterRowIcons(engine::Resources::Of(world));
     BuildHud(world, values);
+    BuildBulkBuyToggles(world);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
     BuildGameServicesScreens(world, values);

@@ -266,10 +266,7 @@ void BuildSponsorRows(engine::RectTransform& content, UIController& ui) {
         PlaceLine(*fields.currentMPSText, TEXT_LEFT, 130.0f, width, 50.0f);
         fields.button = &BuyButton(row, prefix + "Button", kBuyColour, fields.costText);
         const int sponsor = static_cast<int>(id);
-        fields.button->onClick.AddListener([sponsor] {
-            if (vantrel::StateController* registry = vantrel::StateController::Instance())
-                registry->AddSponsorLevel(sponsor);
-        });
+        fields.button->onClick.AddListener([&ui, sponsor] { ui.AddSponsorLevel(sponsor); });
     }
 }
 

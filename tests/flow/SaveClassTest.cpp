@@ -19,7 +19,7 @@ std::vector<std::string> MemberNames(const std::string& text) {
 
 TEST(SaveClass, NewRecordWritesEveryMemberInOrderEvenWhenZero) {
     const std::vector<std::string> names = MemberNames(SaveClass().ToJson());
-    ASSERT_EQ(names.size(), 13u + 19 + 5 + 36 + 20 + 29u);
+    ASSERT_EQ(names.size(), 13u + 19 + 5 + 36 + 20 + 29u + 1);  // + the bulk-buy count
     EXPECT_EQ(names[0], "RP");
     EXPECT_EQ(names[12], "lastTimeAdShowed");
     EXPECT_EQ(names[13], "FTiresLvl");
@@ -32,7 +32,8 @@ TEST(SaveClass, NewRecordWritesEveryMemberInOrderEvenWhenZero) {
     EXPECT_EQ(names[73], "S1Lvl");
     EXPECT_EQ(names[92], "S20Lvl");
     EXPECT_EQ(names[93], "PaintJobNumber");
-    EXPECT_EQ(names.back(), "tutorialData");
+    EXPECT_EQ(names[names.size() - 2], "tutorialData");
+    EXPECT_EQ(names.back(), "bulkBuy");
 
     const Json json = Json::parse(SaveClass().ToJson());
     EXPECT_EQ(json["ERSLvl"], 0);

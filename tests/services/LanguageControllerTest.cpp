@@ -235,8 +235,8 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();  // with the two of the advert offer
-    EXPECT_EQ(fields.size(), 171u);
+    const auto fields = LanguageController::TextFields();  // with the advert offer's two and bulk buying's eight
+    EXPECT_EQ(fields.size(), 179u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -308,6 +308,10 @@ TEST_F(LanguageControllerTest, SponsorsAreNamedByTheirOwnNames) {
 
 // How many values the game passes to each text that takes any.
 const std::map<std::string, int> kPlaceholders = {
+    {"BulkBuy.Cost", 2},
+    {"BulkBuy.NextBonusPerSec", 2},
+    {"BulkBuy.NextBonusPerTap", 2},
+    {"BulkBuy.AddBonus", 2},
     {"UpgradePanels.CurrentPS", 1},
     {"UpgradePanels.CurrentPT", 1},
     {"UpgradePanels.NextBonusPerSec", 1},
