@@ -21,6 +21,8 @@
 #include "services/LanguageController.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/Fingers.h"
+#include "engine/services/GameServices.h"
+#include "tests/support/FakeGameServices.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UpgradePanels.h"
 #include "ui/UIController.h"
@@ -38,6 +40,9 @@ protected:
 
     void SetUp() override {
         engine::Screen::Of(game.world).SetSize(540, 960);
+        // The local leaderboards keep their scores in the same store; these tests count the
+        // game's own saves, so the scores go to a fake.
+        engine::GameServices::Of(game.world).SetClient(std::make_unique<testsupport::FakeGameServices>());
         game.StartUp();
         const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
         for (int frame = 0; frame < 600 && language->CurrentLanguageCode().empty(); ++frame) fingers.Frame();
