@@ -17,6 +17,7 @@
 #include "flow/SaveController.h"
 #include "flow/StatsController.h"
 #include "interaction/TouchControl.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
@@ -123,6 +124,12 @@ void GameController::SetGameState(GameState value) {
             ShowMarker(driveFromDynoPath, {driveToDynoPath, driveToPaintPath, driveFromPaintPath});
             break;
         case GameState::CountdownToRace:
+            // The save's first race is explained first; the tutorial starts its countdown.
+            if (TutorialController* tutorial = TutorialController::Instance(); tutorial != nullptr && noOfDrives == 0)
+                tutorial->OnCountdownToRace();
+            else
+                StartCountdown();
+            break;
         case GameState::DriveFromRace:
             break;
     }

@@ -12,6 +12,7 @@
 #include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 
@@ -114,6 +115,19 @@ public:
     engine::Routine OfferRateGame();
     // A rare message that the car broke down, some time after start-up.
     engine::Routine BrakeOndaCar();
+
+    // --- Quests and tutorial ---
+    // What the quests and the tutorial hear from a drive and ask of one. The drives raise the
+    // events and give the two operations their whole form (the offer's wait, the starting lights).
+    using OnDriveEndedEvent = engine::Event<bool>;
+    OnDriveEndedEvent OnDriveEnded;  // once per drive, with whether it beat its goal
+    using OnTrackRecordBeatenEvent = engine::Event<>;
+    OnTrackRecordBeatenEvent OnTrackRecordBeaten;
+    // Schedules the drive offer: with `now` it slides in 0.1 s later, once the car is at home.
+    void ShowDriveOffer(bool now);
+    // Starts the race's countdown: the camera stays put and the way to the track is put away.
+    void StartCountdown();
+    // --- end of quests and tutorial ---
 
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 

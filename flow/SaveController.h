@@ -96,7 +96,9 @@ private:
     void FillValues(bool newGame);
     void FillItems();
     void FillGameController(bool newGame);
+    void FillQuests();
     void FillTutorial(bool newGame);
+    void OfferDriveAtLoad();
     void FillGraphics(bool newGame);
     void PlaceCamera(bool newGame);
     void LoadGhostLap();

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
+#include "quests/QuestModalPanelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 
@@ -139,7 +140,9 @@ void CameraMoveController::OnBackButtonPressed() {
     // first, and the dialog answers before the camera hears the key, so a key that just closed it
     // counts as well.
     if (!IsCameraUp) return;
-    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey() ||
+        QuestModalPanelController::HasBackKey())
+        return;
     // The runner ends the frame loop and runs the game's leave path, which saves.
     engine::Application::Of(world()).Quit();
 }

@@ -13,6 +13,7 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
 #include "ui/AnimationController.h"
+#include "quests/QuestModalPanelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/UIController.h"
@@ -112,7 +113,9 @@ void ClickHandle::OnBackButtonPressed() {
     if (!clickedThisBuilding_) return;
     // A dialog takes the key first; one that the key has just answered counts as well (its no
     // action may already have sent the camera up).
-    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey() ||
+        QuestModalPanelController::HasBackKey())
+        return;
     // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();
     AnimationController* animations = AnimationController::Instance();

@@ -22,6 +22,7 @@
 #include "scene/Interaction.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
+#include "scene/QuestsAndTutorial.h"
 #include "scene/RowIcons.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneValues.h"
@@ -116,6 +117,7 @@ void BuildGameScene(engine::World& world) {
         if (&part->gameObject() != carTaps.car) carTaps.objectsToMove.push_back(&part->gameObject());
     AddInteraction(world, values);
     AddHelpControls(world);
+    BuildQuestsAndTutorial(world, values);
 }
 
 }  // namespace scene

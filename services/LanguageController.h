@@ -254,6 +254,9 @@ public:
     std::string QUEST_MODAL_PANEL_QUEST_DRIVE_CAR;
     std::string QUEST_MODAL_PANEL_CLAIM;
 
+    // --- Quests and tutorial ---
+    std::string QUEST_MODAL_PANEL_SKIP;
+
 protected:
     void Start() override;
     void LateStart() override;

@@ -178,6 +178,8 @@ constexpr Controller::TextField kTextFields[] = {
     {"QuestModalPanel.QuestLvl20", &Controller::QUEST_MODAL_PANEL_QUEST_LVL_20},
     {"QuestModalPanel.QuestDriveCar", &Controller::QUEST_MODAL_PANEL_QUEST_DRIVE_CAR},
     {"QuestModalPanel.Claim", &Controller::QUEST_MODAL_PANEL_CLAIM},
+    // --- Quests and tutorial ---
+    {"QuestModalPanel.Skip", &Controller::QUEST_MODAL_PANEL_SKIP},
 };
 
 // Parts in enumeration order.
