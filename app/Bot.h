@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/BotTutorialGuide.h"
 #include "engine/core/Random.h"
 #include "engine/math/Math.h"
 
@@ -36,6 +37,8 @@ public:
     int garageTaps() const { return garageTaps_; }
     int carTouches() const { return carTouches_; }
     int leaves() const { return leaves_; }
+    // --- Quests and tutorial ---
+    const BotTutorialGuide& guide() const { return guide_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Leaving, FlyingOut };
@@ -62,6 +65,8 @@ private:
     int garageTaps_ = 0;
     int carTouches_ = 0;
     int leaves_ = 0;
+    // --- Quests and tutorial ---
+    BotTutorialGuide guide_;
 };
 
 }  // namespace app

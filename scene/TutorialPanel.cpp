@@ -22,12 +22,14 @@ using engine::ColorFromHex;
 using engine::Vector2;
 using kit::RectOf;
 
-// Canvas units: the panel spans the width under the counters bar and the badge row, clear of the
-// building panels that rise from the bottom and of the car in the middle of the screen.
+// Canvas units: the panel sits under the quest notification, clear of the offer badges' column at
+// the right edge, of the building panels that rise from the bottom and of the middle of the car,
+// where a finger taps it.
 constexpr float PANEL_TOP = 440.0f;
-constexpr Vector2 PANEL_SIZE{1020.0f, 380.0f};
-constexpr float FACE_SIZE = 230.0f;
-constexpr float TEXT_LEFT = 290.0f;
+constexpr float PANEL_LEFT = 30.0f;
+constexpr Vector2 PANEL_SIZE{820.0f, 300.0f};
+constexpr float FACE_SIZE = 180.0f;
+constexpr float TEXT_LEFT = 230.0f;
 constexpr float HAND_GLYPH_SIZE = 150.0f;
 
 // The team's engineer, who does the talking: a helmet with a visor and a stripe, drawn from
@@ -72,7 +74,7 @@ engine::GameObject& BuildHand(engine::RectTransform& layer, const char* name, va
 
 vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const SceneValues& values) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kTutorialPanelCanvas, 0.5f);
-    canvas.sortingOrder = 25;  // above the HUD and the offers, under the quest panel and the dialog
+    canvas.sortingOrder = 15;  // above the HUD and the offers, under every panel and dialog
     auto& controller = canvas.gameObject().AddComponent<vantrel::TutorialPanelController>();
     controller.timeBetweenLetters = values.Get<float>("/tutorial/timeBetweenLetters", controller.timeBetweenLetters);
 
@@ -80,18 +82,19 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
     engine::Button& panel =
         engine::UiFactory::CreateButton(RectOf(canvas), "Panel", "", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
     engine::UiFactory::MakeRounded(*panel.gameObject().GetComponent<engine::Image>(), 40.0f, 5.0f, accent);
-    kit::PlaceFromTop(RectOf(panel), PANEL_TOP, PANEL_SIZE);
+    RectOf(panel).Place(Vector2(0.0f, 1.0f), Vector2(PANEL_LEFT, -PANEL_TOP), PANEL_SIZE);
+    RectOf(panel).pivot = Vector2(0.0f, 1.0f);
     panel.onClick.AddListener([&controller] { controller.SpeedUp(); });
     controller.tutorialPanel = &panel.gameObject();
 
     BuildFace(RectOf(panel), kit::ColourValue(values, "/tutorial/helmetColor", 0xE74C3C));
-    engine::Text& text = engine::UiFactory::CreateText(RectOf(panel), "Text", "", 44.0f);
+    engine::Text& text = engine::UiFactory::CreateText(RectOf(panel), "Text", "", 40.0f);
     text.alignment = engine::TextAnchor::MiddleLeft;
     text.lineSpacing = 1.15f;
     text.bold = true;
     text.raycastTarget = false;
     RectOf(text).Place(Vector2(0.0f, 0.5f), Vector2(TEXT_LEFT, 0.0f),
-                       Vector2(PANEL_SIZE.x - TEXT_LEFT - 50.0f, PANEL_SIZE.y - 60.0f));
+                       Vector2(PANEL_SIZE.x - TEXT_LEFT - 40.0f, PANEL_SIZE.y - 40.0f));
     RectOf(text).pivot = Vector2(0.0f, 0.5f);
     controller.textField = &text;
     // The sign that a tap goes on.
@@ -99,7 +102,7 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
     more.text = "\u25BC";
     more.color = accent;
     more.outline = false;
-    RectOf(more).Place(Vector2(1.0f, 0.0f), Vector2(-50.0f, 40.0f), Vector2(60.0f));
+    RectOf(more).Place(Vector2(1.0f, 0.0f), Vector2(-36.0f, 30.0f), Vector2(50.0f));
 
     panel.gameObject().SetActive(false);
     return controller;
