@@ -6,8 +6,8 @@
 #include "economy/Building.h"
 #include "economy/DynoBuilding.h"
 #include "economy/GarageBuilding.h"
-#include "economy/PaintGarageBonusBuilding.h"
 #include "economy/OfficeBuilding.h"
+#include "economy/PaintGarageBonusBuilding.h"
 #include "economy/Part.h"
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
@@ -41,15 +41,24 @@ namespace names = scene::names;
 using vantrel::Buildings;
 using vantrel::QuestGoalType;
 
-constexpr double kTapWait = 0.35;     // seconds between two of the guide's taps
-constexpr double kReadWait = 0.9;     // a typed text is read before it is put away
-constexpr double kPanelWait = 0.6;    // a panel or dialog rises into place first
-constexpr double kSlideWait = 0.5;    // a building's panel slides out
+constexpr double kTapWait = 0.35;   // seconds between two of the guide's taps
+constexpr double kReadWait = 0.9;   // a typed text is read before it is put away
+constexpr double kPanelWait = 0.6;  // a panel or dialog rises into place first
+constexpr double kSlideWait = 0.5;  // a building's panel slides out
 
-constexpr std::array<const char*, 13> kStepNames = {
-    "Greetings",        "FollowFirstQuest",     "FirstQuestCompleted", "LetsUpgradeFirstPart",
-    "FrontTiresUpgradedToLevel1", "FrontTiresUpgradedToLevel10", "UpgradedGarageToLevel20",
-    "UpgradedFirstSponsor", "LetsDrive", "PrepareToRace", "UpgradeAero", "BuildDyno", "BuildPaintGarage"};
+constexpr std::array<const char*, 13> kStepNames = {"Greetings",
+                                                    "FollowFirstQuest",
+                                                    "FirstQuestCompleted",
+                                                    "LetsUpgradeFirstPart",
+                                                    "FrontTiresUpgradedToLevel1",
+                                                    "FrontTiresUpgradedToLevel10",
+                                                    "UpgradedGarageToLevel20",
+                                                    "UpgradedFirstSponsor",
+                                                    "LetsDrive",
+                                                    "PrepareToRace",
+                                                    "UpgradeAero",
+                                                    "BuildDyno",
+                                                    "BuildPaintGarage"};
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 template <class T>
@@ -117,43 +126,68 @@ std::optional<Work> WorkFor(const vantrel::Quest& quest) {
         case QuestGoalType::Part: {
             const vantrel::Part* part = registry->NamedPart(quest.part);
             if (part == nullptr) return std::nullopt;
-            work = {Buildings::Garage, names::kGarage, animations->CarUpgradesButtonNormal,
-                    animations->CarUpgradesButtonPressed, ui->PartRows[static_cast<size_t>(quest.part)].button,
+            work = {Buildings::Garage,
+                    names::kGarage,
+                    animations->CarUpgradesButtonNormal,
+                    animations->CarUpgradesButtonPressed,
+                    ui->PartRows[static_cast<size_t>(quest.part)].button,
                     part->CanBeBought()};
             return work;
         }
         case QuestGoalType::Sponsor: {
             const vantrel::Sponsor* sponsor = registry->NamedSponsor(quest.sponsorNumber);
             if (sponsor == nullptr) return std::nullopt;
-            work = {Buildings::Office, names::kOffice, animations->SponsorsButtonNormal,
-                    animations->SponsorsButtonPressed, ui->S[static_cast<size_t>(quest.sponsorNumber)].button,
+            work = {Buildings::Office,
+                    names::kOffice,
+                    animations->SponsorsButtonNormal,
+                    animations->SponsorsButtonPressed,
+                    ui->S[static_cast<size_t>(quest.sponsorNumber)].button,
                     sponsor->CanBeBought()};
             return work;
         }
         case QuestGoalType::Building:
             switch (quest.building) {
                 case Buildings::Garage:
-                    work = {Buildings::Garage, names::kGarage, animations->GarageUpgradesButtonNormal,
-                            animations->GarageUpgradesButtonPressed, buildingRow(Buildings::Garage),
+                    work = {Buildings::Garage,
+                            names::kGarage,
+                            animations->GarageUpgradesButtonNormal,
+                            animations->GarageUpgradesButtonPressed,
+                            buildingRow(Buildings::Garage),
                             registry->Garage->CanBeBought()};
                     return work;
                 case Buildings::Office:
-                    work = {Buildings::Office, names::kOffice, animations->OfficeButtonNormal,
-                            animations->OfficeButtonPressed, buildingRow(Buildings::Office),
+                    work = {Buildings::Office,
+                            names::kOffice,
+                            animations->OfficeButtonNormal,
+                            animations->OfficeButtonPressed,
+                            buildingRow(Buildings::Office),
                             registry->Office->CanBeBought()};
                     return work;
                 case Buildings::Aero:
-                    work = {Buildings::Aero, names::kWindTunnel, animations->AeroButtonNormal,
-                            animations->AeroButtonPressed, buildingRow(Buildings::Aero),
+                    work = {Buildings::Aero,
+                            names::kWindTunnel,
+                            animations->AeroButtonNormal,
+                            animations->AeroButtonPressed,
+                            buildingRow(Buildings::Aero),
                             registry->WindTunnel->CanBeBought()};
                     return work;
                 case Buildings::Dyno:
-                    work = {Buildings::Dyno, names::kDyno, nullptr, nullptr, nullptr,
-                            registry->Dyno->CanBeBought(), true};
+                    work = {Buildings::Dyno,
+                            names::kDyno,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            registry->Dyno->CanBeBought(),
+                            true};
                     return work;
                 case Buildings::Paint:
-                    work = {Buildings::Paint, names::kPaintGarage, nullptr, nullptr, nullptr,
-                            registry->PaintGarage->CanBeBought(), true};
+                    work = {Buildings::Paint,
+                            names::kPaintGarage,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            registry->PaintGarage->CanBeBought(),
+                            true};
                     return work;
             }
             return std::nullopt;
@@ -184,7 +218,8 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::Decide(engine::World& 
     if (firstCounter_ < 0) firstCounter_ = quests->questSaveData.currentQuestCounter;
 
     // A dialog or a panel open: the guide answers it, and nothing else may tap meanwhile.
-    if (auto* dialog = world.FindInstance<vantrel::ModalPanelController>(); dialog != nullptr && dialog->IsShowing()) {
+    if (auto* dialog = world.FindInstance<vantrel::ModalPanelController>();
+        dialog != nullptr && dialog->IsShowing()) {
         if (now_ < nextAction_) return Hold();
         nextAction_ = now_ + kPanelWait;  // first the box rises
         for (engine::Button* button : {dialog->yesButton, dialog->OKButton, dialog->noButtonCross})
@@ -202,12 +237,12 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::Decide(engine::World& 
     // a rest between the bot's streaks.
     auto* animations = world.FindInstance<vantrel::AnimationController>();
     const bool panelOut =
-        animations != nullptr &&
-        !(animations->ArePanelsHidden(Buildings::Garage, true, false, false) &&
-          animations->ArePanelsHidden(Buildings::Office, true, false, false) &&
-          animations->ArePanelsHidden(Buildings::Aero, true, false, false));
+        animations != nullptr && !(animations->ArePanelsHidden(Buildings::Garage, true, false, false) &&
+                                   animations->ArePanelsHidden(Buildings::Office, true, false, false) &&
+                                   animations->ArePanelsHidden(Buildings::Aero, true, false, false));
     auto* camera = world.FindInstance<vantrel::CameraMoveController>();
-    const bool visiting = camera != nullptr && camera->IsCameraDown && !vantrel::ClickHandle::IsInBuilding(Buildings::Garage);
+    const bool visiting =
+        camera != nullptr && camera->IsCameraDown && !vantrel::ClickHandle::IsInBuilding(Buildings::Garage);
     const bool guideOwns = panelOut || visiting;
     if (now_ < nextAction_) return guideOwns ? Hold() : std::nullopt;
     if (botMidStreak && !guideOwns) return std::nullopt;
@@ -274,14 +309,16 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::WorkAtQuest(engine::Wo
 
 int BotTutorialGuide::questsClaimed(engine::World& world) const {
     const auto* quests = world.FindInstance<vantrel::QuestController>();
-    return quests != nullptr && firstCounter_ >= 0 ? quests->questSaveData.currentQuestCounter - firstCounter_ : 0;
+    return quests != nullptr && firstCounter_ >= 0 ? quests->questSaveData.currentQuestCounter - firstCounter_
+                                                   : 0;
 }
 
 std::string BotTutorialGuide::Summary(engine::World& world) const {
     const auto* tutorial = world.FindInstance<vantrel::TutorialController>();
     const int step = tutorial != nullptr ? static_cast<int>(tutorial->step()) : -1;
-    const char* name = step >= 0 && step < static_cast<int>(kStepNames.size()) ? kStepNames[static_cast<size_t>(step)]
-                                                                                 : "TutorialEnded";
+    const char* name = step >= 0 && step < static_cast<int>(kStepNames.size())
+                           ? kStepNames[static_cast<size_t>(step)]
+                           : "TutorialEnded";
     char line[160];
     std::snprintf(line, sizeof line, ", tutorial step %d (%s)%s, %d quests claimed", step, name,
                   tutorial != nullptr && tutorial->IsTutorialOn() ? "" : " and over", questsClaimed(world));

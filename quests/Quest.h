@@ -12,8 +12,8 @@ namespace vantrel {
 // Plain data, copied freely. `goal` is an absolute level for part, building and sponsor goals and
 // a count for the others; `progressAtStart` is the subject's level when the quest began.
 struct Quest {
-    bool skippable = false;  // random quests; tutorial quests can be neither skipped nor doubled
-    std::string titleKey;    // reserved, never read
+    bool skippable = false;   // random quests; tutorial quests can be neither skipped nor doubled
+    std::string titleKey;     // reserved, never read
     std::string description;  // built once, the first time the quest panel shows the quest
     double rpReward = 0;
     double moneyReward = 0;

@@ -18,7 +18,7 @@ namespace vantrel {
 namespace {
 
 constexpr int OLD_SAVE_QUEST_COUNTER = 999;  // past any tutorial list: old saves get random quests
-constexpr double TICK = 1.0;                  // seconds of game time between countdown updates
+constexpr double TICK = 1.0;                 // seconds of game time between countdown updates
 
 void PayThroughPlusTexts(double rp, double money) {
     if (UIController* ui = UIController::Instance()) ui->ShowPlusTexts(rp, money);
@@ -49,9 +49,9 @@ bool QuestController::OpenQuestIs(QuestGoalType type) const {
 
 bool QuestController::IsUsable(const Quest& quest) {
     const auto kind = static_cast<int>(quest.goalType);
-    const bool knownKind = (kind >= static_cast<int>(QuestGoalType::TapCar) &&
-                            kind <= static_cast<int>(QuestGoalType::Ads)) ||
-                           quest.goalType == QuestGoalType::WaitingForQuest;
+    const bool knownKind =
+        (kind >= static_cast<int>(QuestGoalType::TapCar) && kind <= static_cast<int>(QuestGoalType::Ads)) ||
+        quest.goalType == QuestGoalType::WaitingForQuest;
     const auto within = [](auto value, int count) {
         return static_cast<int>(value) >= 0 && static_cast<int>(value) < count;
     };
@@ -157,7 +157,8 @@ engine::Routine QuestController::WaitForNewQuest(float time) {
         co_await engine::WaitSeconds(TICK);
         left -= (world().clock().Now() - before).TotalSeconds();
         if (left > 0.0)
-            if (QuestUIController* ui = QuestUIController::Instance()) ui->UpdateTime(static_cast<float>(left));
+            if (QuestUIController* ui = QuestUIController::Instance())
+                ui->UpdateTime(static_cast<float>(left));
     }
     GenerateNewQuest();
 }

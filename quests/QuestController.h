@@ -29,7 +29,7 @@ public:
     OnQuestModifiedEvent OnQuestClaimed;  // its reward was claimed (or a video asked to double it)
 
     // Scene values.
-    float questWaitTime = 300.0f;                    // seconds without a quest after a skip
+    float questWaitTime = 300.0f;                      // seconds without a quest after a skip
     std::array<float, 2> tapCountRange{30.0f, 60.0f};  // minimum, maximum taps of a tap quest
     std::array<float, 2> driveCarRange{1.0f, 3.0f};    // minimum, maximum drives of a drive quest
 

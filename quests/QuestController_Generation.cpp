@@ -24,13 +24,13 @@ namespace vantrel {
 
 namespace {
 
-constexpr int OFFICE_QUEST_LEVEL_LIMIT = 70;  // office quests stop here: its prices triple each level
+constexpr int OFFICE_QUEST_LEVEL_LIMIT = 70;   // office quests stop here: its prices triple each level
 constexpr double LEVEL_COUNT_SECONDS = 180.0;  // a level goal asks for this much of the income
 constexpr double TAPS_IN_MEASURE = 15.0;       // the RP measure: RP per second and this many taps
 constexpr int TAP_GOAL_STEP = 5;
 // No record holds a higher level, and no price past it is finite.
 constexpr int MAX_LEVELS_COUNTED = 10000;
-constexpr float SHORTCUT_SHARE = 0.7f;  // of a bonus building's first price, in single precision
+constexpr float SHORTCUT_SHARE = 0.7f;              // of a bonus building's first price, in single precision
 constexpr double FIRST_LEVEL_PRICE_FACTOR = 100.0;  // the dyno's and paint garage's first level
 constexpr float MIN_REWARD_SHARE = 0.5f, MAX_REWARD_SHARE = 0.8f;  // of a minute of income
 constexpr float REWARD_SECONDS = 60.0f;
@@ -81,7 +81,8 @@ T Pick(engine::Random& random, const std::vector<T>& items) {
 void QuestController::GenerateNewQuest() {
     const TutorialController* tutorial = TutorialController::Instance();
     if (tutorial != nullptr && tutorial->IsTutorialOn()) {
-        const Quest& from = tutorial->tutorialData.quests[static_cast<size_t>(questSaveData.currentQuestCounter)];
+        const Quest& from =
+            tutorial->tutorialData.quests[static_cast<size_t>(questSaveData.currentQuestCounter)];
         Quest quest;  // skippable, seen, done false; no progress, no description
         quest.rpReward = from.rpReward;
         quest.moneyReward = from.moneyReward;
@@ -98,7 +99,8 @@ void QuestController::GenerateNewQuest() {
         GenerateQuestGoal();
         GenerateProgressAtStart();
     } else {
-        const QuestGoalType previous = currentQuest() != nullptr ? currentQuest()->goalType : QuestGoalType::Ads;
+        const QuestGoalType previous =
+            currentQuest() != nullptr ? currentQuest()->goalType : QuestGoalType::Ads;
         questSaveData.currentQuest = Quest();
         GenerateRandomQuest(previous);
         currentQuest()->skippable = true;
@@ -167,8 +169,9 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
         quest.progressAtStart = 0;
         quest.hasProgressiveGoal = false;
     } else {
-        std::vector<QuestGoalType> kinds = {QuestGoalType::TapCar, QuestGoalType::Part, QuestGoalType::Building,
-                                            QuestGoalType::Sponsor, QuestGoalType::Ads};
+        std::vector<QuestGoalType> kinds = {QuestGoalType::TapCar, QuestGoalType::Part,
+                                            QuestGoalType::Building, QuestGoalType::Sponsor,
+                                            QuestGoalType::Ads};
         const bool someoneToHire = std::any_of(registry->AllPeople.begin(), registry->AllPeople.end(),
                                                [](const Person* person) { return person->IsVisible(); });
         if (someoneToHire) kinds.push_back(QuestGoalType::Hire);
@@ -189,7 +192,8 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
         switch (quest.goalType) {
             case QuestGoalType::TapCar: {
                 quest.hasProgressiveGoal = true;
-                const int taps = random.Range(static_cast<int>(tapCountRange[0]), static_cast<int>(tapCountRange[1]));
+                const int taps =
+                    random.Range(static_cast<int>(tapCountRange[0]), static_cast<int>(tapCountRange[1]));
                 quest.goal = taps / TAP_GOAL_STEP * TAP_GOAL_STEP;
                 break;
             }
@@ -210,7 +214,8 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
                 if (windTunnelLevel > 0) buildings.push_back(registry->WindTunnel.get());
                 if (dynoLevel > 0) buildings.push_back(registry->Dyno.get());
                 if (paintLevel > 0) buildings.push_back(registry->PaintGarage.get());
-                if (registry->Office->Level() < OFFICE_QUEST_LEVEL_LIMIT) buildings.push_back(registry->Office.get());
+                if (registry->Office->Level() < OFFICE_QUEST_LEVEL_LIMIT)
+                    buildings.push_back(registry->Office.get());
                 const Building* building = Pick(random, buildings);
                 quest.building = building->Type;
                 subject = {building->Level(), building->BaseCost};
@@ -240,7 +245,8 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
                 break;
             }
             case QuestGoalType::DriveCar:
-                quest.goal = random.Range(static_cast<int>(driveCarRange[0]), static_cast<int>(driveCarRange[1]));
+                quest.goal =
+                    random.Range(static_cast<int>(driveCarRange[0]), static_cast<int>(driveCarRange[1]));
                 quest.hasProgressiveGoal = quest.goal > 1;
                 break;
             case QuestGoalType::Hire:
@@ -254,7 +260,8 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
                 break;
         }
         if (countsLevels) {
-            const int levels = GetLevels(measure * LEVEL_COUNT_SECONDS, subject.baseCost, growth, subject.level);
+            const int levels =
+                GetLevels(measure * LEVEL_COUNT_SECONDS, subject.baseCost, growth, subject.level);
             quest.goal = subject.level + levels;
             quest.hasProgressiveGoal = levels > 1;
             quest.progressAtStart = subject.level;
@@ -265,7 +272,8 @@ void QuestController::GenerateRandomQuest(QuestGoalType prevQuest) {
     // Each share is taken in single precision before it meets the rates.
     const float rpShare = random.Range(MIN_REWARD_SHARE, MAX_REWARD_SHARE);
     const int tapsInReward = random.Range(2, 4);
-    quest.rpReward = (ledger->rpps + ledger->rppt * tapsInReward) * static_cast<double>(rpShare * REWARD_SECONDS);
+    quest.rpReward =
+        (ledger->rpps + ledger->rppt * tapsInReward) * static_cast<double>(rpShare * REWARD_SECONDS);
     const float moneyShare = random.Range(MIN_REWARD_SHARE, MAX_REWARD_SHARE);
     quest.moneyReward = ledger->mps * static_cast<double>(moneyShare * REWARD_SECONDS);
     if (quest.rpReward < MIN_RP_REWARD) quest.rpReward = MIN_RP_REWARD;

@@ -52,10 +52,10 @@ void QuestModalPanelController::Start() {
     SetActive(modalPanelObject, false);
 }
 
-void QuestModalPanelController::Show(const std::string& questionText, Action OKAction, double rp, double money,
-                                     const std::string& okText, bool sliderOn, int questCurrentValue,
-                                     int questGoalValue, Action skipButtonAction, Action adAction,
-                                     Action infoButtonAction) {
+void QuestModalPanelController::Show(const std::string& questionText, Action OKAction, double rp,
+                                     double money, const std::string& okText, bool sliderOn,
+                                     int questCurrentValue, int questGoalValue, Action skipButtonAction,
+                                     Action adAction, Action infoButtonAction) {
     if (IsShowing()) return;
     SetAction(infoButton, infoButtonAction);
     SetAction(OKButton, OKAction);
@@ -87,7 +87,8 @@ void QuestModalPanelController::Show(const std::string& questionText, Action OKA
     SetActive(OKButton, static_cast<bool>(OKAction));
     if (questProgressSlider != nullptr) {
         questProgressSlider->SetValue(
-            questGoalValue == 0 ? 1.0f : static_cast<float>(questCurrentValue) / static_cast<float>(questGoalValue),
+            questGoalValue == 0 ? 1.0f
+                                : static_cast<float>(questCurrentValue) / static_cast<float>(questGoalValue),
             false);
         SetActive(questProgressSlider, sliderOn);
     }

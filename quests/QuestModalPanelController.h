@@ -56,9 +56,9 @@ public:
     float contentRiseSpeed = 12.0f;  // per real second, of the distance left
 
     // Opens the panel; every action may be absent, and absent ones leave their buttons hidden.
-    void Show(const std::string& questionText, Action OKAction, double rp, double money, const std::string& okText,
-              bool sliderOn, int questCurrentValue, int questGoalValue, Action skipButtonAction, Action adAction,
-              Action infoButtonAction);
+    void Show(const std::string& questionText, Action OKAction, double rp, double money,
+              const std::string& okText, bool sliderOn, int questCurrentValue, int questGoalValue,
+              Action skipButtonAction, Action adAction, Action infoButtonAction);
     void ClosePanel();
     // While the panel is open the back key presses its no button.
     void OnBackButtonPressed();

@@ -119,8 +119,9 @@ void QuestUIController::SeeQuest() {
     if (quest.description.empty()) quest.description = Describe(quest, quests->GetQuestSubject());
     if (panel == nullptr) return;
     const LanguageController* language = LanguageController::Instance();
-    const std::string okText =
-        language == nullptr ? "" : quest.done ? language->QUEST_MODAL_PANEL_CLAIM : language->MODAL_PANEL_OK;
+    const std::string okText = language == nullptr ? ""
+                               : quest.done        ? language->QUEST_MODAL_PANEL_CLAIM
+                                                   : language->MODAL_PANEL_OK;
     QuestModalPanelController::Action skip;
     if (quest.skippable && !quest.done) skip = [] { QuestController::Instance()->Skip(); };
     QuestModalPanelController::Action doubled;
@@ -129,9 +130,10 @@ void QuestUIController::SeeQuest() {
     constexpr bool videosAvailable = false;
     if (videosAvailable && !tutorialOn && quest.skippable && quest.done)
         doubled = [] { QuestController::Instance()->Claim(true); };
-    panel->Show(quest.description, [this, tutorialOn] { OnOK(tutorialOn); }, quest.rpReward, quest.moneyReward,
-                okText, quest.hasProgressiveGoal, quest.currentProgress, quest.progressiveGoal(), skip, doubled,
-                nullptr);
+    panel->Show(
+        quest.description, [this, tutorialOn] { OnOK(tutorialOn); }, quest.rpReward, quest.moneyReward,
+        okText, quest.hasProgressiveGoal, quest.currentProgress, quest.progressiveGoal(), skip, doubled,
+        nullptr);
 }
 
 void QuestUIController::OnOK(bool tutorialWasOn) {
@@ -139,7 +141,8 @@ void QuestUIController::OnOK(bool tutorialWasOn) {
     if (quests == nullptr || quests->currentQuest() == nullptr) return;
     if (quests->currentQuest()->done) quests->Claim(false);
     // After a claim the new quest is not seen yet: the hand waits until it is opened.
-    if (tutorialWasOn && quests->currentQuest() != nullptr && quests->currentQuest()->seen) PointAtNextControl();
+    if (tutorialWasOn && quests->currentQuest() != nullptr && quests->currentQuest()->seen)
+        PointAtNextControl();
 }
 
 void QuestUIController::PointAtNextControl() {
@@ -149,11 +152,14 @@ void QuestUIController::PointAtNextControl() {
     const UIController* ui = UIController::Instance();
     const StateController* registry = StateController::Instance();
     if (tutorial == nullptr || animations == nullptr || ui == nullptr || registry == nullptr) return;
-    const auto buttonOf = [](engine::Button* button) { return button != nullptr ? &button->gameObject() : nullptr; };
+    const auto buttonOf = [](engine::Button* button) {
+        return button != nullptr ? &button->gameObject() : nullptr;
+    };
     const auto partButton = [&](Parts part) {
         const Part* item = registry->NamedPart(part);
-        return item != nullptr && item->CanBeBought() ? buttonOf(ui->PartRows[static_cast<size_t>(part)].button)
-                                                      : nullptr;
+        return item != nullptr && item->CanBeBought()
+                   ? buttonOf(ui->PartRows[static_cast<size_t>(part)].button)
+                   : nullptr;
     };
     const auto buildingButton = [&](Buildings building) {
         return buttonOf(ui->BuildingRows[static_cast<size_t>(building)].button);

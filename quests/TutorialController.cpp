@@ -22,9 +22,9 @@ constexpr float GARAGE_LEVEL_20_TEXT_WAIT = 2.0f;
 
 // The progress names the steps report, in step order.
 constexpr std::array<const char*, 13> PROGRESS_NAMES = {
-    "NT_1_GREETINGS",      "NT_2_FOLLOW_FIRST_QUEST", "NT_3_FIRST_QUEST_DONE", "NT_4_LETS_UPGRADE_FT",
-    "NT_5_FT_UPGRADED",    "NT_6_FT_UPGRADED_10",     "NT_7_GARAGE_LEVEL_20",  "NT_8_FIRST_SPONSOR",
-    "NT_9_LETS_DRIVE",     "NT_10_PREPARE_TO_RACE",   "NT_11_UPGRADE_AERO",    "NT_12_BUILD_DYNO",
+    "NT_1_GREETINGS",   "NT_2_FOLLOW_FIRST_QUEST", "NT_3_FIRST_QUEST_DONE", "NT_4_LETS_UPGRADE_FT",
+    "NT_5_FT_UPGRADED", "NT_6_FT_UPGRADED_10",     "NT_7_GARAGE_LEVEL_20",  "NT_8_FIRST_SPONSOR",
+    "NT_9_LETS_DRIVE",  "NT_10_PREPARE_TO_RACE",   "NT_11_UPGRADE_AERO",    "NT_12_BUILD_DYNO",
     "NT_13_BUILD_PAINT"};
 static_assert(PROGRESS_NAMES.size() == static_cast<size_t>(NewTutorialSteps::TutorialEnded),
               "one progress name per step before TutorialEnded");
@@ -81,10 +81,12 @@ void TutorialController::ShowTutorialStep() {
         camera == nullptr || camera->canMove ? CAMERA_FREE_TEXT_WAIT : CAMERA_BUSY_TEXT_WAIT;
     switch (current) {
         case NewTutorialSteps::Greetings:
-            Speak({&LanguageController::NEW_TUTORIAL_STEP_1_1, &LanguageController::NEW_TUTORIAL_STEP_1_2}, [this] {
-                if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(true);
-                ShowQuestNotificationHand();
-            });
+            Speak({&LanguageController::NEW_TUTORIAL_STEP_1_1, &LanguageController::NEW_TUTORIAL_STEP_1_2},
+                  [this] {
+                      if (QuestUIController* quests = QuestUIController::Instance())
+                          quests->ShowNotification(true);
+                      ShowQuestNotificationHand();
+                  });
             break;
         case NewTutorialSteps::FollowFirstQuest:
             Speak({&LanguageController::NEW_TUTORIAL_STEP_2_1}, nullptr);
@@ -98,7 +100,8 @@ void TutorialController::ShowTutorialStep() {
         case NewTutorialSteps::FrontTiresUpgradedToLevel1:
             if (ui != nullptr && ui->ResearchPointsPerSecondText != nullptr)
                 SetHandAt(&ui->ResearchPointsPerSecondText->gameObject(), true);
-            Speak({&LanguageController::NEW_TUTORIAL_STEP_5_1, &LanguageController::NEW_TUTORIAL_STEP_5_2}, handsThenQuest);
+            Speak({&LanguageController::NEW_TUTORIAL_STEP_5_1, &LanguageController::NEW_TUTORIAL_STEP_5_2},
+                  handsThenQuest);
             break;
         case NewTutorialSteps::FrontTiresUpgradedToLevel10:
             Speak({&LanguageController::NEW_TUTORIAL_STEP_6_1}, nullptr, FT_LEVEL_10_TEXT_WAIT);

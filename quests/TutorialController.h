@@ -39,15 +39,15 @@ public:
     TutorialData tutorialSaveData;         // the live progress the save copies
     // The three screen-space hands; scene. Each is placed by its anchored position on the hands'
     // full-screen layer.
-    engine::GameObject* ClickHand = nullptr;   // taps
-    engine::GameObject* ShowHand = nullptr;    // points
-    engine::GameObject* ScrollHand = nullptr;  // swipes
+    engine::GameObject* ClickHand = nullptr;         // taps
+    engine::GameObject* ShowHand = nullptr;          // points
+    engine::GameObject* ScrollHand = nullptr;        // swipes
     engine::GameObject* firstGarageModel = nullptr;  // where the hand sends the player to tap the car
-    engine::DateTime handShowTime;             // when the last delayed hand was asked for
+    engine::DateTime handShowTime;                   // when the last delayed hand was asked for
     bool waitingForCamera = false;
     Action actionWhenCameraUp;
 
-    static constexpr double HAND_DELAY = 0.3;          // seconds before a delayed hand shows
+    static constexpr double HAND_DELAY = 0.3;  // seconds before a delayed hand shows
     static constexpr double SCROLL_HIDES_HAND_AFTER = 0.5;
     static constexpr float CAMERA_FREE_TEXT_WAIT = 0.1f;  // before a building's text, camera free
     static constexpr float CAMERA_BUSY_TEXT_WAIT = 0.8f;  // the same while the camera is held

@@ -197,7 +197,8 @@ void TutorialController::OnPartLevelChanged(Parts part) {
 void TutorialController::OnBuildingLevelChanged(Buildings building) {
     if (building != Buildings::Garage) return;
     const StateController* registry = StateController::Instance();
-    if (registry != nullptr && registry->Garage != nullptr && registry->Garage->Level() == GARAGE_LEVEL_OF_SECOND_CAR)
+    if (registry != nullptr && registry->Garage != nullptr &&
+        registry->Garage->Level() == GARAGE_LEVEL_OF_SECOND_CAR)
         GoToNextStep(true, NewTutorialSteps::UpgradedGarageToLevel20);
 }
 
@@ -237,7 +238,8 @@ void TutorialController::OnCameraUp() {
 
 void TutorialController::OnCameraDown() {
     const Quest* quest = CurrentQuest();
-    if (!IsTutorialOn() || quest == nullptr || !quest->seen || quest->goalType != QuestGoalType::Sponsor) return;
+    if (!IsTutorialOn() || quest == nullptr || !quest->seen || quest->goalType != QuestGoalType::Sponsor)
+        return;
     if (!ClickHandle::IsInBuilding(Buildings::Office)) return;
     if (const AnimationController* animations = AnimationController::Instance())
         SetHandAt(animations->SponsorsButtonNormal);
@@ -299,7 +301,8 @@ void TutorialController::OnDriveEnded(bool success) {
         if (panel != nullptr && language != nullptr)
             panel->ShowTexts(
                 [] {
-                    if (UIController* ui = UIController::Instance()) ui->ShowPlusTexts(FIRST_FAILED_DRIVE_RP, 0.0);
+                    if (UIController* ui = UIController::Instance())
+                        ui->ShowPlusTexts(FIRST_FAILED_DRIVE_RP, 0.0);
                 },
                 {language->TUTORIAL_DRIVE_ENDED_NO_SUCCESS});
     }

@@ -24,7 +24,7 @@ public:
     engine::Text* glyph = nullptr;         // its glyph, swapped when the hand turns; scene
     float period = 0.8f;                   // seconds per cycle of the motion
     float reach = 40.0f;                   // canvas units the motion spans
-    float gap = 90.0f;                     // canvas units between the target and the picture's middle
+    float gap = 110.0f;                    // canvas units between the target and the picture's middle
 
     // Moves the hand to a screen point and faces it the right way.
     void PointAt(engine::Vector2 screenPoint);

@@ -40,7 +40,8 @@ constexpr float BUTTONS_TOP = 800.0f, BUTTONS_HEIGHT = 140.0f;  // 70 px at 540x
 constexpr float CROSS_SIZE = 110.0f;
 constexpr float AMOUNT_X = 200.0f;
 
-engine::Button& PanelButton(engine::RectTransform& row, const char* name, const char* label, unsigned colour) {
+engine::Button& PanelButton(engine::RectTransform& row, const char* name, const char* label,
+                            unsigned colour) {
     engine::Button& button = engine::UiFactory::CreateButton(row, name, label, ColorFromHex(colour));
     engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
     RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
@@ -93,8 +94,8 @@ vantrel::QuestUIController& BuildQuestNotification(engine::World& world, const S
     const Color accent = kit::ColourValue(values, "/quests/notificationColor", 0x8E44AD);
 
     engine::Button& button = engine::UiFactory::CreateButton(RectOf(canvas), "QuestButton", "", accent);
-    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), NOTIFICATION_SIZE / 2.0f,
-                                   6.0f, engine::colors::kWhite);
+    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(),
+                                   NOTIFICATION_SIZE / 2.0f, 6.0f, engine::colors::kWhite);
     RectOf(button).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -NOTIFICATION_TOP), Vector2(NOTIFICATION_SIZE));
     RectOf(button).pivot = Vector2(0.0f, 1.0f);
     button.onClick.AddListener([&quests] { quests.SeeQuest(); });
@@ -135,7 +136,8 @@ vantrel::QuestModalPanelController& BuildQuestPanel(engine::World& world, const 
     PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
     panel.title = &title;
 
-    engine::Button& cross = engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
+    engine::Button& cross =
+        engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
     engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
     RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(CROSS_SIZE));
     RectOf(cross).pivot = Vector2(1.0f, 1.0f);
@@ -153,7 +155,8 @@ vantrel::QuestModalPanelController& BuildQuestPanel(engine::World& world, const 
 
     engine::Slider& progress = engine::UiFactory::CreateSlider(RectOf(box), "Progress", 0.0f, 1.0f, 0.0f);
     PlaceFromTop(RectOf(progress), PROGRESS_TOP, Vector2(ROW_WIDTH - 80.0f, PROGRESS_HEIGHT));
-    engine::UiFactory::MakeRounded(*progress.gameObject().GetComponent<engine::Image>(), PROGRESS_HEIGHT / 2.0f);
+    engine::UiFactory::MakeRounded(*progress.gameObject().GetComponent<engine::Image>(),
+                                   PROGRESS_HEIGHT / 2.0f);
     if (progress.fillRect != nullptr)
         if (auto* fill = progress.fillRect->gameObject().GetComponent<engine::Image>()) fill->color = accent;
     if (progress.handleRect != nullptr) progress.handleRect->gameObject().SetActive(false);

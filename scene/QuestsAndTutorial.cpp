@@ -36,7 +36,8 @@ void BuildQuestsAndTutorial(engine::World& world, const SceneValues& values) {
     // The car-parts list tells the tutorial when it scrolls.
     if (engine::GameObject* list = objects.Find(kCarPartsList))
         if (auto* scroll = list->GetComponent<engine::ScrollView>())
-            scroll->onValueChanged.AddListener([&tutorial](engine::Vector2) { tutorial.OnScrollValueChanged(); });
+            scroll->onValueChanged.AddListener(
+                [&tutorial](engine::Vector2) { tutorial.OnScrollValueChanged(); });
 }
 
 }  // namespace scene

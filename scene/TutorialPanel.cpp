@@ -47,14 +47,15 @@ void BuildFace(engine::RectTransform& panel, Color helmet) {
     engine::UiFactory::MakeRounded(visor, 34.0f);
     RectOf(visor).Place(Vector2(0.5f), Vector2(0.0f, -12.0f), Vector2(170.0f, 76.0f));
     visor.raycastTarget = false;
-    engine::Image& glint = engine::UiFactory::CreateImage(RectOf(visor), "Glint", Color(1.0f, 1.0f, 1.0f, 0.35f));
+    engine::Image& glint =
+        engine::UiFactory::CreateImage(RectOf(visor), "Glint", Color(1.0f, 1.0f, 1.0f, 0.35f));
     engine::UiFactory::MakeRounded(glint, 10.0f);
     RectOf(glint).Place(Vector2(0.25f, 0.7f), Vector2(0.0f), Vector2(48.0f, 20.0f));
     glint.raycastTarget = false;
 }
 
-engine::GameObject& BuildHand(engine::RectTransform& layer, const char* name, vantrel::TutorialHand::Motion motion,
-                              Color colour) {
+engine::GameObject& BuildHand(engine::RectTransform& layer, const char* name,
+                              vantrel::TutorialHand::Motion motion, Color colour) {
     engine::RectTransform& hand = engine::RectTransform::Create(layer.gameObject().scene(), name, &layer);
     hand.Place(Vector2(0.0f), Vector2(0.0f), Vector2(1.0f));
     auto& behaviour = hand.gameObject().AddComponent<vantrel::TutorialHand>();
@@ -76,11 +77,12 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kTutorialPanelCanvas, 0.5f);
     canvas.sortingOrder = 15;  // above the HUD and the offers, under every panel and dialog
     auto& controller = canvas.gameObject().AddComponent<vantrel::TutorialPanelController>();
-    controller.timeBetweenLetters = values.Get<float>("/tutorial/timeBetweenLetters", controller.timeBetweenLetters);
+    controller.timeBetweenLetters =
+        values.Get<float>("/tutorial/timeBetweenLetters", controller.timeBetweenLetters);
 
     const Color accent = kit::ColourValue(values, "/tutorial/accentColor", 0xFFD400);
-    engine::Button& panel =
-        engine::UiFactory::CreateButton(RectOf(canvas), "Panel", "", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
+    engine::Button& panel = engine::UiFactory::CreateButton(
+        RectOf(canvas), "Panel", "", kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A));
     engine::UiFactory::MakeRounded(*panel.gameObject().GetComponent<engine::Image>(), 40.0f, 5.0f, accent);
     RectOf(panel).Place(Vector2(0.0f, 1.0f), Vector2(PANEL_LEFT, -PANEL_TOP), PANEL_SIZE);
     RectOf(panel).pivot = Vector2(0.0f, 1.0f);

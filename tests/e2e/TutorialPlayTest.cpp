@@ -3,12 +3,12 @@
 // killed in the middle of the tutorial that resumes where it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <thread>
-#include <unistd.h>
 
 #include "app/Bot.h"
 #include "economy/DynoBuilding.h"
@@ -18,9 +18,9 @@
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
@@ -28,12 +28,12 @@
 #include "quests/QuestController.h"
 #include "quests/QuestModalPanelController.h"
 #include "quests/QuestUIController.h"
-#include "ui/ModalPanelController.h"
 #include "quests/TutorialController.h"
 #include "quests/TutorialPanelController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/KilledWriter.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ModalPanelController.h"
 
 namespace {
 
@@ -47,8 +47,10 @@ struct Play {
     double time = 0.0;
     std::map<Step, double> reached;
 
-    explicit Play(std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>())
-        : game(std::make_unique<GameWorld>(*engine::DateTime::FromParts(2026, 12, 23, 10), std::move(store))) {
+    explicit Play(
+        std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::MemoryPreferenceStore>())
+        : game(
+              std::make_unique<GameWorld>(*engine::DateTime::FromParts(2026, 12, 23, 10), std::move(store))) {
         game->StartUp();
     }
     vantrel::TutorialController& tutorial() { return *vantrel::TutorialController::Instance(); }
@@ -126,7 +128,8 @@ TEST(TutorialPlay, TheAutoplayerFollowsEveryStepAndTheFirstRaceThroughTheGamesSt
     game.SetGameState(vantrel::GameState::CountdownToRace);
     EXPECT_EQ(play.tutorial().step(), Step::PrepareToRace);
     ASSERT_TRUE(panel.IsShowing());
-    const engine::Vector2 onPanel = panel.tutorialPanel->GetComponent<engine::RectTransform>()->screenRect().center();
+    const engine::Vector2 onPanel =
+        panel.tutorialPanel->GetComponent<engine::RectTransform>()->screenRect().center();
     play.Frames(0.2, onPanel);  // the text finished at once
     play.Frames(0.4, onPanel);  // too soon after: ignored
     EXPECT_TRUE(camera.canMove) << "no countdown before the text is read";
@@ -166,17 +169,20 @@ void PlayAndSaveThenWait(const std::filesystem::path& folder, int reportTo) {
     auto opened = engine::SqlitePreferenceStore::Open(folder);
     if (!opened.store) _exit(1);
     Play play(std::move(opened.store));
-    if (!play.RunUntil([&] { return play.quests().questSaveData.currentQuestCounter == 3 &&
-                                    play.quests().currentQuest()->currentProgress >= 2; },
-                       900.0))
+    if (!play.RunUntil(
+            [&] {
+                return play.quests().questSaveData.currentQuestCounter == 3 &&
+                       play.quests().currentQuest()->currentProgress >= 2;
+            },
+            900.0))
         _exit(2);
     vantrel::SaveController::Instance()->Save(false, false);
     const vantrel::Quest& quest = *play.quests().currentQuest();
-    const std::array<std::uint32_t, 5> facts = {static_cast<std::uint32_t>(play.tutorial().step()),
-                                                static_cast<std::uint32_t>(play.quests().questSaveData.currentQuestCounter),
-                                                static_cast<std::uint32_t>(quest.goalType),
-                                                static_cast<std::uint32_t>(quest.goal),
-                                                static_cast<std::uint32_t>(quest.currentProgress)};
+    const std::array<std::uint32_t, 5> facts = {
+        static_cast<std::uint32_t>(play.tutorial().step()),
+        static_cast<std::uint32_t>(play.quests().questSaveData.currentQuestCounter),
+        static_cast<std::uint32_t>(quest.goalType), static_cast<std::uint32_t>(quest.goal),
+        static_cast<std::uint32_t>(quest.currentProgress)};
     for (std::uint32_t fact : facts)
         if (write(reportTo, &fact, sizeof fact) != sizeof fact) _exit(3);
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
