@@ -91,6 +91,13 @@ void Bot::Drive(engine::World& world, float deltaTime) {
         }
         return;
     }
+    // --- Quests and tutorial: the guide's touches come first ---
+    const bool midStreak = (phase_ == Phase::Tapping && streakLeft_ > 0) || phase_ == Phase::Leaving;
+    if (const auto action = guide_.Decide(world, time_, midStreak)) {
+        if (action->kind == BotTutorialGuide::Action::Kind::Tap) finger_.Tap(input, action->at);
+        if (action->kind == BotTutorialGuide::Action::Kind::Back) input.BackPressed();
+        return;
+    }
     const engine::Camera* camera = MainCamera(world);
     if (camera == nullptr || time_ < nextAction_) return;
     Visit(world, input, *camera);
@@ -183,7 +190,7 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world);
+    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world) + guide_.Summary(world);
 }
 
 }  // namespace app

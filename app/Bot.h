@@ -11,6 +11,7 @@
 #include "economy/Constants.h"
 #include "app/BotResetter.h"
 #include "app/BotRacer.h"
+#include "app/BotTutorialGuide.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
     const BotDialogs& dialogs() const { return dialogs_; }
     const BotResetter& resetter() const { return resetter_; }
     const BotRacer& racer() const { return racer_; }
+    // --- Quests and tutorial ---
+    const BotTutorialGuide& guide() const { return guide_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
@@ -79,6 +82,8 @@ private:
     int leaves_ = 0;
     BotResetter resetter_;
     BotRacer racer_;
+    // --- Quests and tutorial ---
+    BotTutorialGuide guide_;
 };
 
 }  // namespace app

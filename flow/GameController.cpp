@@ -19,6 +19,7 @@
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"

@@ -18,6 +18,8 @@
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
+#include "quests/QuestController.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
@@ -131,6 +133,12 @@ void SaveController::RefreshRecord() {
         sc.shadows = graphics->showShadows;
         sc.snow = graphics->showSnow;
     }
+    if (const QuestController* quests = QuestController::Instance()) {
+        sc.questData = quests->questSaveData;
+        sc.questData->questCanceledTimeString = quests->questSaveData.questCanceledTime.ToIso8601();
+    }
+    if (const TutorialController* tutorial = TutorialController::Instance())
+        sc.tutorialData = tutorial->tutorialSaveData;
     sc.DateString = world().clock().Now().ToIso8601();
 }
 

@@ -27,6 +27,7 @@
 #include "scene/ModalPanel.h"
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
+#include "scene/QuestsAndTutorial.h"
 #include "scene/RowIcons.h"
 #include "scene/SecondCar.h"
 #include "scene/SceneNames.h"
@@ -134,6 +135,7 @@ void BuildGameScene(engine::World& world) {
     BuildDrives(world, values);
     AddSecondCar(world);
     BuildTraffic(world, values);
+    BuildQuestsAndTutorial(world, values);
 }
 
 }  // namespace scene

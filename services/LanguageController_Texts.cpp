@@ -187,6 +187,8 @@ constexpr Controller::TextField kTextFields[] = {
     {"Drive.ScoreOfGoal", &Controller::DRIVE_SCORE_OF_GOAL},
     {"Drive.TapHint", &Controller::DRIVE_TAP_HINT},
     {"Drive.NewRecord", &Controller::DRIVE_NEW_RECORD},
+    // --- Quests and tutorial ---
+    {"QuestModalPanel.Skip", &Controller::QUEST_MODAL_PANEL_SKIP},
 };
 
 // Parts in enumeration order.

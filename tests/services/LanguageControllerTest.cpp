@@ -233,7 +233,7 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     LanguageController& controller = game.controller;
 
     const auto fields = LanguageController::TextFields();
-    EXPECT_EQ(fields.size(), 169u);
+    EXPECT_EQ(fields.size(), 170u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
