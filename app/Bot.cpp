@@ -46,6 +46,12 @@ double Bot::TapsPerSecond() const {
     return tappingTime_ < kMeasuredAfter ? kAssumedTapsPerSecond : carTouches_ / tappingTime_;
 }
 
+std::optional<Buildings> Bot::BuildingInView(engine::World& world, const engine::Camera& camera) const {
+    for (int b = 0; b < vantrel::Constants::BUILDINGS_COUNT; ++b)
+        if (Inside(world, camera, static_cast<Buildings>(b))) return static_cast<Buildings>(b);
+    return std::nullopt;
+}
+
 void Bot::StartVisit() {
     streaksLeft_ = random_.Range(3, 6);
     StartStreak();
@@ -74,6 +80,11 @@ void Bot::Drive(engine::World& world, float deltaTime) {
     }
     if (resetter_.Busy()) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
+    // --- Quests and tutorial: the tutorial's text is put away first, a race's included ---
+    if (const auto at = guide_.ReadText(world, time_)) {
+        finger_.Tap(input, *at);
+        return;
+    }
     if (const auto at = racer_.NextTouch(world, time_, tapInterval_)) {
         finger_.Tap(input, *at);
         return;
@@ -92,8 +103,8 @@ void Bot::Drive(engine::World& world, float deltaTime) {
         return;
     }
     // --- Quests and tutorial: the guide's touches come first ---
-    const bool midStreak = (phase_ == Phase::Tapping && streakLeft_ > 0) || phase_ == Phase::Leaving;
-    if (const auto action = guide_.Decide(world, time_, midStreak)) {
+    if (const auto action = guide_.Decide(world, time_, phase_ == Phase::Tapping && streakLeft_ > 0,
+                                          phase_ == Phase::Leaving)) {
         if (action->kind == BotTutorialGuide::Action::Kind::Tap) finger_.Tap(input, action->at);
         if (action->kind == BotTutorialGuide::Action::Kind::Back) input.BackPressed();
         return;
@@ -107,6 +118,14 @@ void Bot::Visit(engine::World& world, engine::Input& input, const engine::Camera
     const bool inside = Inside(world, camera, target_);
     switch (phase_) {
         case Phase::Overview:
+            // Brought into a building by something else (the tutorial flies the camera to the
+            // building its quest is about): the visit begins where the camera is.
+            if (const auto here = BuildingInView(world, camera)) {
+                target_ = *here;
+                phase_ = Phase::FlyingIn;
+                deadline_ = time_ + kFlightWait;
+                break;
+            }
             // A daily reward waiting in the compound is collected first; its dialog follows.
             if (const engine::GameObject* reward = world.scene().Find(names::kDailyReward);
                 reward != nullptr && reward->activeInHierarchy()) {

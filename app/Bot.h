@@ -3,15 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/BotDialogs.h"
 #include "app/BotFinger.h"
-#include "app/BotShopper.h"
-#include "economy/Constants.h"
-#include "app/BotResetter.h"
 #include "app/BotRacer.h"
+#include "app/BotResetter.h"
+#include "app/BotShopper.h"
 #include "app/BotTutorialGuide.h"
+#include "economy/Constants.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ private:
     enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
 
     bool Inside(engine::World& world, const engine::Camera& camera, vantrel::Buildings building) const;
+    std::optional<vantrel::Buildings> BuildingInView(engine::World& world,
+                                                     const engine::Camera& camera) const;
     void Visit(engine::World& world, engine::Input& input, const engine::Camera& camera);
     void StartVisit();
     void StartStreak();

@@ -30,7 +30,6 @@
 #include "quests/TutorialQuestsConstants.h"
 #include "scene/SceneNames.h"
 #include "ui/AnimationController.h"
-#include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
 namespace app {
@@ -42,9 +41,12 @@ using vantrel::Buildings;
 using vantrel::QuestGoalType;
 
 constexpr double kTapWait = 0.35;   // seconds between two of the guide's taps
-constexpr double kReadWait = 0.9;   // a typed text is read before it is put away
 constexpr double kPanelWait = 0.6;  // a panel or dialog rises into place first
 constexpr double kSlideWait = 0.5;  // a building's panel slides out
+// The bot reads nothing: a tap finishes the typing, the next puts the text away as soon as the
+// speech panel's guard lets it, and the one after waits for the next text to begin.
+constexpr double kGuardWait = vantrel::TutorialPanelController::SPEED_UP_GUARD + 0.05;
+constexpr double kReadWait = 0.2;
 
 constexpr std::array<const char*, 13> kStepNames = {"Greetings",
                                                     "FollowFirstQuest",
@@ -211,30 +213,21 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::Back() {
 std::optional<BotTutorialGuide::Action> BotTutorialGuide::Hold() { return Action{Action::Kind::Hold, {}}; }
 
 std::optional<BotTutorialGuide::Action> BotTutorialGuide::Decide(engine::World& world, double time,
-                                                                 bool botMidStreak) {
+                                                                 bool botMidStreak, bool botLeaving) {
     now_ = time;
     auto* quests = world.FindInstance<vantrel::QuestController>();
     if (quests == nullptr) return std::nullopt;
     if (firstCounter_ < 0) firstCounter_ = quests->questSaveData.currentQuestCounter;
 
-    // A dialog or a panel open: the guide answers it, and nothing else may tap meanwhile.
-    if (auto* dialog = world.FindInstance<vantrel::ModalPanelController>();
-        dialog != nullptr && dialog->IsShowing()) {
-        if (now_ < nextAction_) return Hold();
-        nextAction_ = now_ + kPanelWait;  // first the box rises
-        for (engine::Button* button : {dialog->yesButton, dialog->OKButton, dialog->noButtonCross})
-            if (Pressable(button))
-                if (auto at = CentreOf(world, button)) return Tap(*at, kPanelWait);
-        return Hold();
-    }
+    // The quest panel open: the guide answers it, and nothing else may tap meanwhile. (The game's
+    // dialogs are the bot's BotDialogs', asked before the guide.)
     auto* panel = world.FindInstance<vantrel::QuestModalPanelController>();
     if (panel != nullptr && panel->IsShowing()) {
         if (now_ < nextAction_) return Hold();
         if (auto at = CentreOf(world, panel->OKButton)) return Tap(*at, kPanelWait);
         return Hold();
     }
-    // What the guide has opened it sees through before the bot taps again; anything new waits for
-    // a rest between the bot's streaks.
+    // What the guide has opened it sees through before the bot taps again.
     auto* animations = world.FindInstance<vantrel::AnimationController>();
     const bool panelOut =
         animations != nullptr && !(animations->ArePanelsHidden(Buildings::Garage, true, false, false) &&
@@ -245,35 +238,56 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::Decide(engine::World& 
         camera != nullptr && camera->IsCameraDown && !vantrel::ClickHandle::IsInBuilding(Buildings::Garage);
     const bool guideOwns = panelOut || visiting;
     if (now_ < nextAction_) return guideOwns ? Hold() : std::nullopt;
-    if (botMidStreak && !guideOwns) return std::nullopt;
+    if (botLeaving && !guideOwns) return std::nullopt;
     if (camera != nullptr && camera->playingTween) return Hold();
-
-    if (auto* tutorial = world.FindInstance<vantrel::TutorialPanelController>();
-        tutorial != nullptr && tutorial->IsShowing() && !tutorial->showingText)
-        if (auto at = CentreOf(world, tutorial->tutorialPanel)) return Tap(*at, kReadWait);
-
-    auto* ui = world.FindInstance<vantrel::UIController>();
-    if (ui != nullptr && Shown(ui->DriveOfferPanel))
-        if (auto at = CentreOf(world, ui->DriveOfferButton)) return Tap(*at, kPanelWait);
 
     const vantrel::Quest* quest = quests->currentQuest();
     auto* notification = world.FindInstance<vantrel::QuestUIController>();
     if (quest == nullptr || notification == nullptr) return std::nullopt;
     if (quest->goalType != QuestGoalType::WaitingForQuest && (quest->done || !quest->seen))
         if (auto at = CentreOf(world, notification->questNotification)) return Tap(*at, kPanelWait);
+    // After the tutorial the quests are claimed as they come; what they ask for is the shopper's
+    // and the racer's to weigh with everything else.
+    auto* guide = world.FindInstance<vantrel::TutorialController>();
+    if (guide == nullptr || !guide->IsTutorialOn()) return std::nullopt;
     // The hand on the garage sends the player in to tap the car, which is the bot's own round. A
     // hand that stays where it was after two taps points at nothing that answers (a row that has
     // scrolled away, say): the quest is worked at instead.
-    const bool toTheGarage = quest->goalType == QuestGoalType::TapCar;
-    if (auto* guide = world.FindInstance<vantrel::TutorialController>(); guide != nullptr && !toTheGarage)
+    if (quest->goalType != QuestGoalType::TapCar)
         if (auto at = CentreOf(world, guide->ClickHand)) {
             sameHandTaps_ = glm::distance(*at, lastHandAt_) < 1.0f ? sameHandTaps_ + 1 : 0;
             lastHandAt_ = *at;
             if (sameHandTaps_ < 2) return Tap(*at, kSlideWait);
         }
-    if (quest->goalType == QuestGoalType::DriveCar && ui != nullptr)
-        if (auto at = CentreOf(world, ui->DriveOffer)) return Tap(*at, kPanelWait);
+    if (botMidStreak && !guideOwns) return std::nullopt;
     return WorkAtQuest(world);
+}
+
+std::optional<engine::Vector2> BotTutorialGuide::ReadText(engine::World& world, double time) {
+    auto* panel = world.FindInstance<vantrel::TutorialPanelController>();
+    if (panel == nullptr || !panel->IsShowing() || time < nextRead_) return std::nullopt;
+    const auto at = CentreOf(world, panel->tutorialPanel);
+    if (!at) return std::nullopt;
+    // A tap that finishes the typing cannot put the text away until the panel's guard has passed.
+    nextRead_ = time + (panel->showingText ? kGuardWait : kReadWait);
+    return at;
+}
+
+std::optional<const engine::Button*> BotTutorialGuide::TutorialRow(engine::World& world) {
+    const auto* tutorial = world.FindInstance<vantrel::TutorialController>();
+    const auto* quests = world.FindInstance<vantrel::QuestController>();
+    if (tutorial == nullptr || quests == nullptr || !tutorial->IsTutorialOn()) return std::nullopt;
+    const vantrel::Quest* quest = quests->currentQuest();
+    const std::optional<Work> work = quest != nullptr ? WorkFor(*quest) : std::nullopt;
+    return work ? work->button : nullptr;
+}
+
+bool BotTutorialGuide::DrivesAllowed(engine::World& world) {
+    const auto* tutorial = world.FindInstance<vantrel::TutorialController>();
+    const auto* quests = world.FindInstance<vantrel::QuestController>();
+    if (tutorial == nullptr || quests == nullptr || !tutorial->IsTutorialOn()) return true;
+    const vantrel::Quest* quest = quests->currentQuest();
+    return quest != nullptr && quest->goalType == QuestGoalType::DriveCar;
 }
 
 std::optional<BotTutorialGuide::Action> BotTutorialGuide::WorkAtQuest(engine::World& world) {

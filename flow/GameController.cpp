@@ -19,6 +19,7 @@
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
+#include "quests/QuestUIController.h"
 #include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "ui/ModalPanelController.h"
@@ -103,6 +104,7 @@ void GameController::SetGameState(GameState value) {
                 if (showingRateOffer) ui->SlideRateOffer(true);
                 if (showingResetBonus) ui->SlideResetBonusOfferOut(true);
             }
+            if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(true);
             HideMarkers({driveToPaintPath, driveFromPaintPath, driveToDynoPath, driveFromDynoPath,
                          driveFromRacetrackPath});
             break;
@@ -112,6 +114,7 @@ void GameController::SetGameState(GameState value) {
                 ui->SlideRateOffer(false);
                 ui->SlideResetBonusOfferOut(false);
             }
+            if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(false);
             break;
         case GameState::DriveToPaint:
             ShowMarker(driveToPaintPath, {driveFromPaintPath, driveToDynoPath, driveFromDynoPath});

@@ -11,6 +11,8 @@
 #include "flow/GameController.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
+#include "quests/QuestController.h"
+#include "quests/QuestUIController.h"
 #include "quests/ShowHelpUI.h"
 #include "services/LanguageController.h"
 #include "ui/ExplosionController.h"
@@ -111,13 +113,14 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     // 2.-3. The adverts' routines and their reset join here once the advert service exists.
     Reset();
     co_await engine::NextFrame();
-    // 4. The offers tucked away (the quest notification joins with the quests).
+    // 4. The offers and the quest notification tucked away.
     UIController* ui = UIController::Instance();
     if (ui != nullptr) {
         ui->SlideAdOffer(false);
         ui->SlideDriveOffer(false);
         ui->SlideRateOffer(false);
     }
+    if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(false);
     co_await engine::NextFrame();
     // 5. Every item back to level 0.
     if (StateController* registry = StateController::Instance()) registry->Reset();
@@ -138,7 +141,8 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     co_await engine::NextFrame();
-    // 10. The next advert offer and a new quest join with their controllers.
+    // 10. A new quest for the new team (the next advert offer joins with the advert service).
+    if (QuestController* quests = QuestController::Instance()) quests->GenerateNewQuest();
     co_await engine::NextFrame();
     // 11. The new team is kept at once: a quit now cannot bring the old one back.
     if (SaveController* save = SaveController::Instance()) save->Save(false, false);

@@ -69,6 +69,11 @@ struct Play {
         }
         return done();
     }
+    // Frames without the autoplayer until `done` holds or `limit` more game seconds have passed.
+    bool Watch(const std::function<bool()>& done, double limit) {
+        for (const double end = time + limit; time < end && !done();) Frames(GameWorld::kStep);
+        return done();
+    }
     // Frames without the autoplayer, with a tap of the player's own at `at` at their start.
     void Frames(double seconds, std::optional<engine::Vector2> at = std::nullopt) {
         auto& input = engine::Input::Of(game->world);
@@ -112,37 +117,33 @@ TEST(TutorialPlay, TheAutoplayerFollowsEveryStepAndTheFirstRaceThroughTheGamesSt
     EXPECT_GT(play.time, 4.5 * 60.0);
     EXPECT_LT(play.time, 10.0 * 60.0);
 
-    // The first race, through the game's states as the car would move it: the countdown waits for
-    // the race text, and its request is kept although the drive offer's text is still there.
+    // The first race as the game drives it: the autoplayer pays the offer through its button and
+    // the car sets off; at the track the countdown waits for the race text, which the player
+    // reads here, with a double tap that is too quick to put it away.
     auto& game = *vantrel::GameController::Instance();
-    auto& camera = *vantrel::CameraMoveController::Instance();
     auto& panel = *vantrel::TutorialPanelController::Instance();
-    // The player closes the quest and looks at the offer; the drive flies the camera up over the
-    // compound, where the player waits.
-    auto& questPanel = *vantrel::QuestModalPanelController::Instance();
-    ASSERT_TRUE(play.RunUntil([&] { return !questPanel.IsShowing(); }, 10.0));
-    camera.GoUp();
-    play.Frames(3.0);
-    ASSERT_TRUE(camera.IsCameraUp && camera.canMove);
-    game.SetGameState(vantrel::GameState::DriveToRace);
-    game.SetGameState(vantrel::GameState::CountdownToRace);
+    const engine::GameObject& lights = *game.raceLights;
+    ASSERT_TRUE(play.RunUntil([&] { return game.gameState() == vantrel::GameState::CountdownToRace; }, 120.0))
+        << play.bot.Summary(play.game->world);
+    EXPECT_EQ(game.noOfDrives, 0) << "the save's first race";
     EXPECT_EQ(play.tutorial().step(), Step::PrepareToRace);
     ASSERT_TRUE(panel.IsShowing());
+    EXPECT_FALSE(lights.activeSelf()) << "no countdown before the text is read";
     const engine::Vector2 onPanel =
         panel.tutorialPanel->GetComponent<engine::RectTransform>()->screenRect().center();
     play.Frames(0.2, onPanel);  // the text finished at once
     play.Frames(0.4, onPanel);  // too soon after: ignored
-    EXPECT_TRUE(camera.canMove) << "no countdown before the text is read";
+    EXPECT_TRUE(panel.IsShowing());
+    EXPECT_FALSE(lights.activeSelf()) << "no countdown before the text is read";
     play.Frames(0.2, onPanel);
-    EXPECT_FALSE(camera.canMove) << "the text put away starts the countdown";
+    EXPECT_TRUE(lights.activeSelf()) << "the text put away starts the countdown";
     EXPECT_FALSE(panel.IsShowing());
-    game.SetGameState(vantrel::GameState::Race);
-    ++game.noOfDrives;
+    // The player watches the race without a tap and loses it; the car comes home.
     const double before = vantrel::MoneyController::Instance()->researchPoints();
-    game.OnDriveEnded.Invoke(false);
-    game.SetGameState(vantrel::GameState::DriveFromRace);
-    game.SetGameState(vantrel::GameState::None);
-    camera.canMove = true;
+    ASSERT_TRUE(play.Watch([&] { return game.gameState() == vantrel::GameState::Race; }, 10.0));
+    ASSERT_TRUE(play.Watch([&] { return game.gameState() == vantrel::GameState::None; }, 180.0));
+    EXPECT_EQ(game.noOfDrives, 1);
+    EXPECT_EQ(game.noOfSuccessfulDrives, 0);
     EXPECT_TRUE(play.quests().currentQuest()->done) << "a lost drive still counts";
 
     // The rest: the drive quest claimed, then the wind tunnel, the dyno and the paint garage.
