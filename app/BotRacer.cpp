@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BotTutorialGuide.h"
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -37,7 +38,6 @@ std::optional<engine::Vector2> Centre(const engine::GameObject* widget) {
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-
 }  // namespace
 
 void BotRacer::Count(engine::World& world) {
@@ -65,6 +65,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
                 deadline_ = time + kDriveWait;
                 return std::nullopt;
             }
+            if (!BotTutorialGuide::DrivesAllowed(world)) return std::nullopt;
             if (Shown(ui->DriveOfferPanel)) {
                 step_ = Step::OfferOpened;  // opened by someone else: it is answered all the same
                 deadline_ = time + kPressable;

@@ -5,6 +5,7 @@
 
 #include "app/BotBulkBuyer.h"
 #include "app/BotFinger.h"
+#include "app/BotTutorialGuide.h"
 #include "economy/Building.h"
 #include "economy/DynoBuilding.h"
 #include "economy/GarageBuilding.h"
@@ -196,6 +197,8 @@ std::vector<BotShopper::Offer> BotShopper::Affordable(engine::World& world, doub
     AddSponsors(*ui, *registry, offers);
     AddBuildings(*ui, *registry, *ledger, tapsPerSecond, offers);
     std::erase_if(offers, [](const Offer& offer) { return offer.button == nullptr || offer.gain <= 0.0; });
+    if (const auto wanted = BotTutorialGuide::TutorialRow(world))
+        std::erase_if(offers, [wanted](const Offer& offer) { return offer.button != *wanted; });
     return offers;
 }
 

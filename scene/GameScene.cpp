@@ -33,6 +33,7 @@
 #include "scene/NotificationsAndAnalytics.h"
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
+#include "scene/QuestsAndTutorial.h"
 #include "scene/RowIcons.h"
 #include "scene/SavesPanel.h"
 #include "scene/SecondCar.h"
@@ -152,6 +153,7 @@ void BuildGameScene(engine::World& world) {
     BuildNotificationsAndAnalytics(world);
     BuildAdverts(world, values);
     AddFocusNavigation(world);
+    BuildQuestsAndTutorial(world, values);
 }
 
 }  // namespace scene

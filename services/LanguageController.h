@@ -265,6 +265,8 @@ public:
     std::string DRIVE_SCORE_OF_GOAL;  // the score against the goal: {0} / {1}
     std::string DRIVE_TAP_HINT;
     std::string DRIVE_NEW_RECORD;
+    // --- Quests and tutorial ---
+    std::string QUEST_MODAL_PANEL_SKIP;
 
     // --- Adverts ---
     std::string ADVERTS_OFFER_TITLE;  // the offer badge's question

@@ -197,6 +197,8 @@ constexpr Controller::TextField kTextFields[] = {
     {"BulkBuy.NextBonusPerSec", &Controller::BULKBUY_NEXT_BONUS_PER_SEC},
     {"BulkBuy.NextBonusPerTap", &Controller::BULKBUY_NEXT_BONUS_PER_TAP},
     {"BulkBuy.AddBonus", &Controller::BULKBUY_ADD_BONUS},
+    // --- Quests and tutorial ---
+    {"QuestModalPanel.Skip", &Controller::QUEST_MODAL_PANEL_SKIP},
 };
 
 // Parts in enumeration order.

@@ -61,8 +61,8 @@ TEST(SaveClass, RoundTripKeepsEveryValueExactly) {
     record.cameraPos = {1.5f, -2.25f, 3.0f};
     record.currCulture = "zh-TW";
     record.questData.emplace();
-    record.questData->currentQuest.goalType = vantrel::QuestGoalType::WaitingForQuest;
-    record.questData->currentQuest.description = "Tap the car 50 times — \"quickly\"";
+    record.questData->currentQuest.emplace().goalType = vantrel::QuestGoalType::WaitingForQuest;
+    record.questData->currentQuest->description = "Tap the car 50 times — \"quickly\"";
     record.tutorialData.emplace();
     record.tutorialData->currentTutorialStep = vantrel::NewTutorialSteps::LetsDrive;
 
@@ -74,7 +74,7 @@ TEST(SaveClass, RoundTripKeepsEveryValueExactly) {
     EXPECT_EQ(back->trackRecord, 61.337f);
     EXPECT_EQ(back->partLevels[18], 401);
     EXPECT_TRUE(back->peopleBought[35]);
-    EXPECT_EQ(back->questData->currentQuest.goalType, vantrel::QuestGoalType::WaitingForQuest);
+    EXPECT_EQ(back->questData->currentQuest->goalType, vantrel::QuestGoalType::WaitingForQuest);
     EXPECT_EQ(back->tutorialData->currentTutorialStep, vantrel::NewTutorialSteps::LetsDrive);
 }
 
@@ -113,7 +113,7 @@ TEST(SaveClass, ANumberThatIsNotFiniteIsWrittenAsItsDefaultNeverAsNull) {
     record.trackRecord = -std::numeric_limits<float>::infinity();
     record.music = std::nanf("");
     record.stats.sponsorTotalMoney[19] = std::numeric_limits<double>::infinity();
-    record.questData.emplace().currentQuest.rpReward = std::nan("");
+    record.questData.emplace().currentQuest.emplace().rpReward = std::nan("");
     record.cameraPos.y = std::numeric_limits<float>::infinity();
     const std::string text = record.ToJson();
     EXPECT_EQ(text.find("null"), std::string::npos) << text;

@@ -235,8 +235,8 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();  // with the advert offer's two and bulk buying's eight
-    EXPECT_EQ(fields.size(), 179u);
+    const auto fields = LanguageController::TextFields();  // with the advert offer's two, bulk buying's eight and the quest skip
+    EXPECT_EQ(fields.size(), 180u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
