@@ -12,6 +12,7 @@
 namespace vantrel {
 
 Building::OnBuildingLevelChangedEvent Building::OnBuildingLevelChanged;
+Building::OnExtraLevelsBoughtEvent Building::OnExtraLevelsBought;
 
 Building::Building(Buildings type, std::string resourcesName, double baseCost, bool costInRP)
     : ResourcesName(std::move(resourcesName)), Type(type), BaseCost(baseCost), CostInRP(costInRP) {}
@@ -48,7 +49,9 @@ int Building::GetModelNumber(int lvl) const { return ModelNumberAt(Thresholds(),
 bool Building::IsThreshold(int lvl) const { return IsThresholdLevel(Thresholds(), LevelOrCurrent(lvl)); }
 
 void Building::BuyLevels(int levels) {
-    if (PayAndRaiseLevels(levels)) AfterLevelsBought();
+    if (!PayAndRaiseLevels(levels)) return;
+    AfterLevelsBought();
+    if (levels > 1) OnExtraLevelsBought.Invoke(Type, levels - 1);
 }
 
 bool Building::PayAndRaiseLevels(int levels) {

@@ -19,6 +19,9 @@ public:
     using OnBuildingLevelChangedEvent = engine::Event<Buildings>;
     // Raised by every level change; the ledger recalculates all its rates on it.
     static OnBuildingLevelChangedEvent OnBuildingLevelChanged;
+    // As Part::OnExtraLevelsBought: the levels beyond the first of a bulk purchase.
+    using OnExtraLevelsBoughtEvent = engine::Event<Buildings, int>;
+    static OnExtraLevelsBoughtEvent OnExtraLevelsBought;
 
     Building(Buildings type, std::string resourcesName, double baseCost, bool costInRP);
     Building(const Building&) = delete;

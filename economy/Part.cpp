@@ -16,6 +16,7 @@
 namespace vantrel {
 
 Part::OnPartLevelChangedEvent Part::OnPartLevelChanged;
+Part::OnExtraLevelsBoughtEvent Part::OnExtraLevelsBought;
 float Part::totalWeight = 0.0f;
 float Part::onePartMultiplier = 0.0f;
 // With no part counted yet the car runs at its plain speed.
@@ -86,6 +87,7 @@ void Part::BuyLevels(int levels) {
         ModelNumberAt(thresholds_, from) != ModelNumberAt(thresholds_, _level))
         if (CarModelController* models = CarModelController::Instance()) models->ShowModelChange(*this);
     ledger.RecalculateRPPS();
+    if (levels > 1) OnExtraLevelsBought.Invoke(Type, levels - 1);
 }
 
 void Part::RecalculateTotalSpeedBonus() {

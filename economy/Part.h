@@ -20,6 +20,10 @@ public:
     using OnPartLevelChangedEvent = engine::Event<Parts>;
     // Raised by every level change; the registry, the UI, quests and others listen.
     static OnPartLevelChangedEvent OnPartLevelChanged;
+    // A bulk purchase raises one level change for all its levels; this follows it with how many
+    // levels beyond the first that change stood for, for those that count levels (the quests).
+    using OnExtraLevelsBoughtEvent = engine::Event<Parts, int>;
+    static OnExtraLevelsBoughtEvent OnExtraLevelsBought;
 
     // Shared by all parts: the car's speed factor and the two values that normalise it.
     static float totalWeight;

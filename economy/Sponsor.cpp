@@ -14,6 +14,7 @@
 namespace vantrel {
 
 Sponsor::OnSponsorBoughtEvent Sponsor::OnSponsorBought;
+Sponsor::OnExtraLevelsBoughtEvent Sponsor::OnExtraLevelsBought;
 
 Sponsor::Sponsor(int id, std::string name, double baseCost, double baseMPS)
     : ID(id), BaseCost(baseCost), BaseMPS(baseMPS), Name(std::move(name)) {}
@@ -58,6 +59,7 @@ void Sponsor::BuyLevels(int levels) {
     for (int i = 0; i < levels; ++i) ledger.SetResearchPoints(ledger.researchPoints() - CostAt(from + i));
     SetLevel(from + levels);
     ledger.RecalculateMPS();
+    if (levels > 1) OnExtraLevelsBought.Invoke(ID, levels - 1);
 }
 
 }  // namespace vantrel

@@ -14,6 +14,9 @@ public:
     using OnSponsorBoughtEvent = engine::Event<int>;
     // Raised by every level change with the sponsor's ID.
     static OnSponsorBoughtEvent OnSponsorBought;
+    // As Part::OnExtraLevelsBought: the levels beyond the first of a bulk purchase, by sponsor ID.
+    using OnExtraLevelsBoughtEvent = engine::Event<int, int>;
+    static OnExtraLevelsBoughtEvent OnExtraLevelsBought;
 
     Sponsor(int id, std::string name, double baseCost, double baseMPS);
 

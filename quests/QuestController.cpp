@@ -33,6 +33,16 @@ void QuestController::LateStart() {
     Listen(Part::OnPartLevelChanged, [this](Parts p) { OnPartLevelChanged(p); });
     Listen(Sponsor::OnSponsorBought, [this](int id) { OnSponsorBought(id); });
     Listen(Person::OnPersonBought, [this](Parts p) { OnPersonBought(p); });
+    // A bulk purchase is one level event for many levels; each level counts.
+    Listen(Part::OnExtraLevelsBought, [this](Parts p, int extra) {
+        for (int i = 0; i < extra; ++i) OnPartLevelChanged(p);
+    });
+    Listen(Building::OnExtraLevelsBought, [this](Buildings b, int extra) {
+        for (int i = 0; i < extra; ++i) OnBuildingLevelChanged(b);
+    });
+    Listen(Sponsor::OnExtraLevelsBought, [this](int id, int extra) {
+        for (int i = 0; i < extra; ++i) OnSponsorBought(id);
+    });
     Listen(CarClickHandle::OnCarTapped, [this] { OnCarTapped(); });
     if (GameController* game = GameController::Instance()) {
         Listen(game->OnDriveEnded, [this](bool success) { OnDriveEnded(success); });

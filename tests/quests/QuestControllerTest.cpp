@@ -124,6 +124,39 @@ TEST_F(Quests, AProgressiveQuestCountsEachEventAndAPlainOneEndsAtTheFirst) {
     EXPECT_TRUE(quests().currentQuest()->done) << "a lost drive still counts";
 }
 
+// A bulk purchase is one level change for many levels: a level quest counts every one of them.
+TEST_F(Quests, ABulkPurchaseCountsEveryLevelItBuys) {
+    struct Case {
+        QuestGoalType type;
+        int bought, goal, progress;
+        bool done;
+    };
+    const Case cases[] = {{QuestGoalType::Part, 10, 10, 10, true},
+                          {QuestGoalType::Part, 10, 25, 10, false},
+                          {QuestGoalType::Building, 5, 12, 5, false},
+                          {QuestGoalType::Sponsor, 3, 3, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ": " << c.bought << " of " << c.goal);
+        Quest quest;
+        quest.goalType = c.type;
+        quest.part = vantrel::Parts::FrontTires;
+        quest.building = vantrel::Buildings::Garage;
+        quest.anySponsor = true;
+        quest.goal = c.goal;
+        quest.hasProgressiveGoal = true;
+        quest.seen = true;
+        Give(quest);
+        ledger().SetResearchPoints(1e30);
+        ledger().SetMoney(1e30);
+        vantrel::StateController& registry = *vantrel::StateController::Instance();
+        if (c.type == QuestGoalType::Part) registry.AddPartLevels(vantrel::Parts::FrontTires, c.bought);
+        if (c.type == QuestGoalType::Building) registry.AddBuildingLevels(vantrel::Buildings::Garage, c.bought);
+        if (c.type == QuestGoalType::Sponsor) registry.AddSponsorLevels(0, c.bought);
+        EXPECT_EQ(quests().currentQuest()->currentProgress, c.progress);
+        EXPECT_EQ(quests().currentQuest()->done, c.done);
+    }
+}
+
 TEST_F(Quests, ClaimingPaysOnLandingAndASkipWaitsRealSeconds) {
     Quest quest;
     quest.goalType = QuestGoalType::TapCar;
