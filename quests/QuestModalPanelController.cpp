@@ -1,46 +1,25 @@
 #include "quests/QuestModalPanelController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "economy/Extensions.h"
 #include "engine/core/GameObject.h"
-#include "engine/localization/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "interaction/TouchControl.h"
 #include "services/LanguageController.h"
+#include "ui/DialogWidgets.h"
 
 namespace vantrel {
 
 namespace {
 
-constexpr float BUTTON_GAP = 40.0f;  // canvas units between two buttons of the row
-constexpr float MAX_BUTTON_WIDTH = 520.0f;
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) component->gameObject().SetActive(active);
-}
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
-
-std::string Upper(const std::string& text) {
-    const LanguageController* language = LanguageController::Instance();
-    return engine::TextCase::ToUpper(text, language != nullptr ? language->CurrentLanguageCode() : "");
-}
-
-// Until a language is chosen its texts are empty: the label keeps the scene's word meanwhile.
-void SetLabel(engine::Text* label, const std::string& text) {
-    if (label != nullptr && !text.empty()) label->text = text;
-}
+using dialog::IsActive;
+using dialog::SetActive;
+using dialog::SetLabel;
+using dialog::Upper;
 
 }  // namespace
 
@@ -134,29 +113,13 @@ bool QuestModalPanelController::HasBackKey() {
 }
 
 void QuestModalPanelController::Update() {
-    if (!IsShowing() || modalPanelContent == nullptr) return;
-    float& y = modalPanelContent->anchoredPosition.y;
-    if (y == 0.0f) return;
-    // Real time, as the game's dialog rises.
-    const float step = std::min(1.0f, world().time().unscaledDeltaTime * contentRiseSpeed);
-    y = std::abs(y) < 1.0f ? 0.0f : y * (1.0f - step);
+    // Rises as the game's dialog does.
+    if (IsShowing())
+        dialog::RiseContent(modalPanelContent, world().time().unscaledDeltaTime, contentRiseSpeed);
 }
 
 void QuestModalPanelController::ArrangeButtons() {
-    // The shown buttons share their row, evenly and centred, in the order OK, skip, advert.
-    std::vector<engine::RectTransform*> shown;
-    for (engine::Button* button : {OKButton, skipButton, adButton})
-        if (IsActive(button)) shown.push_back(button->gameObject().GetComponent<engine::RectTransform>());
-    std::erase(shown, nullptr);
-    if (shown.empty()) return;
-    const engine::RectTransform* row = shown.front()->parentRect();
-    const float rowWidth = row != nullptr ? row->sizeDelta.x : 0.0f;
-    const auto count = static_cast<float>(shown.size());
-    const float width = std::min(MAX_BUTTON_WIDTH, (rowWidth - BUTTON_GAP * (count - 1.0f)) / count);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        shown[i]->sizeDelta.x = width;
-        shown[i]->anchoredPosition.x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * (width + BUTTON_GAP);
-    }
+    dialog::ArrangeButtonRow({OKButton, skipButton, adButton});
 }
 
 }  // namespace vantrel

@@ -34,6 +34,12 @@ void Box(std::vector<engine::MeshBuilder::Part>& parts, engine::Vector3 size, un
     parts.push_back(At(engine::MeshBuilder::Box(size, engine::ColorFromHex(rgb)), at, euler));
 }
 
+void Post(std::vector<engine::MeshBuilder::Part>& parts, float radius, float height, unsigned rgb,
+          engine::Vector3 foot, int segments) {
+    parts.push_back(At(engine::MeshBuilder::Cylinder(radius, height, segments, engine::ColorFromHex(rgb)),
+                       foot + engine::Vector3(0, height / 2, 0)));
+}
+
 engine::GameObject& Group(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                           engine::Vector3 position, engine::Vector3 euler) {
     engine::GameObject& object = scene.CreateObject(name, parent);

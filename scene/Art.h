@@ -27,6 +27,9 @@ engine::MeshBuilder::Part At(std::shared_ptr<const engine::Mesh> mesh, engine::V
 // Adds a box of `size` in colour `rgb` to `parts`, centred at `at`, turned by `euler` degrees.
 void Box(std::vector<engine::MeshBuilder::Part>& parts, engine::Vector3 size, unsigned rgb, engine::Vector3 at,
          engine::Vector3 euler = engine::Vector3(0.0f));
+// Adds an upright cylinder of `radius` and `height` in colour `rgb` to `parts`, standing on `foot`.
+void Post(std::vector<engine::MeshBuilder::Part>& parts, float radius, float height, unsigned rgb,
+          engine::Vector3 foot, int segments = 10);
 
 // A drawn object under `parent` (the scene's root when none) at a local position and rotation.
 engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const std::string& name,

@@ -21,10 +21,7 @@ using art::Box;
 void Disc(Parts& parts, float radius, float thickness, unsigned rgb, Vector3 at, int segments = 18) {
     parts.push_back(art::At(MeshBuilder::Cylinder(radius, thickness, segments, Hex(rgb)), at, Vector3(90, 0, 0)));
 }
-void Post(Parts& parts, float radius, float height, unsigned rgb, Vector3 foot, int segments = 10) {
-    parts.push_back(
-        art::At(MeshBuilder::Cylinder(radius, height, segments, Hex(rgb)), foot + Vector3(0, height / 2, 0)));
-}
+using art::Post;
 
 constexpr unsigned kInk = 0x23272E, kWhite = 0xF4F4F0, kSteel = 0x9AA1AB, kGold = 0xF2C230, kGlass = 0x8FD3F4;
 

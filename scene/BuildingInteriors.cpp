@@ -22,9 +22,7 @@ using Parts = std::vector<MeshBuilder::Part>;
 
 engine::Color Hex(unsigned rgb) { return engine::ColorFromHex(rgb); }
 using art::Box;
-void Post(Parts& p, float radius, float height, unsigned rgb, Vector3 foot, int segments = 10) {
-    p.push_back(art::At(MeshBuilder::Cylinder(radius, height, segments, Hex(rgb)), foot + Vector3(0, height / 2, 0)));
-}
+using art::Post;
 void TyreStack(Parts& p, Vector3 foot, int count) {
     for (int i = 0; i < count; ++i) {
         Post(p, 2.6f, 2.0f, 0x1C1C20, foot + Vector3(0, 0.6f + static_cast<float>(i) * 2.1f, 0), 12);

@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/OptionsKit.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "ui/DisplayOptionsController.h"
@@ -36,14 +37,8 @@ using vantrel::DisplayOptionsController;
 using vantrel::DisplayPalette;
 using vantrel::NumberNotation;
 
-// Canvas units, as the options panel's: every control at least 100 units both ways. Rows from the
-// box's top.
-constexpr float BOX_WIDTH = 880.0f;
-constexpr float ROW_WIDTH = 800.0f;
-constexpr float CORNER = 36.0f;
-constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
-constexpr float CLOSE_SIZE = 110.0f;
-constexpr float LABEL_HEIGHT = 64.0f;
+// Canvas units, as the kit's options box; rows from the box's top.
+constexpr float ROW_WIDTH = kit::OPTIONS_ROW_WIDTH;
 constexpr float NOTATION_LABEL_TOP = 170.0f, NOTATIONS_TOP = 244.0f;
 constexpr float CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 252.0f, CHIP_STEP = 274.0f;
 constexpr float EXAMPLE_TOP = 378.0f, EXAMPLE_HEIGHT = 64.0f;
@@ -54,9 +49,9 @@ constexpr float BOX_HEIGHT = PALETTES_TOP + CHIP_HEIGHT + 44.0f;
 // An amount long enough to show each notation's difference: 123.46AA, 1.23e17, 123e15.
 constexpr double EXAMPLE_AMOUNT = 123456789012345678.0;
 
-const Color kControl = ColorFromHex(0x2B3A5C);
-const Color kOn = ColorFromHex(0x2F80ED);  // blue in both palettes
-const Color kTextColour = ColorFromHex(0xF4F7FA);
+// Dark when off, blue when on: blue in both palettes.
+const kit::ChipLook kChip{ColorFromHex(0x2F80ED), ColorFromHex(0xB8D8FF), 42.0f, 0.95f,
+                          Vector2(-20.0f, -8.0f)};
 const Color kAccent = ColorFromHex(0xFFD400);
 
 // The colour-blind palette's colours in place of the standard ones, from the Okabe-Ito set that
@@ -82,36 +77,15 @@ constexpr std::array<Notation, 3> kNotationChoices = {{
     {NumberNotation::Engineering, "Display.Engineering"},
 }};
 
+// A heading on one line: a long translation shrinks rather than wraps.
 engine::Text& SectionLabel(engine::RectTransform& box, const char* name, const char* key, float top) {
-    engine::Text& label = engine::UiFactory::CreateText(box, name, "", 46.0f, kAccent);
-    engine::LocalizedText::Bind(label, key);
-    label.bold = true;
+    engine::Text& label = kit::SectionLabel(box, name, key, top);
     label.wrap = false;
-    label.raycastTarget = false;
-    label.alignment = engine::TextAnchor::MiddleLeft;
-    PlaceFromTop(RectOf(label), top, Vector2(ROW_WIDTH, LABEL_HEIGHT));
     return label;
 }
 
-// An on/off chip, dark when off and blue when on, with the text of `key` across it.
 engine::Toggle& Chip(engine::RectTransform& parent, const std::string& name, const char* key, Vector2 size) {
-    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, false);
-    auto& body = *toggle.gameObject().GetComponent<engine::Image>();
-    body.color = kControl;
-    engine::UiFactory::MakeRounded(body, 28.0f);
-    auto& lit = *static_cast<engine::Image*>(toggle.graphic);
-    lit.color = kOn;
-    engine::UiFactory::MakeRounded(lit, 28.0f, 4.0f, ColorFromHex(0xB8D8FF));
-    RectOf(lit).Stretch();
-    RectOf(toggle).sizeDelta = size;
-    engine::Text& label = engine::UiFactory::CreateText(RectOf(toggle), "Label", "", 42.0f, kTextColour);
-    label.bold = true;
-    label.raycastTarget = false;
-    label.lineSpacing = 0.95f;
-    engine::LocalizedText::Bind(label, key);
-    RectOf(label).Stretch();
-    RectOf(label).sizeDelta = Vector2(-20.0f, -8.0f);
-    return toggle;
+    return kit::Chip(parent, name, "", key, size, kChip);
 }
 
 engine::ToggleGroup& ChoiceRow(engine::RectTransform& box, const char* name, float top) {
@@ -145,7 +119,7 @@ void BuildNotationRow(engine::RectTransform& box, DisplayOptionsController& opti
         widgets.notations[i] = &chip;
     }
     // How an amount reads in the chosen notation.
-    engine::Text& example = engine::UiFactory::CreateText(box, "Example", "", 40.0f, kTextColour);
+    engine::Text& example = engine::UiFactory::CreateText(box, "Example", "", 40.0f, kit::kOptionsText);
     example.raycastTarget = false;
     example.wrap = false;
     PlaceFromTop(RectOf(example), EXAMPLE_TOP, Vector2(ROW_WIDTH, EXAMPLE_HEIGHT));
@@ -175,21 +149,12 @@ void BuildTextSizeRow(engine::RectTransform& box, DisplayOptionsController& opti
     const float sliderWidth = ROW_WIDTH - SIZE_LABEL_WIDTH - SIZE_VALUE_WIDTH - 20.0f;
     RectOf(slider).Place(Vector2(0.0f, 0.5f), Vector2(SIZE_LABEL_WIDTH + 10.0f + SLIDER_HEIGHT / 2.0f, 0.0f),
                          Vector2(sliderWidth - SLIDER_HEIGHT, SLIDER_HEIGHT));
-    auto& track = *slider.gameObject().GetComponent<engine::Image>();
-    track.color = kControl;
-    engine::UiFactory::MakeRounded(track, SLIDER_HEIGHT / 2.0f);
-    auto& fill = *slider.fillRect->gameObject().GetComponent<engine::Image>();
-    fill.color = kOn;
-    engine::UiFactory::MakeRounded(fill, SLIDER_HEIGHT / 2.0f);
-    auto& knob = *slider.handleRect->gameObject().GetComponent<engine::Image>();
-    engine::UiFactory::MakeRounded(knob, SLIDER_HEIGHT / 2.0f, 6.0f, kOn);
-    knob.raycastTarget = false;
-    slider.handleRect->sizeDelta = Vector2(SLIDER_HEIGHT, 0.0f);
+    kit::MakeRoundSlider(slider, SLIDER_HEIGHT);
     slider.onValueChanged.AddListener(
         [&options](float notch) { options.SetTextPercent(static_cast<int>(std::lround(notch)) * step); });
     widgets.textSize = &slider;
 
-    engine::Text& value = engine::UiFactory::CreateText(row, "Value", "", 46.0f, kTextColour);
+    engine::Text& value = engine::UiFactory::CreateText(row, "Value", "", 46.0f, kit::kOptionsText);
     value.bold = true;
     value.wrap = false;
     value.raycastTarget = false;
@@ -254,26 +219,8 @@ void BuildDisplayPanel(engine::World& world, const SceneValues& values) {
     engine::Button& backdrop = kit::DimmedBackdrop(RectOf(panel), "Backdrop", 0.35f);
     backdrop.onClick.AddListener(close);
 
-    engine::Image& boxImage =
-        kit::CentredBox(RectOf(panel), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A),
-                        Vector2(BOX_WIDTH, BOX_HEIGHT));
-    engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
-    engine::RectTransform& box = RectOf(boxImage);
-
-    engine::Text& title = engine::UiFactory::CreateText(
-        box, "Title", "", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
-    engine::LocalizedText::Bind(title, "Display.Title", true);
-    title.bold = true;
-    title.raycastTarget = false;
-    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CLOSE_SIZE, TITLE_HEIGHT));
-    engine::Button& cross = engine::UiFactory::CreateButton(box, "Close", "X", kControl);
-    engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 28.0f);
-    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(CLOSE_SIZE));
-    if (auto* glyph = cross.gameObject().GetComponentInChildren<engine::Text>(true)) {
-        glyph->fontSize = 48.0f;
-        glyph->bold = true;
-    }
-    cross.onClick.AddListener(close);
+    engine::RectTransform& box = kit::OptionsBox(RectOf(panel), values, BOX_HEIGHT, "Display.Title");
+    kit::CornerButton(box, "Close", "X", true, 48.0f).onClick.AddListener(close);
 
     // Shared with the callbacks below, which live as long as the panel.
     auto widgets = std::make_shared<Widgets>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/DialogKit.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "ui/ModalPanelController.h"
@@ -37,36 +38,6 @@ constexpr float BOX_CORNER = 40.0f;
 // The two amount lines sit either side of the box's middle when both show.
 constexpr float AMOUNT_X = 200.0f;
 
-// A button of the dialog: its colour, a bold label, no outline (it sits on the box).
-engine::Button& DialogButton(engine::RectTransform& row, const char* name, const std::string& label,
-                             Color colour) {
-    engine::Button& button = engine::UiFactory::CreateButton(row, name, label, colour);
-    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
-    RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
-    for (engine::Transform* child : button.gameObject().transform().children())
-        if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
-            text->fontSize = 52.0f;
-            text->bold = true;
-            text->wrap = false;
-        }
-    return button;
-}
-
-struct Amount {
-    engine::GameObject* place;
-    engine::Text* text;
-};
-Amount AmountLine(engine::RectTransform& row, const char* name, const char* glyph, Color colour, float x) {
-    engine::RectTransform& place = engine::RectTransform::Create(row.gameObject().scene(), name, &row);
-    place.Place(Vector2(0.5f), Vector2(x, 0.0f), Vector2(360.0f, AMOUNTS_HEIGHT));
-    kit::Icon(place, "Icon", glyph, colour, Vector2(0.0f, 0.5f), Vector2(0.0f), 90.0f);
-    engine::Text& amount = kit::Label(place, "Amount", 60.0f, engine::TextAnchor::MiddleLeft);
-    amount.outline = false;
-    amount.color = colour;
-    RectOf(amount).Place(Vector2(0.0f, 0.5f), Vector2(110.0f, 0.0f), Vector2(250.0f, AMOUNTS_HEIGHT));
-    return {&place.gameObject(), &amount};
-}
-
 }  // namespace
 
 vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const SceneValues& values) {
@@ -89,56 +60,33 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
     // Rounded with an accent rim, as every other card of the game is.
     engine::UiFactory::MakeRounded(box, BOX_CORNER, 4.0f, accent);
 
-    engine::Text& title = engine::UiFactory::CreateText(RectOf(box), "Title", "", 60.0f, accent);
-    title.bold = true;
-    title.raycastTarget = false;
     // Narrower than the row, so that a long title never runs under the close cross.
-    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
-    dialog.title = &title;
+    dialog.title = &kit::DialogTitle(RectOf(box), "", 60.0f, accent, TITLE_TOP,
+                                     Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
 
-    engine::Button& cross =
-        engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
-    engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
-    for (engine::Transform* child : cross.gameObject().transform().children())
-        if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
-            text->fontSize = 56.0f;
-            text->bold = true;
-        }
-    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(CROSS_SIZE));
-    RectOf(cross).pivot = Vector2(1.0f, 1.0f);
+    engine::Button& cross = kit::DialogCross(RectOf(box), CROSS_SIZE);
+    engine::Text& mark = *kit::LabelOf(cross);
+    mark.fontSize = 56.0f;
+    mark.bold = true;
     dialog.noButtonCross = &cross;
 
-    engine::Text& question = engine::UiFactory::CreateText(RectOf(box), "Question", "", 44.0f);
-    question.raycastTarget = false;
-    question.lineSpacing = 1.15f;
-    PlaceFromTop(RectOf(question), QUESTION_TOP, Vector2(ROW_WIDTH, QUESTION_HEIGHT));
-    dialog.question = &question;
+    dialog.question =
+        &kit::DialogQuestion(RectOf(box), 44.0f, QUESTION_TOP, Vector2(ROW_WIDTH, QUESTION_HEIGHT));
+    kit::SetAmounts(dialog,
+                    kit::AmountsRow(RectOf(box), AMOUNTS_TOP, Vector2(ROW_WIDTH, AMOUNTS_HEIGHT), AMOUNT_X));
+    dialog.separators.push_back(&kit::Separator(RectOf(box), SEPARATOR_TOP, ROW_WIDTH));
 
-    engine::RectTransform& amounts = engine::RectTransform::Create(world.scene(), "Amounts", &RectOf(box));
-    PlaceFromTop(amounts, AMOUNTS_TOP, Vector2(ROW_WIDTH, AMOUNTS_HEIGHT));
-    const Amount rp = AmountLine(amounts, "RPPlace", "RP", kit::kRPColour, -AMOUNT_X);
-    const Amount money = AmountLine(amounts, "MoneyPlace", "$", kit::kMoneyColour, AMOUNT_X);
-    dialog.RPPlace = rp.place;
-    dialog.RPText = rp.text;
-    dialog.MoneyPlace = money.place;
-    dialog.MoneyText = money.text;
-
-    engine::Image& separator =
-        engine::UiFactory::CreateImage(RectOf(box), "Separator", Color(1.0f, 1.0f, 1.0f, 0.25f));
-    separator.raycastTarget = false;
-    PlaceFromTop(RectOf(separator), SEPARATOR_TOP, Vector2(ROW_WIDTH, 4.0f));
-    dialog.separators.push_back(&separator.gameObject());
-
-    engine::RectTransform& buttons = engine::RectTransform::Create(world.scene(), "Buttons", &RectOf(box));
-    PlaceFromTop(buttons, BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
+    engine::RectTransform& buttons =
+        kit::AnswerRow(RectOf(box), BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
     // The dialog relabels these from the language in use each time it opens.
     const engine::Localization& texts = world.localization();
-    dialog.yesButton =
-        &DialogButton(buttons, "YesButton", texts.Get("ModalPanel.Yes"), ColorFromHex(0x27AE60));
-    dialog.OKButton = &DialogButton(buttons, "OKButton", texts.Get("ModalPanel.OK"), ColorFromHex(0x2F80ED));
-    dialog.AdButton = &DialogButton(buttons, "AdButton", "\u25B6 x2", ColorFromHex(0x9B51E0));
-    for (engine::Transform* child : dialog.OKButton->gameObject().transform().children())
-        if (auto* label = child->gameObject().GetComponent<engine::Text>()) dialog.OKButtonText = label;
+    dialog.yesButton = &kit::DialogButton(buttons, "YesButton", texts.Get("ModalPanel.Yes"),
+                                          ColorFromHex(0x27AE60), BUTTONS_HEIGHT);
+    dialog.OKButton = &kit::DialogButton(buttons, "OKButton", texts.Get("ModalPanel.OK"),
+                                         ColorFromHex(0x2F80ED), BUTTONS_HEIGHT);
+    dialog.AdButton =
+        &kit::DialogButton(buttons, "AdButton", "\u25B6 x2", ColorFromHex(0x9B51E0), BUTTONS_HEIGHT);
+    dialog.OKButtonText = kit::LabelOf(*dialog.OKButton);
 
     root.gameObject().SetActive(false);
     return dialog;

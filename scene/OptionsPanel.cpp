@@ -13,11 +13,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiFactory.h"
+#include "scene/OptionsKit.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "services/LanguageController.h"
-#include "ui/DisplayPanelController.h"
 #include "services/PredictiveNotificationController.h"
+#include "ui/DisplayPanelController.h"
 #include "ui/GraphicsController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/SoundsController.h"
@@ -32,18 +33,13 @@ using engine::Vector2;
 using kit::PlaceFromTop;
 using kit::RectOf;
 
-// Canvas units (1080 wide at the reference; the tall-screen scaler leaves about 960). Every
-// control is at least 100 units both ways: 50 px on the 540x960 phone. Rows from the box's top.
-// Even sizes keep the phone's edges on whole pixels, where a sliced picture draws no seam.
-constexpr float BOX_WIDTH = 880.0f;
-constexpr float ROW_WIDTH = 800.0f;
-constexpr float CORNER = 36.0f;
-constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
-constexpr float CLOSE_SIZE = 110.0f;
+// Canvas units, as the kit's options box; rows from the box's top. Even sizes keep the phone's
+// edges on whole pixels, where a sliced picture draws no seam.
+constexpr float ROW_WIDTH = kit::OPTIONS_ROW_WIDTH;
 constexpr float MUSIC_TOP = 170.0f, SOUNDS_TOP = 300.0f, SLIDER_ROW_HEIGHT = 110.0f;
 constexpr float SLIDER_WIDTH = 520.0f, SLIDER_HEIGHT = 100.0f;
 constexpr float GRAPHICS_TOP = 440.0f, CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 252.0f, CHIP_STEP = 276.0f;
-constexpr float LANGUAGE_LABEL_TOP = 594.0f, LANGUAGE_LABEL_HEIGHT = 64.0f;
+constexpr float LANGUAGE_LABEL_TOP = 594.0f;
 constexpr float LANGUAGES_TOP = 670.0f;
 constexpr int LANGUAGE_COLUMNS = 3;
 constexpr float LANGUAGE_WIDTH = 255.0f, LANGUAGE_HEIGHT = 104.0f, LANGUAGE_GAP = 14.0f;
@@ -62,13 +58,8 @@ constexpr float BOX_HEIGHT = PREDICT_TOP + PREDICT_HEIGHT + BOTTOM_MARGIN + SAVE
 constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
 constexpr float GEAR_SIZE = 100.0f;
 
-const Color kBox = ColorFromHex(0x16213A);
-const Color kControl = ColorFromHex(0x2B3A5C);
-const Color kOn = ColorFromHex(0x27AE60);
-const Color kTextColour = ColorFromHex(0xF4F7FA);
-
 engine::Text& RowLabel(engine::RectTransform& row, const char* key) {
-    engine::Text& label = engine::UiFactory::CreateText(row, "Label", "", 50.0f, kTextColour);
+    engine::Text& label = engine::UiFactory::CreateText(row, "Label", "", 50.0f, kit::kOptionsText);
     engine::LocalizedText::Bind(label, key);
     label.bold = true;
     label.wrap = false;
@@ -87,56 +78,24 @@ engine::Slider& VolumeRow(engine::RectTransform& box, const char* name, const ch
     engine::Slider& slider = engine::UiFactory::CreateSlider(row, "Slider", 0.0f, 1.0f, 1.0f);
     RectOf(slider).Place(Vector2(1.0f, 0.5f), Vector2(-SLIDER_HEIGHT / 2.0f, 0.0f),
                          Vector2(SLIDER_WIDTH - SLIDER_HEIGHT, SLIDER_HEIGHT));
-    auto& track = *slider.gameObject().GetComponent<engine::Image>();
-    track.color = kControl;
-    engine::UiFactory::MakeRounded(track, SLIDER_HEIGHT / 2.0f);
-    auto& fill = *slider.fillRect->gameObject().GetComponent<engine::Image>();
-    fill.color = ColorFromHex(0x2F80ED);
-    engine::UiFactory::MakeRounded(fill, SLIDER_HEIGHT / 2.0f);
-    auto& knob = *slider.handleRect->gameObject().GetComponent<engine::Image>();
-    engine::UiFactory::MakeRounded(knob, SLIDER_HEIGHT / 2.0f, 6.0f, ColorFromHex(0x2F80ED));
-    knob.raycastTarget = false;
-    slider.handleRect->sizeDelta = Vector2(SLIDER_HEIGHT, 0.0f);
+    kit::MakeRoundSlider(slider, SLIDER_HEIGHT);
     return slider;
 }
 
-// An on/off chip: dark when off, green when on, its name across it: the text of `key` when one is
-// given, else `text` as it is (a language's own name).
+// An on/off chip with its name across it: the text of `key` when one is given, else `text` as it
+// is (a language's own name).
 engine::Toggle& Chip(engine::RectTransform& parent, const std::string& name, const std::string& text,
                      Vector2 size, float fontSize, const char* key = nullptr) {
-    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, false);
-    auto& body = *toggle.gameObject().GetComponent<engine::Image>();
-    body.color = kControl;
-    engine::UiFactory::MakeRounded(body, 28.0f);
-    auto& lit = *static_cast<engine::Image*>(toggle.graphic);
-    lit.color = kOn;
-    engine::UiFactory::MakeRounded(lit, 28.0f, 4.0f, ColorFromHex(0xB8F5CF));
-    RectOf(lit).Stretch();
-    RectOf(toggle).sizeDelta = size;
-    engine::Text& label = engine::UiFactory::CreateText(RectOf(toggle), "Label", text, fontSize, kTextColour);
-    label.bold = true;
-    label.raycastTarget = false;
-    label.lineSpacing = 0.95f;
-    if (key != nullptr) engine::LocalizedText::Bind(label, key);
-    RectOf(label).Stretch();
-    RectOf(label).sizeDelta = Vector2(-20.0f, -8.0f);
-    return toggle;
+    // Dark when off, green when on.
+    const kit::ChipLook look{ColorFromHex(0x27AE60), ColorFromHex(0xB8F5CF), fontSize, 0.95f,
+                             Vector2(-20.0f, -8.0f)};
+    return kit::Chip(parent, name, text, key, size, look);
 }
 
-// A rounded button with a bold label: the text of `key` when one is given, else `text` (a glyph).
+// The box's buttons, their labels 48 units tall.
 engine::Button& BoxButton(engine::RectTransform& parent, const char* name, const char* text, Color colour,
                           Vector2 size, const char* key = nullptr) {
-    engine::Button& button = engine::UiFactory::CreateButton(parent, name, text, colour);
-    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 28.0f);
-    RectOf(button).sizeDelta = size;
-    for (engine::Transform* child : button.gameObject().transform().children())
-        if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
-            label->fontSize = 48.0f;
-            label->bold = true;
-            label->wrap = false;
-            if (key != nullptr) engine::LocalizedText::Bind(*label, key);
-        }
-    return button;
+    return kit::OptionsButton(parent, name, text, colour, size, 48.0f, key);
 }
 
 void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& graphics) {
@@ -159,13 +118,7 @@ void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& g
 // Every supported language as a choice of one. A language without its own table yet reads the
 // English texts (the localization falls back key by key), so all of them can be chosen.
 engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
-    engine::Text& label =
-        engine::UiFactory::CreateText(box, "LanguageLabel", "", 46.0f, ColorFromHex(0xFFD400));
-    engine::LocalizedText::Bind(label, "Interface.Language");
-    label.bold = true;
-    label.raycastTarget = false;
-    label.alignment = engine::TextAnchor::MiddleLeft;
-    PlaceFromTop(RectOf(label), LANGUAGE_LABEL_TOP, Vector2(ROW_WIDTH, LANGUAGE_LABEL_HEIGHT));
+    kit::SectionLabel(box, "LanguageLabel", "Interface.Language", LANGUAGE_LABEL_TOP);
 
     engine::RectTransform& grid = engine::RectTransform::Create(box.gameObject().scene(), "Languages", &box);
     const float gridWidth = LANGUAGE_COLUMNS * LANGUAGE_WIDTH + (LANGUAGE_COLUMNS - 1) * LANGUAGE_GAP;
@@ -232,7 +185,8 @@ void ShowCurrentOptions(vantrel::SoundsController& sounds, const vantrel::Graphi
 void BuildGear(engine::World& world, const std::function<void()>& open) {
     engine::GameObject* bar = world.scene().Find("HUD/TopBar");
     if (bar == nullptr) return;
-    engine::Button& gear = engine::UiFactory::CreateButton(RectOf(*bar), "OptionsButton", "\u2699", kControl);
+    engine::Button& gear =
+        engine::UiFactory::CreateButton(RectOf(*bar), "OptionsButton", "\u2699", kit::kOptionsControl);
     engine::UiFactory::MakeRounded(*gear.gameObject().GetComponent<engine::Image>(), GEAR_SIZE / 2.0f, 4.0f,
                                    ColorFromHex(0x8FA3C7));
     // At the bar's foot between the two counters' rates, where their figures leave room.
@@ -240,7 +194,7 @@ void BuildGear(engine::World& world, const std::function<void()>& open) {
     for (engine::Transform* child : gear.gameObject().transform().children())
         if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
             label->fontSize = 70.0f;
-            label->color = kTextColour;
+            label->color = kit::kOptionsText;
         }
     gear.onClick.AddListener(open);
 }
@@ -260,21 +214,8 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     engine::Button& backdrop = kit::DimmedBackdrop(RectOf(panel), "Backdrop", 0.6f);
     backdrop.onClick.AddListener(close);  // a tap beside the box closes it
 
-    engine::Image& boxImage =
-        kit::CentredBox(RectOf(panel), kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A),
-                        Vector2(BOX_WIDTH, BOX_HEIGHT));
-    engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
-    engine::RectTransform& box = RectOf(boxImage);
-
-    engine::Text& title = engine::UiFactory::CreateText(
-        box, "Title", "", 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
-    engine::LocalizedText::Bind(title, "Interface.Options", true);
-    title.bold = true;
-    title.raycastTarget = false;
-    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CLOSE_SIZE, TITLE_HEIGHT));
-    engine::Button& cross = BoxButton(box, "Close", "X", kControl, Vector2(CLOSE_SIZE));
-    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -30.0f), Vector2(CLOSE_SIZE));
-    cross.onClick.AddListener(close);
+    engine::RectTransform& box = kit::OptionsBox(RectOf(panel), values, BOX_HEIGHT, "Interface.Options");
+    kit::CornerButton(box, "Close", "X", true, 48.0f).onClick.AddListener(close);
 
     engine::Slider& music = VolumeRow(box, "Music", "Interface.Music", MUSIC_TOP);
     engine::Slider& effects = VolumeRow(box, "Sounds", "Interface.Sounds", SOUNDS_TOP);
@@ -305,9 +246,7 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
     // --- end of saves and backups ---
     // --- Display options ---
     // "Aa" at the box's top left, across from the close cross: the display panel opens above.
-    engine::Button& display = BoxButton(box, "DisplayButton", "Aa", kControl, Vector2(CLOSE_SIZE));
-    RectOf(display).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
-    display.onClick.AddListener([] {
+    kit::CornerButton(box, "DisplayButton", "Aa", false, 48.0f).onClick.AddListener([] {
         if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance())
             panel->Open();
     });
@@ -327,7 +266,7 @@ void ShowServiceButtons(engine::World& world, bool show) {
     engine::GameObject* box = world.scene().Find(kOptionsBox);
     if (services == nullptr || box == nullptr) return;
     services->SetActive(show);
-    RectOf(*box).sizeDelta = Vector2(BOX_WIDTH, show ? BOX_HEIGHT_WITH_SERVICES : BOX_HEIGHT);
+    RectOf(*box).sizeDelta = Vector2(kit::OPTIONS_BOX_WIDTH, show ? BOX_HEIGHT_WITH_SERVICES : BOX_HEIGHT);
 }
 
 }  // namespace scene

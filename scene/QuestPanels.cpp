@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "quests/QuestModalPanelController.h"
 #include "quests/QuestUIController.h"
+#include "scene/DialogKit.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 
@@ -42,37 +43,7 @@ constexpr float AMOUNT_X = 200.0f;
 
 engine::Button& PanelButton(engine::RectTransform& row, const char* name, const char* label,
                             unsigned colour) {
-    engine::Button& button = engine::UiFactory::CreateButton(row, name, label, ColorFromHex(colour));
-    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 30.0f);
-    RectOf(button).Place(Vector2(0.5f), Vector2(0.0f), Vector2(360.0f, BUTTONS_HEIGHT));
-    for (engine::Transform* child : button.gameObject().transform().children())
-        if (auto* text = child->gameObject().GetComponent<engine::Text>()) {
-            text->fontSize = 52.0f;
-            text->bold = true;
-            text->wrap = false;
-        }
-    return button;
-}
-
-engine::Text* LabelOf(engine::Button& button) {
-    for (engine::Transform* child : button.gameObject().transform().children())
-        if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text;
-    return nullptr;
-}
-
-struct Amount {
-    engine::GameObject* place;
-    engine::Text* text;
-};
-Amount AmountLine(engine::RectTransform& row, const char* name, const char* glyph, Color colour, float x) {
-    engine::RectTransform& place = engine::RectTransform::Create(row.gameObject().scene(), name, &row);
-    place.Place(Vector2(0.5f), Vector2(x, 0.0f), Vector2(360.0f, AMOUNTS_HEIGHT));
-    kit::Icon(place, "Icon", glyph, colour, Vector2(0.0f, 0.5f), Vector2(0.0f), 90.0f);
-    engine::Text& amount = kit::Label(place, "Amount", 60.0f, engine::TextAnchor::MiddleLeft);
-    amount.outline = false;
-    amount.color = colour;
-    RectOf(amount).Place(Vector2(0.0f, 0.5f), Vector2(110.0f, 0.0f), Vector2(250.0f, AMOUNTS_HEIGHT));
-    return {&place.gameObject(), &amount};
+    return kit::DialogButton(row, name, label, ColorFromHex(colour), BUTTONS_HEIGHT);
 }
 
 // A glyph filling the notification, which lets touches through to the button.
@@ -130,27 +101,18 @@ vantrel::QuestModalPanelController& BuildQuestPanel(engine::World& world, const 
     engine::UiFactory::MakeRounded(box, 40.0f, 4.0f, accent);
     panel.modalPanelContent = &RectOf(box);
 
-    engine::Text& title = engine::UiFactory::CreateText(RectOf(box), "Title", "QUEST", 64.0f, accent);
-    title.bold = true;
-    title.raycastTarget = false;
-    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
-    panel.title = &title;
+    panel.title = &kit::DialogTitle(RectOf(box), "QUEST", 64.0f, accent, TITLE_TOP,
+                                    Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
 
-    engine::Button& cross =
-        engine::UiFactory::CreateButton(RectOf(box), "Close", "X", ColorFromHex(0x2B3A5C));
-    engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
-    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(CROSS_SIZE));
-    RectOf(cross).pivot = Vector2(1.0f, 1.0f);
+    engine::Button& cross = kit::DialogCross(RectOf(box), CROSS_SIZE);
     // A second face of the no button: it closes the panel and nothing else.
     cross.onClick.AddListener([&panel] {
         if (panel.noButton != nullptr) panel.noButton->onClick.Invoke();
     });
 
-    engine::Text& question = engine::UiFactory::CreateText(RectOf(box), "Question", "", 50.0f);
-    question.raycastTarget = false;
-    question.lineSpacing = 1.15f;
+    engine::Text& question =
+        kit::DialogQuestion(RectOf(box), 50.0f, QUESTION_TOP, Vector2(ROW_WIDTH, QUESTION_HEIGHT));
     question.bold = true;
-    PlaceFromTop(RectOf(question), QUESTION_TOP, Vector2(ROW_WIDTH, QUESTION_HEIGHT));
     panel.question = &question;
 
     engine::Slider& progress = engine::UiFactory::CreateSlider(RectOf(box), "Progress", 0.0f, 1.0f, 0.0f);
@@ -167,25 +129,14 @@ vantrel::QuestModalPanelController& BuildQuestPanel(engine::World& world, const 
     counter.outline = false;
     panel.questTextProgress = &counter;
 
-    engine::RectTransform& amounts = engine::RectTransform::Create(world.scene(), "Amounts", &RectOf(box));
-    PlaceFromTop(amounts, AMOUNTS_TOP, Vector2(ROW_WIDTH, AMOUNTS_HEIGHT));
-    const Amount rp = AmountLine(amounts, "RPPlace", "RP", kit::kRPColour, -AMOUNT_X);
-    const Amount money = AmountLine(amounts, "MoneyPlace", "$", kit::kMoneyColour, AMOUNT_X);
-    panel.RPPlace = rp.place;
-    panel.RPText = rp.text;
-    panel.MoneyPlace = money.place;
-    panel.MoneyText = money.text;
+    kit::SetAmounts(panel,
+                    kit::AmountsRow(RectOf(box), AMOUNTS_TOP, Vector2(ROW_WIDTH, AMOUNTS_HEIGHT), AMOUNT_X));
+    panel.separators.push_back(&kit::Separator(RectOf(box), SEPARATOR_TOP, ROW_WIDTH));
 
-    engine::Image& separator =
-        engine::UiFactory::CreateImage(RectOf(box), "Separator", Color(1.0f, 1.0f, 1.0f, 0.25f));
-    separator.raycastTarget = false;
-    PlaceFromTop(RectOf(separator), SEPARATOR_TOP, Vector2(ROW_WIDTH, 4.0f));
-    panel.separators.push_back(&separator.gameObject());
-
-    engine::RectTransform& buttons = engine::RectTransform::Create(world.scene(), "Buttons", &RectOf(box));
-    PlaceFromTop(buttons, BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
+    engine::RectTransform& buttons =
+        kit::AnswerRow(RectOf(box), BUTTONS_TOP, Vector2(ROW_WIDTH, BUTTONS_HEIGHT));
     panel.OKButton = &PanelButton(buttons, "OKButton", "OK", 0x27AE60);
-    panel.OKButtonText = LabelOf(*panel.OKButton);
+    panel.OKButtonText = kit::LabelOf(*panel.OKButton);
     panel.skipButton = &PanelButton(buttons, "SkipButton", "SKIP", 0x7F8C8D);
     panel.adButton = &PanelButton(buttons, "AdButton", "\u25B6 x2", 0x9B51E0);
 

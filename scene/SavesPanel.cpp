@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/SaveBackups.h"
+#include "scene/OptionsKit.h"
 #include "scene/OptionsPanel.h"
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
@@ -27,13 +28,12 @@ using engine::Vector2;
 using kit::PlaceFromTop;
 using kit::RectOf;
 
-// Canvas units, as the options box: every control at least 100 units (50 px on the phone).
-constexpr float BOX_WIDTH = 880.0f, BOX_HEIGHT = 1640.0f, CORNER = 36.0f;
-constexpr float ROW_WIDTH = 800.0f;
-constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f, CLOSE_SIZE = 110.0f;
+// Canvas units, as the kit's options box; rows from the box's top.
+constexpr float BOX_HEIGHT = 1640.0f;
+constexpr float ROW_WIDTH = kit::OPTIONS_ROW_WIDTH;
 constexpr float COPY_TOP = 170.0f, PASTE_TOP = 310.0f, BUTTON_HEIGHT = 120.0f;
 constexpr float STATUS_TOP = 446.0f, STATUS_HEIGHT = 120.0f;
-constexpr float LIST_LABEL_TOP = 586.0f, LIST_LABEL_HEIGHT = 64.0f;
+constexpr float LIST_LABEL_TOP = 586.0f;
 constexpr float ROWS_TOP = 660.0f, ROW_HEIGHT = 100.0f, ROW_STEP = 108.0f;
 constexpr float RESTORE_WIDTH = 280.0f;
 constexpr float PAGES_TOP = ROWS_TOP + vantrel::SavesPanelController::ROWS * ROW_STEP + 8.0f,
@@ -43,9 +43,9 @@ static_assert(ASK_TOP + ASK_HEIGHT + 40.0f <= BOX_HEIGHT, "the ask-again row mus
 // The dialog's tick sits where its amounts would: a confirmation that offers it shows none.
 constexpr float TICK_TOP = 590.0f, TICK_HEIGHT = 110.0f, TICK_WIDTH = 560.0f;
 
-const Color kControl = ColorFromHex(0x2B3A5C);
-const Color kOn = ColorFromHex(0x27AE60);
-const Color kTextColour = ColorFromHex(0xF4F7FA);
+// Dark when off, green when on.
+const kit::ChipLook kChip{ColorFromHex(0x27AE60), ColorFromHex(0xB8F5CF), 44.0f, 1.0f,
+                          Vector2(-24.0f, -8.0f)};
 const Color kMuted = ColorFromHex(0xB8C4DA);
 
 engine::Text& BoxText(engine::RectTransform& parent, const char* name, const char* key, float size,
@@ -56,44 +56,18 @@ engine::Text& BoxText(engine::RectTransform& parent, const char* name, const cha
     return text;
 }
 
+// The box's buttons, their labels 46 units tall.
 engine::Button& BoxButton(engine::RectTransform& parent, const char* name, const char* text, Color colour,
                           Vector2 size, const char* key = nullptr) {
-    engine::Button& button = engine::UiFactory::CreateButton(parent, name, text, colour);
-    engine::UiFactory::MakeRounded(*button.gameObject().GetComponent<engine::Image>(), 28.0f);
-    RectOf(button).sizeDelta = size;
-    for (engine::Transform* child : button.gameObject().transform().children())
-        if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
-            label->fontSize = 46.0f;
-            label->bold = true;
-            label->wrap = false;
-            if (key != nullptr) engine::LocalizedText::Bind(*label, key);
-        }
-    return button;
+    return kit::OptionsButton(parent, name, text, colour, size, 46.0f, key);
 }
 
-// An on/off chip, dark when off and green when on, its label across it.
 engine::Toggle& Chip(engine::RectTransform& parent, const char* name, const char* key, Vector2 size) {
-    engine::Toggle& toggle = engine::UiFactory::CreateToggle(parent, name, false);
-    auto& body = *toggle.gameObject().GetComponent<engine::Image>();
-    body.color = kControl;
-    engine::UiFactory::MakeRounded(body, 28.0f);
-    auto& lit = *static_cast<engine::Image*>(toggle.graphic);
-    lit.color = kOn;
-    engine::UiFactory::MakeRounded(lit, 28.0f, 4.0f, ColorFromHex(0xB8F5CF));
-    RectOf(lit).Stretch();
-    RectOf(toggle).sizeDelta = size;
-    engine::Text& label = BoxText(RectOf(toggle), "Label", key, 44.0f, kTextColour);
-    label.bold = true;
-    RectOf(label).Stretch();
-    RectOf(label).sizeDelta = Vector2(-24.0f, -8.0f);
-    return toggle;
+    return kit::Chip(parent, name, "", key, size, kChip);
 }
 
 void BuildBackupList(engine::RectTransform& box, vantrel::SavesPanelController& controller) {
-    engine::Text& label = BoxText(box, "BackupsLabel", "Saves.Backups", 46.0f, ColorFromHex(0xFFD400));
-    label.bold = true;
-    label.alignment = engine::TextAnchor::MiddleLeft;
-    PlaceFromTop(RectOf(label), LIST_LABEL_TOP, Vector2(ROW_WIDTH, LIST_LABEL_HEIGHT));
+    kit::SectionLabel(box, "BackupsLabel", "Saves.Backups", LIST_LABEL_TOP);
 
     engine::RectTransform& list = engine::RectTransform::Create(box.gameObject().scene(), "Backups", &box);
     PlaceFromTop(list, ROWS_TOP, Vector2(ROW_WIDTH, vantrel::SavesPanelController::ROWS * ROW_STEP));
@@ -101,11 +75,12 @@ void BuildBackupList(engine::RectTransform& box, vantrel::SavesPanelController& 
     PlaceFromTop(RectOf(none), 0.0f, Vector2(ROW_WIDTH, 2.0f * ROW_HEIGHT));
     controller.noBackups = &none;
     for (int i = 0; i < vantrel::SavesPanelController::ROWS; ++i) {
-        engine::Image& row = engine::UiFactory::CreateImage(list, "Row" + std::to_string(i), kControl);
+        engine::Image& row =
+            engine::UiFactory::CreateImage(list, "Row" + std::to_string(i), kit::kOptionsControl);
         engine::UiFactory::MakeRounded(row, 24.0f);
         row.raycastTarget = false;
         PlaceFromTop(RectOf(row), static_cast<float>(i) * ROW_STEP, Vector2(ROW_WIDTH, ROW_HEIGHT));
-        engine::Text& date = BoxText(RectOf(row), "Date", nullptr, 44.0f, kTextColour);
+        engine::Text& date = BoxText(RectOf(row), "Date", nullptr, 44.0f, kit::kOptionsText);
         date.alignment = engine::TextAnchor::MiddleLeft;
         date.wrap = false;
         RectOf(date).Place(Vector2(0.0f, 0.5f), Vector2(30.0f, 0.0f),
@@ -119,9 +94,10 @@ void BuildBackupList(engine::RectTransform& box, vantrel::SavesPanelController& 
     engine::RectTransform& pages = engine::RectTransform::Create(box.gameObject().scene(), "Pages", &box);
     PlaceFromTop(pages, PAGES_TOP, Vector2(ROW_WIDTH, PAGE_SIZE));
     engine::Button& previous =
-        BoxButton(pages, "Previous", "\u2039", kControl, Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
+        BoxButton(pages, "Previous", "\u2039", kit::kOptionsControl, Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
     RectOf(previous).Place(Vector2(0.0f, 0.5f), Vector2(0.0f), Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
-    engine::Button& next = BoxButton(pages, "Next", "\u203A", kControl, Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
+    engine::Button& next =
+        BoxButton(pages, "Next", "\u203A", kit::kOptionsControl, Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
     RectOf(next).Place(Vector2(1.0f, 0.5f), Vector2(0.0f), Vector2(PAGE_SIZE * 1.6f, PAGE_SIZE));
     engine::Text& page = BoxText(pages, "Page", nullptr, 44.0f, kMuted);
     RectOf(page).Stretch();
@@ -153,22 +129,10 @@ void BuildSavesPanel(engine::World& world, const SceneValues& values) {
         game == nullptr)
         return;
     world.scene().CreateObject("SaveBackups", &game->transform()).AddComponent<vantrel::SaveBackups>();
-    engine::RectTransform& panel = RectOf(*panelObject);
-
-    engine::Image& boxImage = kit::CentredBox(
-        panel, kit::ColourValue(values, "/modalPanel/boxColor", 0x16213A), Vector2(BOX_WIDTH, BOX_HEIGHT));
-    boxImage.gameObject().SetName("SavesBox");
-    engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
-    engine::RectTransform& box = RectOf(boxImage);
     auto& controller = game->AddComponent<vantrel::SavesPanelController>();
-
-    engine::Text& title =
-        BoxText(box, "Title", nullptr, 60.0f, kit::ColourValue(values, "/modalPanel/accentColor", 0xFFD400));
-    engine::LocalizedText::Bind(title, "Saves.Title", true);
-    title.bold = true;
-    PlaceFromTop(RectOf(title), TITLE_TOP, Vector2(ROW_WIDTH - 2.0f * CLOSE_SIZE, TITLE_HEIGHT));
-    engine::Button& back = BoxButton(box, "Back", "\u2039", kControl, Vector2(CLOSE_SIZE));
-    RectOf(back).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
+    engine::RectTransform& box = kit::OptionsBox(RectOf(*panelObject), values, BOX_HEIGHT, "Saves.Title");
+    box.gameObject().SetName("SavesBox");
+    engine::Button& back = kit::CornerButton(box, "Back", "\u2039", false, 46.0f);
 
     engine::Button& copy =
         BoxButton(box, "Copy", "", ColorFromHex(0x2F80ED), Vector2(ROW_WIDTH, BUTTON_HEIGHT), "Saves.Copy");
@@ -188,7 +152,7 @@ void BuildSavesPanel(engine::World& world, const SceneValues& values) {
     BuildDontAskAgain(world);
 
     // The saves box takes the options box's place while it shows; the options always open on theirs.
-    engine::GameObject* savesBox = &boxImage.gameObject();
+    engine::GameObject* savesBox = &box.gameObject();
     const auto showSaves = [optionsBox, savesBox](bool saves) {
         optionsBox->SetActive(!saves);
         savesBox->SetActive(saves);

@@ -1,18 +1,15 @@
 #include "ui/ModalPanelController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "economy/Extensions.h"
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
-#include "engine/localization/TextCase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "interaction/TouchControl.h"
 #include "services/LanguageController.h"
+#include "ui/DialogWidgets.h"
 
 namespace vantrel {
 
@@ -20,36 +17,17 @@ namespace {
 
 // The threshold is checked on every tenth frame: the money rarely crosses it between two.
 constexpr int THRESHOLD_FRAMES = 10;
-constexpr float BUTTON_GAP = 40.0f;  // canvas units between two buttons of the row
-constexpr float MAX_BUTTON_WIDTH = 520.0f;
 
-void SetActive(engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-void SetActive(engine::Component* component, bool active) {
-    if (component != nullptr) component->gameObject().SetActive(active);
-}
-bool IsActive(const engine::Component* component) {
-    return component != nullptr && component->gameObject().activeSelf();
-}
+using dialog::IsActive;
+using dialog::SetActive;
+using dialog::SetLabel;
+using dialog::Upper;
+
 void SetInteractable(engine::Button* button, bool interactable) {
     if (button != nullptr) button->SetInteractable(interactable);
 }
-engine::RectTransform* RectOf(engine::Component* component) {
-    return component != nullptr ? component->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-}
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-std::string Upper(const std::string& text) {
-    const LanguageController* language = LanguageController::Instance();
-    return engine::TextCase::ToUpper(text, language != nullptr ? language->CurrentLanguageCode() : "");
-}
-
-// Until a language is chosen its texts are empty: the label keeps the scene's word meanwhile.
-void SetLabel(engine::Text* label, const std::string& text) {
-    if (label != nullptr && !text.empty()) label->text = text;
 }
 
 // The first label under a button: the one the widget factory gives it.
@@ -172,12 +150,8 @@ void ModalPanelController::Update() {
 }
 
 void ModalPanelController::RiseContent() {
-    if (!IsShowing() || modalPanelContent == nullptr) return;
-    float& y = modalPanelContent->anchoredPosition.y;
-    if (y == 0.0f) return;
-    // Real time: the dialog also opens while a video has frozen the game's clock.
-    const float step = std::min(1.0f, world().time().unscaledDeltaTime * contentRiseSpeed);
-    y = std::abs(y) < 1.0f ? 0.0f : y * (1.0f - step);
+    if (IsShowing())
+        dialog::RiseContent(modalPanelContent, world().time().unscaledDeltaTime, contentRiseSpeed);
 }
 
 void ModalPanelController::ArrangeAmounts() {
@@ -188,20 +162,6 @@ void ModalPanelController::ArrangeAmounts() {
         if (places[i] != nullptr) places[i]->anchoredPosition.x = both ? amountRestX_[i] : 0.0f;
 }
 
-void ModalPanelController::ArrangeButtons() {
-    // The shown buttons share their row, evenly and centred, in the order yes, OK, advert.
-    std::vector<engine::RectTransform*> shown;
-    for (engine::Button* button : {yesButton, OKButton, AdButton})
-        if (IsActive(button) && RectOf(button) != nullptr) shown.push_back(RectOf(button));
-    if (shown.empty()) return;
-    const engine::RectTransform* row = shown.front()->parentRect();
-    const float rowWidth = row != nullptr ? row->sizeDelta.x : 0.0f;
-    const auto count = static_cast<float>(shown.size());
-    const float width = std::min(MAX_BUTTON_WIDTH, (rowWidth - BUTTON_GAP * (count - 1.0f)) / count);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        shown[i]->sizeDelta.x = width;
-        shown[i]->anchoredPosition.x = (static_cast<float>(i) - (count - 1.0f) / 2.0f) * (width + BUTTON_GAP);
-    }
-}
+void ModalPanelController::ArrangeButtons() { dialog::ArrangeButtonRow({yesButton, OKButton, AdButton}); }
 
 }  // namespace vantrel

@@ -8,10 +8,8 @@
 
 #include "engine/core/World.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
 #include "engine/ui/RectTransform.h"
-#include "scene/GameScene.h"
-#include "services/LanguageController.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
@@ -36,31 +34,26 @@ bool Amber(const std::uint8_t* p) { return p[0] > 200 && p[1] > 130 && p[1] < 20
 
 TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
     const Shot shot = GetParam();
-    engine::sdl::WindowOptions window;
-    window.width = shot.width;
-    window.height = shot.height;
-    window.screenshot = testsupport::PicturePath(folder.path(), std::string("bulk-buy-") + shot.panel.name,
-                                                 shot.width, shot.height)
-                            .string();
-    window.screenshotAfter = 2.6;
-    bool opened = false;
     std::array<engine::Rect, 4> segments{};
     const std::array<const char*, 4> names = {"BulkBuyOne", "BulkBuyTen", "BulkBuyHundred", "BulkBuyMax"};
-    window.beforeFrame = [&](engine::World& world, float) {
-        if (opened) {
-            for (size_t i = 0; i < names.size(); ++i)
-                if (const engine::GameObject* object =
-                        world.scene().Find(std::string(shot.toggle) + "/" + names[i]))
-                    segments[i] = object->GetComponent<engine::RectTransform>()->screenRect();
-            return;
-        }
-        if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
+    const auto stage = [&shot](engine::World&) {
         testsupport::PlayForAWhile();
         vantrel::UIController::Instance()->SetBulkBuyMode(vantrel::BulkBuyMode::Ten);
         testsupport::OpenPanel(shot.panel);
-        opened = true;
     };
-    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+    const auto watch = [&](engine::World& world) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (const engine::GameObject* object =
+                    world.scene().Find(std::string(shot.toggle) + "/" + names[i]))
+                segments[i] = object->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const testsupport::WindowPicture picture =
+        testsupport::ShootStaged(folder.path(), shot.width, shot.height,
+                                 {.name = std::string("bulk-buy-") + shot.panel.name,
+                                  .stageAt = 1.0,
+                                  .shootAt = 2.6,
+                                  .stage = stage,
+                                  .watch = watch});
     ASSERT_EQ(picture.exitCode, 0);
     ASSERT_EQ(picture.readError, "");
     const engine::sdl::PngImage& image = picture.image;
@@ -69,18 +62,10 @@ TEST_P(BulkBuyScreenshot, TheToggleReadsWellBelowTheRows) {
         SCOPED_TRACE(names[i]);
         const engine::Rect& segment = segments[i];
         ASSERT_GT(segment.width, 0.0f) << "laid out";
-        EXPECT_GE(segment.xMin(), 0.0f);
-        EXPECT_LE(segment.xMax(), static_cast<float>(shot.width));
-        EXPECT_GE(segment.yMin(), 0.0f);
-        EXPECT_LE(segment.yMax(), static_cast<float>(shot.height));
-        int amber = 0, letters = 0;
-        for (int y = static_cast<int>(shot.height - segment.yMax());
-             y < static_cast<int>(shot.height - segment.yMin()); ++y)
-            for (int x = static_cast<int>(segment.xMin()); x < static_cast<int>(segment.xMax()); ++x) {
-                const std::uint8_t* p = image.At(x, y);
-                if (Amber(p)) ++amber;
-                if (testsupport::Light(p)) ++letters;
-            }
+        EXPECT_TRUE(testsupport::OnScreen(segment, shot.width, shot.height));
+        const testsupport::PixelBox box = testsupport::PictureBox(segment, shot.height);
+        const int amber = testsupport::Count(image, box, Amber);
+        const int letters = testsupport::Count(image, box, testsupport::Light);
         const int area = static_cast<int>(segment.width * segment.height);
         // The chosen segment's label is dark on amber; the others' are light on blue.
         if (i == 1) {

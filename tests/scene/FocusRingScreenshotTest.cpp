@@ -17,17 +17,14 @@
 #include "interaction/FocusNavigator.h"
 #include "scene/GameScene.h"
 #include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/UIController.h"
 
 namespace {
 
-class FocusRingScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
-protected:
-    testsupport::TempFolder folder;
-};
+using FocusRingScreenshot = testsupport::ScreenSizeWindowTest;
 
 // The engine's ring colour, a warm yellow (the titles' yellow is near it, but none is by a button).
 bool RingColour(const std::uint8_t* p) { return p[0] > 225 && p[1] > 175 && p[1] < 240 && p[2] < 100; }
@@ -90,11 +87,7 @@ TEST_P(FocusRingScreenshot, TheRingIsDrawnRoundTheFocusedBuyButton) {
         << "the button itself keeps its own look";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, FocusRingScreenshot,
-                         testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2400)),
-                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, FocusRingScreenshot, testsupport::PhoneAndTallScreen(),
+                         testsupport::ScreenSizeName);
 
 }  // namespace

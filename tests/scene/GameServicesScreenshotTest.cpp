@@ -7,17 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
 #include "engine/services/GameServices.h"
 #include "engine/ui/Button.h"
-#include "scene/GameScene.h"
 #include "scene/GameServicesScreens.h"
 #include "scene/OptionsPanel.h"
 #include "services/GameServicesController.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 
 namespace {
@@ -51,37 +47,23 @@ void Open(engine::World& world, const char* screen) {
 }
 
 Box LayoutBox(int width, int height, const char* screen, const std::string& path) {
-    engine::World world;
-    engine::Screen::Of(world).SetSize(width, height);
-    scene::BuildGameScene(world);
-    for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);
-    Open(world, screen);
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    return testsupport::LaidOutBox(world, path);
+    return testsupport::LaidOutWhenStaged(
+        width, height, 90, [screen](engine::World& world) { Open(world, screen); }, path);
 }
 
-class GameServicesScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+class GameServicesScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     PngImage Shoot(const std::string& name, const char* screen) {
         const auto [width, height] = GetParam();
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.screenshot = testsupport::PicturePath(folder.path(), name, width, height).string();
-        window.screenshotAfter = 2.2;
-        bool opened = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            if (opened || world.time().unscaledTime < 1.2 || GameServicesController::Instance() == nullptr)
-                return;
-            Open(world, screen);
-            opened = true;
-        };
-        testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+        testsupport::WindowPicture picture = testsupport::ShootStaged(
+            folder.path(), width, height,
+            {.name = name,
+             .stage = [screen](engine::World& world) { Open(world, screen); },
+             .ready = [](engine::World&) { return GameServicesController::Instance() != nullptr; }});
         EXPECT_EQ(picture.exitCode, 0);
         EXPECT_EQ(picture.readError, "");
         return std::move(picture.image);
     }
-    testsupport::TempFolder folder;
 };
 
 // The box on screen, an unlocked row's gold badge and a locked row's grey one, and the names.
@@ -116,7 +98,6 @@ TEST_P(GameServicesScreenshot, TheLeaderboardsScreenReadsWell) {
         << "the lap record's figures";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GameServicesScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(Sizes, GameServicesScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace

@@ -8,16 +8,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
 #include "engine/ui/Button.h"
-#include "scene/GameScene.h"
 #include "scene/HelpControls.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 
 namespace {
@@ -38,41 +34,24 @@ void Click(engine::World& world, const char* path) {
 
 // Where the layout puts an object once `open` has run, in a headless world of the same size.
 Box LayoutBox(int width, int height, const char* open, const std::string& path) {
-    engine::World world;
-    engine::Screen::Of(world).SetSize(width, height);
-    scene::BuildGameScene(world);
-    for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);
-    Click(world, open);
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    return testsupport::LaidOutBox(world, path);
+    return testsupport::LaidOutWhenStaged(
+        width, height, 90, [open](engine::World& world) { Click(world, open); }, path);
 }
 
-class HelpAndOptionsScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+class HelpAndOptionsScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     // Runs the game in a window, presses `open` once the language is chosen, saves the picture.
     PngImage Shoot(const std::string& name, const char* open) {
         const auto [width, height] = GetParam();
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.screenshot = testsupport::PicturePath(folder.path(), name, width, height).string();
-        window.screenshotAfter = 2.2;
-        bool opened = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            if (opened || world.time().unscaledTime < 1.2 ||
-                vantrel::LanguageController::Instance() == nullptr)
-                return;
-            Click(world, open);
-            opened = true;
-        };
-        testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+        testsupport::WindowPicture picture = testsupport::ShootStaged(
+            folder.path(), width, height,
+            {.name = name, .stage = [open](engine::World& world) { Click(world, open); }});
         EXPECT_EQ(picture.exitCode, 0);
         EXPECT_EQ(picture.readError, "");
         EXPECT_EQ(picture.image.width, width);
         EXPECT_EQ(picture.image.height, height);
         return std::move(picture.image);
     }
-    testsupport::TempFolder folder;
 };
 // The money help from its counter button: the dialog's box over the dimmed scene, its title and
 // its wrapped text drawn inside.
@@ -116,7 +95,6 @@ TEST_P(HelpAndOptionsScreenshot, TheOptionsPanelReadsWellOverTheScene) {
     EXPECT_GT(Count(image, polish, Light), 30) << "its name";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, HelpAndOptionsScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, HelpAndOptionsScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace

@@ -6,13 +6,10 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
-#include "scene/GameScene.h"
 #include "scene/ModalPanel.h"
 #include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/ModalPanelController.h"
 
@@ -35,37 +32,20 @@ void OpenWelcomeBack(vantrel::ModalPanelController& dialog) {
         1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
 }
 
-// Where the layout puts an object of the open dialog, in a headless world of the same size.
+void Stage(engine::World&) { OpenWelcomeBack(*vantrel::ModalPanelController::Instance()); }
+
+// Where the layout puts an object of the open dialog, in a headless world of the same size: the
+// language, then the box's rise.
 Box LayoutBox(int width, int height, const std::string& path) {
-    engine::World world;
-    engine::Screen::Of(world).SetSize(width, height);
-    scene::BuildGameScene(world);
-    world.Frame(1.0f / 60.0f);
-    for (int i = 0; i < 90; ++i) world.Frame(1.0f / 60.0f);  // the language, then the box's rise
-    OpenWelcomeBack(*vantrel::ModalPanelController::Instance());
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    return testsupport::LaidOutBox(world, path);
+    return testsupport::LaidOutWhenStaged(width, height, 91, Stage, path);
 }
 
-class ModalPanelScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+class ModalPanelScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     // Runs the game in a window, opens the dialog once the language is chosen, saves the picture.
     testsupport::WindowPicture Shoot(int width, int height) {
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.screenshot = testsupport::PicturePath(folder.path(), "dialog", width, height).string();
-        window.screenshotAfter = 2.2;
-        bool opened = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            auto* language = vantrel::LanguageController::Instance();
-            if (opened || world.time().unscaledTime < 1.2 || language == nullptr) return;
-            OpenWelcomeBack(*vantrel::ModalPanelController::Instance());
-            opened = true;
-        };
-        return testsupport::RunToPicture(window, scene::BuildGameScene);
+        return testsupport::ShootStaged(folder.path(), width, height, {.name = "dialog", .stage = Stage});
     }
-    testsupport::TempFolder folder;
 };
 
 TEST_P(ModalPanelScreenshot, TheDialogReadsWellOverTheScene) {
@@ -100,7 +80,6 @@ TEST_P(ModalPanelScreenshot, TheDialogReadsWellOverTheScene) {
     EXPECT_GT(Count(image, ok, Light), 50) << "its label";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, ModalPanelScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, ModalPanelScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace

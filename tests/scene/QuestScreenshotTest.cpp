@@ -7,17 +7,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
 #include "quests/QuestUIController.h"
 #include "quests/TutorialController.h"
 #include "quests/TutorialHand.h"
 #include "quests/TutorialPanelController.h"
-#include "scene/GameScene.h"
 #include "scene/QuestPanels.h"
 #include "scene/TutorialPanel.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 
 namespace {
@@ -44,38 +41,26 @@ void Stage(Shot shot) {
 }
 
 // The greeting has begun: the language is chosen and the panel is out.
-bool ReadyToStage() {
+bool ReadyToStage(engine::World&) {
     const auto* panel = vantrel::TutorialPanelController::Instance();
     return panel != nullptr && panel->IsShowing() && !panel->currentTextToShow.empty();
 }
 
 Box LayoutBox(int width, int height, Shot shot, const std::string& path) {
-    engine::World world;
-    engine::Screen::Of(world).SetSize(width, height);
-    scene::BuildGameScene(world);
-    for (int i = 0; i < 600 && !ReadyToStage(); ++i) world.Frame(1.0f / 60.0f);
-    Stage(shot);
-    for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60.0f);
-    return testsupport::LaidOutBox(world, path);
+    return testsupport::LaidOutWhenStaged(
+        width, height, 600, [shot](engine::World&) { Stage(shot); }, path, 120, ReadyToStage);
 }
 
 using Param = std::tuple<int, int, Shot>;
 class QuestScreenshot : public testsupport::WindowTest<testing::TestWithParam<Param>> {
 protected:
     testsupport::WindowPicture Shoot(int width, int height, Shot shot) {
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        const char* name = shot == Shot::QuestPanel ? "quest-panel" : "tutorial-hand";
-        window.screenshot = testsupport::PicturePath(folder.path(), name, width, height).string();
-        window.screenshotAfter = 4.0;
-        bool staged = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            if (staged || world.time().unscaledTime < 1.5 || !ReadyToStage()) return;
-            Stage(shot);
-            staged = true;
-        };
-        return testsupport::RunToPicture(window, scene::BuildGameScene);
+        return testsupport::ShootStaged(folder.path(), width, height,
+                                        {.name = shot == Shot::QuestPanel ? "quest-panel" : "tutorial-hand",
+                                         .stageAt = 1.5,
+                                         .shootAt = 4.0,
+                                         .stage = [shot](engine::World&) { Stage(shot); },
+                                         .ready = ReadyToStage});
     }
     testsupport::TempFolder folder;
 };

@@ -7,15 +7,11 @@
 
 #include "economy/MoneyController.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
 #include "engine/ui/Button.h"
-#include "scene/GameScene.h"
 #include "scene/ModalPanel.h"
 #include "scene/OptionsPanel.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
@@ -42,33 +38,15 @@ void OpenImportConfirmation(engine::World& world) {
 }
 
 Box LayoutBox(int width, int height, const std::string& path) {
-    engine::World world;
-    engine::Screen::Of(world).SetSize(width, height);
-    scene::BuildGameScene(world);
-    for (int i = 0; i < 91; ++i) world.Frame(1.0f / 60.0f);
-    OpenImportConfirmation(world);
-    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60.0f);
-    return testsupport::LaidOutBox(world, path);
+    return testsupport::LaidOutWhenStaged(width, height, 91, OpenImportConfirmation, path);
 }
 
-class SavesScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+class SavesScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     testsupport::WindowPicture Shoot(int width, int height) {
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.screenshot = testsupport::PicturePath(folder.path(), "import", width, height).string();
-        window.screenshotAfter = 2.2;
-        bool opened = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            if (opened || world.time().unscaledTime < 1.2 || vantrel::LanguageController::Instance() == nullptr)
-                return;
-            OpenImportConfirmation(world);
-            opened = true;
-        };
-        return testsupport::RunToPicture(window, scene::BuildGameScene);
+        return testsupport::ShootStaged(folder.path(), width, height,
+                                        {.name = "import", .stage = OpenImportConfirmation});
     }
-    testsupport::TempFolder folder;
 };
 
 TEST_P(SavesScreenshot, TheImportConfirmationShowsWhatThePastedGameHolds) {
@@ -90,7 +68,6 @@ TEST_P(SavesScreenshot, TheImportConfirmationShowsWhatThePastedGameHolds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, SavesScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, SavesScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace

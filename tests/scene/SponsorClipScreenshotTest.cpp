@@ -5,11 +5,8 @@
 
 #include "engine/core/World.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
-#include "scene/GameScene.h"
 #include "services/AdController.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/WindowPicture.h"
 
 namespace {
@@ -21,25 +18,14 @@ using Box = testsupport::PixelBox;
 
 constexpr unsigned kFirstSponsorColour = 0xE63946;  // the palette's first entry in scene.json
 
-class SponsorClipScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
+class SponsorClipScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     testsupport::WindowPicture Shoot(int width, int height) {
-        engine::sdl::WindowOptions window;
-        window.width = width;
-        window.height = height;
-        window.screenshot = testsupport::PicturePath(folder.path(), "sponsorclip", width, height).string();
-        window.screenshotAfter = 3.4;
-        bool started = false;
-        window.beforeFrame = [&](engine::World& world, float) {
-            if (started || world.time().unscaledTime < 1.2 ||
-                vantrel::LanguageController::Instance() == nullptr)
-                return;
-            vantrel::AdController::Instance()->ShowVideoAd();
-            started = true;
-        };
-        return testsupport::RunToPicture(window, scene::BuildGameScene);
+        return testsupport::ShootStaged(folder.path(), width, height,
+                                        {.name = "sponsorclip", .shootAt = 3.4, .stage = [](engine::World&) {
+                                             vantrel::AdController::Instance()->ShowVideoAd();
+                                         }});
     }
-    testsupport::TempFolder folder;
 };
 
 TEST_P(SponsorClipScreenshot, TheClipFillsTheScreenWithTheFeaturedSponsor) {
@@ -59,7 +45,6 @@ TEST_P(SponsorClipScreenshot, TheClipFillsTheScreenWithTheFeaturedSponsor) {
     EXPECT_EQ(Count(image, [](const std::uint8_t* p) { return Near(p, 0x9ED8F5, 6); }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, SponsorClipScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, SponsorClipScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace

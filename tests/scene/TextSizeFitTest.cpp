@@ -19,6 +19,7 @@
 #include "scene/OptionsPanel.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/UpgradePanels.h"
 #include "ui/DisplayOptionsController.h"
 #include "ui/DisplayPanelController.h"
@@ -96,10 +97,7 @@ TEST_P(TextSizeFit, NoLabelOfAPanelSpillsOverAtTheLargestSize) {
     EXPECT_EQ(SpilledByTheLargestSize(game.world), std::vector<std::string>{}) << "the display panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, TextSizeFit,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}), [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" +
-                                    std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, TextSizeFit, testsupport::PhoneAndTallScreen(),
+                         testsupport::ScreenSizeName);
 
 }  // namespace

@@ -8,15 +8,11 @@
 #include <utility>
 
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/sdl/PngFile.h"
-#include "engine/sdl/WindowRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "scene/StatsGraphView.h"
-#include "scene/GameScene.h"
-#include "services/LanguageController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/StagedShot.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 
@@ -42,27 +38,22 @@ bool ButtonColour(const std::uint8_t* p) { return p[1] > p[0] + 25 && p[1] > 60;
 
 TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
     const Shot shot = GetParam();
-    engine::sdl::WindowOptions window;
-    window.width = shot.width;
-    window.height = shot.height;
-    window.screenshot = testsupport::PicturePath(folder.path(), std::string("panel-") + shot.panel.name,
-                                                 shot.width, shot.height)
-                            .string();
-    window.screenshotAfter = 2.6;
-    bool opened = false;
     engine::Rect button;
-    window.beforeFrame = [&](engine::World& world, float) {
-        if (opened) {
-            if (const engine::GameObject* object = world.scene().Find(shot.firstRow))
-                button = object->GetComponent<engine::RectTransform>()->screenRect();
-            return;
-        }
-        if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
+    const auto stage = [&shot](engine::World&) {
         testsupport::PlayForAWhile();
         testsupport::OpenPanel(shot.panel);
-        opened = true;
     };
-    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+    const auto watch = [&](engine::World& world) {
+        if (const engine::GameObject* object = world.scene().Find(shot.firstRow))
+            button = object->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const testsupport::WindowPicture picture =
+        testsupport::ShootStaged(folder.path(), shot.width, shot.height,
+                                 {.name = std::string("panel-") + shot.panel.name,
+                                  .stageAt = 1.0,
+                                  .shootAt = 2.6,
+                                  .stage = stage,
+                                  .watch = watch});
     ASSERT_EQ(picture.exitCode, 0);
     ASSERT_EQ(picture.readError, "");
     const PngImage& image = picture.image;
@@ -70,18 +61,10 @@ TEST_P(UpgradePanelsScreenshot, ThePanelReadsWellOverTheScene) {
 
     // The first row's button lies inside the screen and is drawn in its colour, with its label.
     ASSERT_GT(button.width, 0.0f) << shot.firstRow << " was laid out";
-    EXPECT_GE(button.xMin(), 0.0f);
-    EXPECT_LE(button.xMax(), static_cast<float>(shot.width));
-    EXPECT_GE(button.yMin(), 0.0f);
-    EXPECT_LE(button.yMax(), static_cast<float>(shot.height));
-    int coloured = 0, letters = 0;
-    for (int y = static_cast<int>(shot.height - button.yMax());
-         y < static_cast<int>(shot.height - button.yMin()); ++y)
-        for (int x = static_cast<int>(button.xMin()); x < static_cast<int>(button.xMax()); ++x) {
-            const std::uint8_t* p = image.At(x, y);
-            if (ButtonColour(p)) ++coloured;
-            if (testsupport::Light(p)) ++letters;
-        }
+    EXPECT_TRUE(testsupport::OnScreen(button, shot.width, shot.height));
+    const testsupport::PixelBox box = testsupport::PictureBox(button, shot.height);
+    const int coloured = testsupport::Count(image, box, ButtonColour);
+    const int letters = testsupport::Count(image, box, testsupport::Light);
     const int area = static_cast<int>(button.width * button.height);
     EXPECT_GT(coloured, area / 3) << "the buy button";
     EXPECT_GT(letters, area / 100) << "its cost";
@@ -114,52 +97,38 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
                              return name;
                          });
 
-class StatsScreenshot : public testsupport::WindowTest<testing::TestWithParam<std::pair<int, int>>> {
-protected:
-    testsupport::TempFolder folder;
-};
+using StatsScreenshot = testsupport::ScreenSizeWindowTest;
 
 // The statistics screen of the dyno, scrolled past its graphs: its rows on the screen, their
 // captions and values drawn.
 TEST_P(StatsScreenshot, TheStatisticsReadWellOverTheScene) {
     const auto [width, height] = GetParam();
-    engine::sdl::WindowOptions window;
-    window.width = width;
-    window.height = height;
-    window.screenshot = testsupport::PicturePath(folder.path(), "panel-stats", width, height).string();
-    window.screenshotAfter = 2.6;
-    bool opened = false;
     engine::Rect row;
-    window.beforeFrame = [&](engine::World& world, float) {
-        if (opened) {
-            // As a finger would: the list's content pushed up by the graphs' height.
-            if (const engine::GameObject* list = world.scene().Find("HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList"))
-                list->GetComponent<engine::ScrollView>()->content->anchoredPosition.y = scene::kStatsGraphsHeight;
-            if (const engine::GameObject* object = world.scene().Find(
-                    "HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList/Viewport/Content/Row2"))
-                row = object->GetComponent<engine::RectTransform>()->screenRect();
-            return;
-        }
-        if (world.time().unscaledTime < 1.0 || vantrel::LanguageController::Instance() == nullptr) return;
+    const auto stage = [](engine::World&) {
         testsupport::PlayForAWhile();
         testsupport::OpenPanel(testsupport::kStats);
-        opened = true;
     };
-    const testsupport::WindowPicture picture = testsupport::RunToPicture(window, scene::BuildGameScene);
+    const auto watch = [&row](engine::World& world) {
+        // As a finger would: the list's content pushed up by the graphs' height.
+        if (const engine::GameObject* list =
+                world.scene().Find("HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList"))
+            list->GetComponent<engine::ScrollView>()->content->anchoredPosition.y = scene::kStatsGraphsHeight;
+        if (const engine::GameObject* object = world.scene().Find(
+                "HUD/BuildingPanels/DynoPanel/StatsPanel/Content/StatsList/Viewport/Content/Row2"))
+            row = object->GetComponent<engine::RectTransform>()->screenRect();
+    };
+    const testsupport::WindowPicture picture = testsupport::ShootStaged(
+        folder.path(), width, height,
+        {.name = "panel-stats", .stageAt = 1.0, .shootAt = 2.6, .stage = stage, .watch = watch});
     ASSERT_EQ(picture.exitCode, 0);
     ASSERT_EQ(picture.readError, "");
     ASSERT_GT(row.width, 0.0f) << "the taps row was laid out";
-    EXPECT_GE(row.xMin(), 0.0f);
-    EXPECT_LE(row.xMax(), static_cast<float>(width));
-    EXPECT_GE(row.yMin(), 0.0f);
-    EXPECT_LE(row.yMax(), static_cast<float>(height));
-    const testsupport::PixelBox box{static_cast<int>(row.xMin()), static_cast<int>(height - row.yMax()),
-                                    static_cast<int>(row.xMax()), static_cast<int>(height - row.yMin())};
+    EXPECT_TRUE(testsupport::OnScreen(row, width, height));
+    const testsupport::PixelBox box = testsupport::PictureBox(row, height);
     EXPECT_GT(testsupport::Count(picture.image, box, testsupport::Light), testsupport::Area(box) / 100)
         << "its caption";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, StatsScreenshot,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2400}));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, StatsScreenshot, testsupport::PhoneAndTallScreen());
 
 }  // namespace
