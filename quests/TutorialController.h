@@ -95,6 +95,8 @@ public:
     void OnPartLevelChanged(Parts part);
     void OnSponsorBought(int id);
     void OnBuildingLevelChanged(Buildings building);
+    // A bulk purchase: `extra` levels beyond the one its level change announced.
+    void OnExtraLevelsBought(Buildings building, int extra);
     void OnQuestModalPanelClosed();
     void OnCameraUp();
     void OnCameraDown();

@@ -62,6 +62,7 @@ void TutorialController::LateStart() {
     Listen(Part::OnPartLevelChanged, [this](Parts part) { OnPartLevelChanged(part); });
     Listen(Sponsor::OnSponsorBought, [this](int id) { OnSponsorBought(id); });
     Listen(Building::OnBuildingLevelChanged, [this](Buildings b) { OnBuildingLevelChanged(b); });
+    Listen(Building::OnExtraLevelsBought, [this](Buildings b, int extra) { OnExtraLevelsBought(b, extra); });
     if (QuestModalPanelController* panel = QuestModalPanelController::Instance())
         Listen(panel->OnPanelClosed, [this] { OnQuestModalPanelClosed(); });
     if (CameraMoveController* camera = CameraMoveController::Instance()) {
@@ -201,6 +202,18 @@ void TutorialController::OnBuildingLevelChanged(Buildings building) {
     const StateController* registry = StateController::Instance();
     if (registry != nullptr && registry->Garage != nullptr &&
         registry->Garage->Level() == GARAGE_LEVEL_OF_SECOND_CAR)
+        GoToNextStep(true, NewTutorialSteps::UpgradedGarageToLevel20);
+}
+
+// A bulk purchase that passes the second car's level brings it as surely as one that ends on it
+// (which the level change has announced already).
+void TutorialController::OnExtraLevelsBought(Buildings building, int extra) {
+    if (building != Buildings::Garage) return;
+    const StateController* registry = StateController::Instance();
+    if (registry == nullptr || registry->Garage == nullptr) return;
+    const int level = registry->Garage->Level();
+    const int from = level - extra - 1;
+    if (from < GARAGE_LEVEL_OF_SECOND_CAR && level > GARAGE_LEVEL_OF_SECOND_CAR)
         GoToNextStep(true, NewTutorialSteps::UpgradedGarageToLevel20);
 }
 

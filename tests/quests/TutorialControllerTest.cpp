@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/GarageBuilding.h"
 #include "economy/MoneyController.h"
 #include "economy/Sponsor.h"
@@ -14,6 +16,7 @@
 #include "quests/TutorialPanelController.h"
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -71,6 +74,32 @@ TEST_F(Tutorial, TheGarageAtTwentyAlwaysSaysSoAndASponsorThenMovesOn) {
         vantrel::Sponsor::OnSponsorBought.Invoke(0);
         EXPECT_EQ(tutorial().step(), Step::UpgradedFirstSponsor);
         EXPECT_TRUE(tutorial().ShowHand->activeSelf()) << "the hand on the money per second";
+    }
+}
+
+// A bulk purchase raises the garage in one level change: one that passes level 20 brings the
+// second car as surely as a purchase that ends on it, and says so once.
+TEST_F(Tutorial, ABulkPurchaseOfTheGarageThatPassesTwentySaysSoOnce) {
+    struct Case {
+        int from;
+        int levels;
+        bool says;
+    };
+    const Case cases[] = {{15, 10, true},  {10, 10, true}, {0, 64, true}, {19, 2, true},
+                          {20, 10, false}, {21, 5, false}, {5, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " + " << c.levels);
+        ReadAll();
+        auto& garage = *vantrel::StateController::Instance()->Garage;
+        garage.SetLevel(c.from);
+        tutorial().tutorialSaveData.currentTutorialStep = Step::FrontTiresUpgradedToLevel10;
+        vantrel::MoneyController::Instance()->SetResearchPoints(1e12);
+        testsupport::LogCapture log;
+        garage.BuyLevels(c.levels);
+        ASSERT_EQ(garage.Level(), c.from + c.levels);
+        EXPECT_EQ(tutorial().step() == Step::UpgradedGarageToLevel20, c.says);
+        EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "TUTORIAL - NT_7_GARAGE_LEVEL_20"),
+                  c.says ? 1 : 0);
     }
 }
 
