@@ -207,6 +207,8 @@ void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color colo
 
 int GlUiRenderer::Render(World& world, int width, int height) {
     draws_ = 0;
+    // Before any text of the frame is laid: a change of face starts the glyph atlas over.
+    text_.UseLanguage(world.localization().language());
     UiLayout::Build(world, nodes_);
     if (nodes_.empty()) return 0;
     glDisable(GL_DEPTH_TEST);
