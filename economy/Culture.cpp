@@ -14,9 +14,7 @@ namespace vantrel {
 namespace {
 
 // The language part of a locale name or a language code: "de" of "de_CH.UTF-8" and of "de".
-std::string_view LanguageOf(std::string_view name) {
-    return name.substr(0, name.find_first_of("_-.@"));
-}
+std::string_view LanguageOf(std::string_view name) { return name.substr(0, name.find_first_of("_-.@")); }
 
 // The numeric conventions of an installed locale; nothing for C, POSIX and the locales the system
 // does not have.

@@ -18,7 +18,7 @@ const std::string_view kCjkPrefix = "Noto Sans CJK ";
 
 // The face of the Noto CJK collection a language's readers expect.
 std::string CjkFamilyFor(std::string_view code) {
-    const std::string_view region = code == "zh-TW" || code == "zh-HK" ? "TC"
+    const std::string_view region = code == "zh-TW" || code == "zh-HK"        ? "TC"
                                     : code == "ko" || code.starts_with("ko-") ? "KR"
                                     : code == "ja" || code.starts_with("ja-") ? "JP"
                                                                               : "SC";

@@ -101,10 +101,10 @@ struct LanguageSeparators {
 // in French), the invariant comma in English, Korean and Chinese and in languages the game lacks.
 TEST(Culture, EachGameLanguageHasTheSeparatorsItsPlayersExpect) {
     const LanguageSeparators table[] = {
-        {"en", ",", "."},           {"pl", "\u00A0", ","}, {"de", ".", ","},      {"nl", ".", ","},
-        {"it", ".", ","},           {"pt", ".", ","},       {"es", ".", ","},      {"ru", "\u00A0", ","},
-        {"tr", ".", ","},           {"fr", "\u202F", ","}, {"uk", "\u00A0", ","}, {"ko", ",", "."},
-        {"id", ".", ","},           {"zh-CN", ",", "."},    {"zh-TW", ",", "."},   {"sv", ",", "."},
+        {"en", ",", "."},      {"pl", "\u00A0", ","}, {"de", ".", ","},      {"nl", ".", ","},
+        {"it", ".", ","},      {"pt", ".", ","},      {"es", ".", ","},      {"ru", "\u00A0", ","},
+        {"tr", ".", ","},      {"fr", "\u202F", ","}, {"uk", "\u00A0", ","}, {"ko", ",", "."},
+        {"id", ".", ","},      {"zh-CN", ",", "."},   {"zh-TW", ",", "."},   {"sv", ",", "."},
         {"deutsch", ",", "."},
     };
     for (const LanguageSeparators& expected : table) {
@@ -130,7 +130,7 @@ TEST(Culture, ShownAmountsFollowTheWorldsLanguage) {
     engine::World world;
     struct Shown {
         const char* code;
-        const char* grouped;  // 999999.9
+        const char* grouped;   // 999999.9
         const char* suffixed;  // 1.5 million
     };
     for (const Shown& expected : {Shown{"de", "999.999", "1,50M"}, Shown{"ru", "999\u00A0999", "1,50M"},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,12 +127,25 @@ TEST(TextOverflowMeasure, ReportsTheTextsThatOverflowAndOnlyThose) {
     label("WrapsOneLongWord", "Rennstallforschungspunkteverwaltung", 200.0f, 1.0f, true);
     label("WrapsTooManyLines", "Ein Text mit sehr vielen kurzen Worten in zwei Zeilen", 200.0f, 1.0f, true);
     label("NoGlyph", "\xCD\xB8", 400.0f, 1.0f, false);  // U+0378, unassigned: in no font
+    // A title row with a close cross at its right end: a long title runs under it, a short one not.
+    engine::RectTransform& row = engine::RectTransform::Create(world.scene(), "Row", &canvas);
+    row.Place({0.5f, 0.9f}, {0.0f, 0.0f}, {600.0f, 60.0f});
+    engine::UiFactory::CreateButton(row, "Cross", "X")
+        .gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->Place({1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 60.0f});
+    for (const auto& [name, words] :
+         {std::pair{"UnderTheCross", "Rennstallverwaltungszentrale"}, std::pair{"Short", "Ja"}}) {
+        engine::Text& text = engine::UiFactory::CreateText(row, name, words, 40.0f);
+        text.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {600.0f, 60.0f};
+        text.alignment = engine::TextAnchor::MiddleLeft;
+    }
 
     std::vector<std::string> reported;
     for (const testsupport::TextOverflow& overflow : testsupport::OverflowingTexts(world, rasterizer))
         reported.push_back(overflow.path.substr(overflow.path.rfind('/') + 1));
     EXPECT_EQ(reported, (std::vector<std::string>{"KeepsItsSize", "TooLongEvenSmall", "WrapsOneLongWord",
-                                                  "WrapsTooManyLines", "NoGlyph"}));
+                                                  "WrapsTooManyLines", "NoGlyph", "UnderTheCross"}));
 }
 
 class TranslationFit : public testing::TestWithParam<std::string> {
@@ -163,15 +175,16 @@ TEST_P(TranslationFit, EveryScreenFitsItsTextsAtThePhoneSize) {
         int measured = 0;
         const std::vector<testsupport::TextOverflow> overflows =
             testsupport::OverflowingTexts(game.world, text, &measured);
-        if (getenv("FITDEBUG")) std::cerr << screen.name << " " << measured << testsupport::Describe(testsupport::OverflowingTexts(game.world, text)) << "\n";
-        EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts do not fit:"
-                                       << testsupport::Describe(overflows);
+        EXPECT_GT(measured, 10) << "the screen's texts were laid out";
+        EXPECT_TRUE(overflows.empty())
+            << overflows.size() << " texts do not fit:" << testsupport::Describe(overflows);
     }
 }
 
 std::vector<std::string> EveryLanguage() {
     std::vector<std::string> codes;
-    for (const auto& language : vantrel::LanguageController::availableLanguages) codes.push_back(language.code);
+    for (const auto& language : vantrel::LanguageController::availableLanguages)
+        codes.push_back(language.code);
     return codes;
 }
 

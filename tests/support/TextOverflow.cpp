@@ -11,6 +11,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextRasterizer.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 
@@ -38,6 +39,36 @@ std::string MissingGlyphs(engine::sdl::FontLibrary& fonts, const std::string& te
     return engine::sdl::TextLayout::EncodeUtf8(missing);
 }
 
+// Where the renderer puts a block of `size` inside `area` (GlUiRenderer's AlignedCorner).
+engine::Rect Aligned(const engine::Rect& area, engine::Vector2 size, engine::TextAnchor alignment) {
+    const int slot = static_cast<int>(alignment);
+    const int column = slot % 3, row = slot / 3;  // row 0 is the top
+    const float x = column == 0   ? area.x
+                    : column == 1 ? area.x + (area.width - size.x) * 0.5f
+                                  : area.xMax() - size.x;
+    const float y = row == 0   ? area.yMax() - size.y
+                    : row == 1 ? area.y + (area.height - size.y) * 0.5f
+                               : area.y;
+    return {x, y, size.x, size.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kSlack &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kSlack;
+}
+
+// The first button or toggle beside the text (same parent) that its letters run under.
+std::string ControlUnder(const std::vector<engine::UiNode>& nodes, const engine::UiNode& text,
+                         const engine::Rect& ink) {
+    const engine::Transform* parent = text.rect->gameObject().transform().parent();
+    for (const engine::UiNode& node : nodes) {
+        if (&node == &text || node.rect->gameObject().transform().parent() != parent) continue;
+        if (node.rect->gameObject().GetComponent<engine::Selectable>() == nullptr) continue;
+        if (Overlap(ink, node.screen)) return node.rect->gameObject().name();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::TextRasterizer& rasterizer,
@@ -51,7 +82,8 @@ std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::Te
     for (const engine::UiNode& node : nodes) {
         const auto* text = dynamic_cast<const engine::Text*>(node.graphic);
         if (text == nullptr || !text->enabled || text->text.empty() || node.alpha <= 0.0f) continue;
-        if (node.screen.width <= 0.0f || (node.clipped && (node.clip.width <= 0.0f || node.clip.height <= 0.0f)))
+        if (node.screen.width <= 0.0f ||
+            (node.clipped && (node.clip.width <= 0.0f || node.clip.height <= 0.0f)))
             continue;  // not drawn
         if (measured != nullptr) ++*measured;
         // The same request the renderer makes of this label.
@@ -66,9 +98,11 @@ std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::Te
             text->outline ? std::max(1, static_cast<int>(std::lround(text->outlineWidth * scale))) : 0;
         request.lineSpacing = text->lineSpacing;
         const bool fits = node.screen.height > 0.0f && text->minFontScale < 1.0f;
-        const float minPixels = std::max(1.0f, request.pixelSize * std::clamp(text->minFontScale, 0.0f, 1.0f));
+        const float minPixels =
+            std::max(1.0f, request.pixelSize * std::clamp(text->minFontScale, 0.0f, 1.0f));
         const auto lay = [&] {
-            return fits ? rasterizer.LayWithin(request, node.screen.width, node.screen.height, minPixels, block)
+            return fits ? rasterizer.LayWithin(request, node.screen.width, node.screen.height, minPixels,
+                                               block)
                         : rasterizer.Lay(request, block);
         };
         if (!lay()) {
@@ -80,9 +114,10 @@ std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::Te
         const bool across = width > node.screen.width + kSlack;
         const bool down = node.screen.height > 0.0f && height > node.screen.height + kSlack;
         std::string missing = MissingGlyphs(rasterizer.fonts(), text->text);
-        if (across || down || !missing.empty())
+        std::string under = ControlUnder(nodes, node, Aligned(node.screen, {width, height}, text->alignment));
+        if (across || down || !missing.empty() || !under.empty())
             found.push_back({PathOf(node.rect->gameObject()), text->text, width, height, node.screen.width,
-                             node.screen.height, std::move(missing)});
+                             node.screen.height, std::move(missing), std::move(under)});
     }
     return found;
 }
@@ -93,6 +128,7 @@ std::string Describe(const std::vector<TextOverflow>& overflows) {
         out << "\n  " << o.path << " \"" << o.text << "\": " << o.width << "x" << o.height << " in "
             << o.boxWidth << "x" << o.boxHeight;
         if (!o.missing.empty()) out << ", no glyph for \"" << o.missing << "\"";
+        if (!o.under.empty()) out << ", under " << o.under;
     }
     return out.str();
 }

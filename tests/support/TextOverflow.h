@@ -22,10 +22,12 @@ struct TextOverflow {
     float width = 0.0f, height = 0.0f;        // laid out at its smallest size, pixels
     float boxWidth = 0.0f, boxHeight = 0.0f;  // its rectangle's
     std::string missing;                      // characters no font has a glyph for
+    std::string under;                        // a control beside it that its letters run under
 };
 
 // Every text a player sees now (enabled, not empty, its object active), that overflows its
-// rectangle by more than a pixel or holds a character no font draws. Texts without a rectangle's
+// rectangle by more than a pixel, runs under a button or toggle beside it (one of the same parent:
+// a title under the close cross) or holds a character no font draws. Texts without a rectangle's
 // height are measured across only. `measured` (if given) counts the texts measured.
 std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::TextRasterizer& text,
                                            int* measured = nullptr);

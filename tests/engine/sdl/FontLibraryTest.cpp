@@ -91,8 +91,10 @@ TEST_P(CjkFaceOfTheLanguage, HanIsDrawnInTheFaceItsReadersExpect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CjkFaceOfTheLanguage,
-                         testing::Values(CjkFace{"zh-TW", "Noto Sans CJK TC"}, CjkFace{"ko", "Noto Sans CJK KR"},
-                                         CjkFace{"zh-CN", "Noto Sans CJK SC"}, CjkFace{"de", "Noto Sans CJK SC"}),
+                         testing::Values(CjkFace{"zh-TW", "Noto Sans CJK TC"},
+                                         CjkFace{"ko", "Noto Sans CJK KR"},
+                                         CjkFace{"zh-CN", "Noto Sans CJK SC"},
+                                         CjkFace{"de", "Noto Sans CJK SC"}),
                          [](const testing::TestParamInfo<CjkFace>& info) {
                              std::string name = info.param.code;
                              for (char& c : name)
