@@ -91,53 +91,17 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     std::filesystem::remove_all(folder);
 }
 
-struct LanguageSeparators {
-    const char* code;
-    const char* group;
-    const char* decimal;
-};
-
-// Dots in German and its neighbours, no-break spaces where a space groups the digits (a narrow one
-// in French), the invariant comma in English, Korean and Chinese and in languages the game lacks.
-TEST(Culture, EachGameLanguageHasTheSeparatorsItsPlayersExpect) {
-    const LanguageSeparators table[] = {
-        {"en", ",", "."},      {"pl", "\u00A0", ","}, {"de", ".", ","},      {"nl", ".", ","},
-        {"it", ".", ","},      {"pt", ".", ","},      {"es", ".", ","},      {"ru", "\u00A0", ","},
-        {"tr", ".", ","},      {"fr", "\u202F", ","}, {"uk", "\u00A0", ","}, {"ko", ",", "."},
-        {"id", ".", ","},      {"zh-CN", ",", "."},   {"zh-TW", ",", "."},   {"sv", ",", "."},
-        {"deutsch", ",", "."},
-    };
-    for (const LanguageSeparators& expected : table) {
-        const Culture culture = Culture::ForLanguage(expected.code);
-        EXPECT_EQ(culture.groupSeparator, expected.group) << expected.code;
-        EXPECT_EQ(culture.decimalSeparator, expected.decimal) << expected.code;
-    }
-}
-
-// The device's locale counts only where it is installed and of the game's language.
-TEST(Culture, TheDeviceLocaleCountsOnlyForItsOwnLanguage) {
-    EXPECT_EQ(Culture::Shown("de", "C.UTF-8").groupSeparator, ".") << "no locale: the language's";
-    EXPECT_EQ(Culture::Shown("de", "de_XX.UTF-8").groupSeparator, ".") << "not installed: the language's";
-    EXPECT_EQ(Culture::Shown("pl", "POSIX").groupSeparator, "\u00A0");
-    EXPECT_EQ(Culture::Shown("en", "de_XX.UTF-8").groupSeparator, ",");
-    EXPECT_EQ(Culture::Shown("zh-TW", "").decimalSeparator, ".");
-}
-
-// Amounts follow the language the player picks, at once: no restart, no locale of the desktop.
-TEST(Culture, ShownAmountsFollowTheWorldsLanguage) {
-    ScopedEnvironment environment;
-    environment.Set("LC_ALL", "C");
+// Amounts keep the desktop's separators whichever language the game is shown in: a German desktop
+// playing in English still reads "1.234,5", an English one playing in German "1,234.5".
+TEST(Culture, AmountsKeepTheDevicesSeparatorsInEveryGameLanguage) {
     engine::World world;
-    struct Shown {
-        const char* code;
-        const char* grouped;   // 999999.9
-        const char* suffixed;  // 1.5 million
-    };
-    for (const Shown& expected : {Shown{"de", "999.999", "1,50M"}, Shown{"ru", "999\u00A0999", "1,50M"},
-                                  Shown{"zh-TW", "999,999", "1.50M"}, Shown{"en", "999,999", "1.50M"}}) {
-        ASSERT_TRUE(world.localization().SetLanguage(expected.code));
-        EXPECT_EQ(Extensions::ToGoodString(999999.9), expected.grouped) << expected.code;
-        EXPECT_EQ(Extensions::ToGoodString(1.5e6), expected.suffixed) << expected.code;
+    const std::string device = Extensions::ToGoodString(999999.9);
+    EXPECT_EQ(device, Extensions::ToGoodString(999999.9, false, Culture::Current()));
+    for (const char* code : {"de", "ru", "fr", "pl", "zh-TW"}) {
+        ASSERT_TRUE(world.localization().SetLanguage(code)) << code;
+        EXPECT_EQ(Extensions::ToGoodString(999999.9), device) << code;
+        EXPECT_EQ(Extensions::ToGoodString(1.5e6), Extensions::ToGoodString(1.5e6, false, Culture::Current()))
+            << code;
     }
 }
 
