@@ -46,6 +46,12 @@ double Bot::TapsPerSecond() const {
     return tappingTime_ < kMeasuredAfter ? kAssumedTapsPerSecond : carTouches_ / tappingTime_;
 }
 
+std::optional<Buildings> Bot::BuildingInView(engine::World& world, const engine::Camera& camera) const {
+    for (int b = 0; b < vantrel::Constants::BUILDINGS_COUNT; ++b)
+        if (Inside(world, camera, static_cast<Buildings>(b))) return static_cast<Buildings>(b);
+    return std::nullopt;
+}
+
 void Bot::StartVisit() {
     streaksLeft_ = random_.Range(3, 6);
     StartStreak();
@@ -75,6 +81,11 @@ void Bot::Drive(engine::World& world, float deltaTime) {
     if (resetter_.Busy()) return;
     if (adverts_.Watching(world, time_)) return;
     if (dialogs_.Answer(world, input, finger_, time_)) return;
+    // --- Quests and tutorial: the tutorial's text is put away first, a race's included ---
+    if (const auto at = guide_.ReadText(world, time_)) {
+        finger_.Tap(input, *at);
+        return;
+    }
     if (const auto at = racer_.NextTouch(world, time_, tapInterval_)) {
         finger_.Tap(input, *at);
         return;
@@ -92,6 +103,13 @@ void Bot::Drive(engine::World& world, float deltaTime) {
         }
         return;
     }
+    // --- Quests and tutorial: the guide's touches come first ---
+    if (const auto action = guide_.Decide(world, time_, phase_ == Phase::Tapping && streakLeft_ > 0,
+                                          phase_ == Phase::Leaving)) {
+        if (action->kind == BotTutorialGuide::Action::Kind::Tap) finger_.Tap(input, action->at);
+        if (action->kind == BotTutorialGuide::Action::Kind::Back) input.BackPressed();
+        return;
+    }
     const engine::Camera* camera = MainCamera(world);
     if (camera == nullptr || time_ < nextAction_) return;
     Visit(world, input, *camera);
@@ -101,6 +119,14 @@ void Bot::Visit(engine::World& world, engine::Input& input, const engine::Camera
     const bool inside = Inside(world, camera, target_);
     switch (phase_) {
         case Phase::Overview:
+            // Brought into a building by something else (the tutorial flies the camera to the
+            // building its quest is about): the visit begins where the camera is.
+            if (const auto here = BuildingInView(world, camera)) {
+                target_ = *here;
+                phase_ = Phase::FlyingIn;
+                deadline_ = time_ + kFlightWait;
+                break;
+            }
             // A daily reward waiting in the compound is collected first; its dialog follows.
             if (const engine::GameObject* reward = world.scene().Find(names::kDailyReward);
                 reward != nullptr && reward->activeInHierarchy()) {
@@ -184,7 +210,7 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world);
+    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world) + guide_.Summary(world);
 }
 
 }  // namespace app

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/BotAdverts.h"
 #include "app/BotDialogs.h"
 #include "app/BotFinger.h"
-#include "app/BotShopper.h"
-#include "economy/Constants.h"
-#include "app/BotResetter.h"
 #include "app/BotRacer.h"
+#include "app/BotResetter.h"
+#include "app/BotShopper.h"
+#include "app/BotTutorialGuide.h"
+#include "economy/Constants.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -49,11 +51,15 @@ public:
     const BotDialogs& dialogs() const { return dialogs_; }
     const BotResetter& resetter() const { return resetter_; }
     const BotRacer& racer() const { return racer_; }
+    // --- Quests and tutorial ---
+    const BotTutorialGuide& guide() const { return guide_; }
 
 private:
     enum class Phase { Overview, FlyingIn, Tapping, Shopping, Leaving, FlyingOut };
 
     bool Inside(engine::World& world, const engine::Camera& camera, vantrel::Buildings building) const;
+    std::optional<vantrel::Buildings> BuildingInView(engine::World& world,
+                                                     const engine::Camera& camera) const;
     void Visit(engine::World& world, engine::Input& input, const engine::Camera& camera);
     void StartVisit();
     void StartStreak();
@@ -81,6 +87,8 @@ private:
     int leaves_ = 0;
     BotResetter resetter_;
     BotRacer racer_;
+    // --- Quests and tutorial ---
+    BotTutorialGuide guide_;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BotTutorialGuide.h"
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -37,7 +38,6 @@ std::optional<engine::Vector2> Centre(const engine::GameObject* widget) {
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-
 }  // namespace
 
 void BotRacer::Count(engine::World& world) {
@@ -58,6 +58,14 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
 
     switch (step_) {
         case Step::Watching:
+            // A drive it paid for that set off late (the shopping held the camera in a building)
+            // is raced and counted all the same.
+            if (paidPending_ && vantrel::GameController::IsRaceDriveState(state)) {
+                step_ = Step::Driving;
+                deadline_ = time + kDriveWait;
+                return std::nullopt;
+            }
+            if (!BotTutorialGuide::DrivesAllowed(world)) return std::nullopt;
             if (Shown(ui->DriveOfferPanel)) {
                 step_ = Step::OfferOpened;  // opened by someone else: it is answered all the same
                 deadline_ = time + kPressable;
@@ -84,6 +92,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
             drivesBefore_ = game->noOfDrives;
             winsBefore_ = game->noOfSuccessfulDrives;
             step_ = Step::Paid;
+            paidPending_ = true;
             deadline_ = time + kSetOffWait;
             return Centre(&ui->DriveOfferButton->gameObject());
         case Step::Paid:
@@ -100,6 +109,7 @@ std::optional<engine::Vector2> BotRacer::NextTouch(engine::World& world, double 
         case Step::Driving:
             if (state == GameState::None || time > deadline_) {
                 Count(world);
+                paidPending_ = false;
                 step_ = Step::Watching;
                 return std::nullopt;
             }

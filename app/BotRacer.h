@@ -40,6 +40,7 @@ private:
     double nextTap_ = 0.0;   // during the race
     int drivesBefore_ = 0;   // the game's counts when this drive was paid
     int winsBefore_ = 0;
+    bool paidPending_ = false;  // paid, and its race not yet counted
     int drives_ = 0;
     int wins_ = 0;
 };

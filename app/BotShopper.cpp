@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/BotBulkBuyer.h"
 #include "app/BotFinger.h"
+#include "app/BotTutorialGuide.h"
 #include "economy/Building.h"
 #include "economy/DynoBuilding.h"
 #include "economy/GarageBuilding.h"
@@ -81,7 +83,8 @@ void AddParts(const UIController& ui, const vantrel::StateController& registry,
         const auto& row = ui.PartRows[static_cast<size_t>(part->Type)];
         if (!Shown(row.row) || !part->CanBeBought()) continue;
         out.push_back({Buildings::Garage, 0, BotShopper::Parts, row.button, part->CurrentCost(), true,
-                       part->SingleRPPS(), [part] { return part->Level(); }});
+                       part->SingleRPPS(), [part] { return part->Level(); },
+                       [part](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*part, mode); }});
     }
 }
 
@@ -93,8 +96,15 @@ void AddStaff(const UIController& ui, const vantrel::StateController& registry,
         if (!Shown(row.row) || part == nullptr || !person->CanBeBought()) continue;
         // A hire multiplies the part's yield by its bonus.
         const double gain = part->CurrentRPPS() * (static_cast<double>(person->BonusToGet) - 1.0);
-        out.push_back({Buildings::Office, 1, BotShopper::Specialists, row.button, person->CurrentCost(),
-                       false, gain, [person] { return person->bought ? 1 : 0; }});
+        out.push_back({Buildings::Office,
+                       1,
+                       BotShopper::Specialists,
+                       row.button,
+                       person->CurrentCost(),
+                       false,
+                       gain,
+                       [person] { return person->bought ? 1 : 0; },
+                       {}});
     }
 }
 
@@ -103,8 +113,10 @@ void AddSponsors(const UIController& ui, const vantrel::StateController& registr
     for (vantrel::Sponsor* sponsor : registry.AllSponsors) {
         const auto& row = ui.S[static_cast<size_t>(sponsor->ID)];
         if (!Shown(row.row) || !sponsor->CanBeBought()) continue;
-        out.push_back({Buildings::Office, 2, BotShopper::Sponsors, row.button, sponsor->CurrentCost(), true,
-                       sponsor->SingleMPS(), [sponsor] { return sponsor->Level(); }});
+        out.push_back(
+            {Buildings::Office, 2, BotShopper::Sponsors, row.button, sponsor->CurrentCost(), true,
+             sponsor->SingleMPS(), [sponsor] { return sponsor->Level(); },
+             [sponsor](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*sponsor, mode); }});
     }
 }
 
@@ -134,6 +146,14 @@ void AddBuildings(const UIController& ui, const vantrel::StateController& regist
     for (vantrel::Building* building : registry.AllBuildings) {
         const auto& row = ui.BuildingRows[static_cast<size_t>(building->Type)];
         const double gain = BuildingGain(*building, registry, ledger, tapsPerSecond);
+        // The bulk quote's gain is the bonus's growth; one level of it is NEXT_BONUS_STEP.
+        const double perGain =
+            building->Type == Buildings::Garage ? tapsPerSecond : gain / vantrel::Building::NEXT_BONUS_STEP;
+        const auto quote = [building, perGain](vantrel::BulkBuyMode mode) {
+            vantrel::BulkQuote q = vantrel::BulkBuy::Quote(*building, mode);
+            q.gain *= perGain;
+            return q;
+        };
         if (!Shown(row.row) || gain <= 0.0 || !PanelOpens(registry, building->Type) ||
             !building->CanBeBought())
             continue;
@@ -141,7 +161,7 @@ void AddBuildings(const UIController& ui, const vantrel::StateController& regist
         const int shelf = building->Type == Buildings::Garage ? 1 : 0;
         out.push_back({building->Type, shelf, BotShopper::BuildingLevels + static_cast<int>(building->Type),
                        row.button, building->CurrentCost(), building->CostInRP, gain,
-                       [building] { return building->Level(); }});
+                       [building] { return building->Level(); }, quote});
     }
 }
 
@@ -177,6 +197,8 @@ std::vector<BotShopper::Offer> BotShopper::Affordable(engine::World& world, doub
     AddSponsors(*ui, *registry, offers);
     AddBuildings(*ui, *registry, *ledger, tapsPerSecond, offers);
     std::erase_if(offers, [](const Offer& offer) { return offer.button == nullptr || offer.gain <= 0.0; });
+    if (const auto wanted = BotTutorialGuide::TutorialRow(world))
+        std::erase_if(offers, [wanted](const Offer& offer) { return offer.button != *wanted; });
     return offers;
 }
 
@@ -211,9 +233,13 @@ bool BotShopper::Step(engine::World& world, engine::Input& input, BotFinger& fin
             Aim(input, finger, time);
             break;
         case Phase::Pressing:
+            if (ShowBulkMode(world, input, finger, time)) break;
             if (chosen_->button->interactable()) {
                 if (const auto at = finger.OnWidget(&chosen_->button->gameObject())) {
                     ownedBefore_ = chosen_->owned();
+                    // Max buys what the balance pays for at the press, which has grown since.
+                    if (bulkMode_ != vantrel::BulkBuyMode::One)
+                        chosen_->cost = chosen_->quote(bulkMode_).cost;
                     finger.Tap(input, *at);
                     phase_ = Phase::Checking;
                     Wait(time, kCheckWait);
@@ -224,7 +250,7 @@ bool BotShopper::Step(engine::World& world, engine::Input& input, BotFinger& fin
             break;
         case Phase::Checking:
             if (chosen_->owned() > ownedBefore_) {
-                ++bought_[static_cast<size_t>(chosen_->kind)];
+                bought_[static_cast<size_t>(chosen_->kind)] += chosen_->owned() - ownedBefore_;
                 (chosen_->inRP ? rpSpent_ : moneySpent_) += chosen_->cost;
             }
             phase_ = --purchasesLeft_ > 0 ? Phase::Choose : Phase::Closing;
@@ -247,6 +273,7 @@ void BotShopper::Choose(engine::World& world, engine::Input& input, BotFinger& f
         return;
     }
     chosen_ = *best;
+    ChooseBulkMode(offers);
     const Shelf& shelf = kShelves[static_cast<size_t>(building_)][static_cast<size_t>(best->shelf)];
     if (Out(shelf)) {
         phase_ = Phase::Opening;
@@ -262,6 +289,33 @@ void BotShopper::Choose(engine::World& world, engine::Input& input, BotFinger& f
     finger.Tap(input, *at);
     phase_ = Phase::Opening;
     Wait(time, kSlideWait);
+}
+
+void BotShopper::ChooseBulkMode(const std::vector<Offer>& offers) {
+    // What else the same money would buy here, had the pick not taken it.
+    double runnerUp = 0.0;
+    for (const Offer& offer : offers)
+        if (offer.building == building_ && offer.inRP == chosen_->inRP && offer.button != chosen_->button &&
+            offer.cost > 0.0)
+            runnerUp = std::max(runnerUp, offer.Value());
+    bulkMode_ = BotBulkBuyer::Choose(chosen_->quote, runnerUp);
+    if (bulkMode_ == vantrel::BulkBuyMode::One) return;
+    const vantrel::BulkQuote quote = chosen_->quote(bulkMode_);
+    chosen_->cost = quote.cost;
+    chosen_->gain = quote.gain;
+}
+
+bool BotShopper::ShowBulkMode(engine::World& world, engine::Input& input, BotFinger& finger, double time) {
+    const auto* ui = world.FindInstance<UIController>();
+    if (ui == nullptr || ui->bulkBuyMode == bulkMode_) return false;
+    // A hire's panel has no toggle: a hire is one whatever the count.
+    const engine::Button* segment = BotBulkBuyer::Segment(*ui, *chosen_->button, bulkMode_);
+    const auto at = segment != nullptr ? finger.OnWidget(&segment->gameObject()) : std::nullopt;
+    if (!at) return false;
+    finger.Tap(input, *at);
+    Wait(time, kCheckWait);
+    pressDeadline_ = time + kCheckWait + kPressWait;
+    return true;
 }
 
 void BotShopper::Aim(engine::Input& input, BotFinger& finger, double time) {

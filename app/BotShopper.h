@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BulkBuy.h"
 #include "economy/Constants.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ public:
         double cost = 0.0;
         bool inRP = true;            // false: paid in money
         double gain = 0.0;           // research points per second it adds; money per second counts the same
-        std::function<int()> owned;  // rises by one with the purchase
+        std::function<int()> owned;  // rises with the purchase
+        // What a press buys in each bulk mode, its gain in the measure above; none for a hire.
+        std::function<vantrel::BulkQuote(vantrel::BulkBuyMode)> quote;
         double Value() const { return gain / cost; }
     };
     enum Kind { Parts, Specialists, Sponsors, BuildingLevels };
@@ -72,11 +75,15 @@ private:
     void Aim(engine::Input& input, BotFinger& finger, double time);
     void Close(engine::World& world, engine::Input& input, BotFinger& finger, double time);
     void Wait(double time, double seconds) { until_ = time + seconds; }
+    // Bulk buying: the count for the pick, and one tap on its panel's toggle when it shows another.
+    void ChooseBulkMode(const std::vector<Offer>& offers);
+    bool ShowBulkMode(engine::World& world, engine::Input& input, BotFinger& finger, double time);
 
     Phase phase_ = Phase::Idle;
     vantrel::Buildings building_ = vantrel::Buildings::Garage;
     std::optional<Offer> chosen_;
     int ownedBefore_ = 0;
+    vantrel::BulkBuyMode bulkMode_ = vantrel::BulkBuyMode::One;  // what the pick's press buys
     int purchasesLeft_ = 0;
     int swipesLeft_ = 0;
     double until_ = 0.0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "economy/BulkBuy.h"
 #include "economy/MoneyController.h"
 #include "flow/GameController.h"
 #include "flow/LoadedEverything.h"
@@ -11,13 +12,14 @@
 namespace vantrel {
 
 Building::OnBuildingLevelChangedEvent Building::OnBuildingLevelChanged;
+Building::OnExtraLevelsBoughtEvent Building::OnExtraLevelsBought;
 
 Building::Building(Buildings type, std::string resourcesName, double baseCost, bool costInRP)
     : ResourcesName(std::move(resourcesName)), Type(type), BaseCost(baseCost), CostInRP(costInRP) {}
 
-double Building::CurrentCost() const {
+double Building::CostAt(int level) const {
     const double growth = Constants::RP_COST_MULTIPLIER;
-    return BaseCost * YearMultiplier() * std::pow(growth, _level);
+    return BaseCost * YearMultiplier() * std::pow(growth, level);
 }
 
 void Building::SetLevel(int level) {
@@ -46,15 +48,32 @@ int Building::GetModelNumber(int lvl) const { return ModelNumberAt(Thresholds(),
 
 bool Building::IsThreshold(int lvl) const { return IsThresholdLevel(Thresholds(), LevelOrCurrent(lvl)); }
 
-bool Building::PayAndRaiseLevel() {
-    if (!CanBeBought()) return false;
+void Building::BuyLevels(int levels) {
+    if (!PayAndRaiseLevels(levels)) return;
+    AfterLevelsBought();
+    if (levels > 1) OnExtraLevelsBought.Invoke(Type, levels - 1);
+}
+
+bool Building::PayAndRaiseLevels(int levels) {
     MoneyController& ledger = *MoneyController::Instance();
-    const double cost = CurrentCost();
-    if (CostInRP)
-        ledger.SetResearchPoints(ledger.researchPoints() - cost);
-    else
-        ledger.SetMoney(ledger.money() - cost);
-    SetLevel(_level + 1);
+    const auto balance = [&] { return CostInRP ? ledger.researchPoints() : ledger.money(); };
+    const auto costAt = [this](int level) { return CostAt(level); };
+    if (levels < 1 || BulkBuy::AffordableLevels(balance(), _level, levels, costAt) < levels) return false;
+    const int from = _level;
+    for (int i = 0; i < levels; ++i) {
+        const double cost = CostAt(from + i);
+        if (CostInRP)
+            ledger.SetResearchPoints(ledger.researchPoints() - cost);
+        else
+            ledger.SetMoney(ledger.money() - cost);
+    }
+    SetLevel(from + levels);
+    // SetLevel changes the model only on a threshold level; a jump can pass one and end beyond.
+    const ModelThresholds thresholds = Thresholds();
+    if (LoadedEverything() && !IsThreshold(_level) &&
+        ModelNumberAt(thresholds, from) != ModelNumberAt(thresholds, _level))
+        if (BuildingModelController* models = BuildingModelController::Instance())
+            models->ShowModelChange(*this);
     return true;
 }
 

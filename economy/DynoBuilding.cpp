@@ -7,15 +7,12 @@ namespace vantrel {
 DynoBuilding::DynoBuilding(std::string resourcesName, double baseCost)
     : Building(Buildings::Dyno, std::move(resourcesName), baseCost, false) {}
 
-double DynoBuilding::CurrentCost() const {
+double DynoBuilding::CostAt(int level) const {
     const double yearMultiplier = YearMultiplier();
-    if (Level() == 0) return 100.0 * (BaseCost * yearMultiplier);
-    return yearMultiplier * (BaseCost * yearMultiplier * BonusCostGrowth(Level()));
+    if (level == 0) return 100.0 * (BaseCost * yearMultiplier);
+    return yearMultiplier * (BaseCost * yearMultiplier * BonusCostGrowth(level));
 }
 
-void DynoBuilding::Buy() {
-    if (!PayAndRaiseLevel()) return;
-    MoneyController::Instance()->RecalculateMPS();
-}
+void DynoBuilding::AfterLevelsBought() { MoneyController::Instance()->RecalculateMPS(); }
 
 }  // namespace vantrel

@@ -13,8 +13,11 @@ public:
     double NextMultiplier() const { return NEXT_BONUS_STEP; }
 
     // Not built at level 0; from level 1 on the year multiplier enters the price twice.
-    double CurrentCost() const override;
-    void Buy() override;
+    double CostAt(int level) const override;
+    void Buy() override { BuyLevels(1); }
+
+protected:
+    void AfterLevelsBought() override;
 };
 
 }  // namespace vantrel

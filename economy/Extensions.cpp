@@ -108,6 +108,38 @@ int DecimalExponent(double amount) {
     return std::isnan(logarithm) ? 0 : static_cast<int>(logarithm);
 }
 
+// A positive finite amount as d.dd × 10^exponent: first to the 15 digits a double shows, then
+// half up to three (as FixedText rounds), a carry moving to the next power (9.995 → 1.00e1).
+struct SignificantDigits {
+    std::string digits;  // three
+    int exponent = 0;
+};
+
+SignificantDigits ThreeSignificantDigits(double magnitude) {
+    char scientific[64];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                    std::chars_format::scientific, DOUBLE_DIGITS - 1)
+                          .ptr;
+    const char* exponentAt = std::find(static_cast<const char*>(scientific), end, 'e');
+    SignificantDigits result;
+    std::from_chars(exponentAt + 1 + (exponentAt[1] == '+'), end, result.exponent);
+    std::string all;
+    for (const char* c = scientific; c != exponentAt; ++c)
+        if (*c != '.') all.push_back(*c);
+    result.digits = all.substr(0, 3);
+    if (all.size() > 3 && all[3] >= '5') {
+        size_t i = 3;
+        while (i > 0 && result.digits[i - 1] == '9') result.digits[--i] = '0';
+        if (i == 0) {
+            result.digits = "100";
+            ++result.exponent;
+        } else {
+            ++result.digits[i - 1];
+        }
+    }
+    return result;
+}
+
 // Seconds a clock text can show: NaN as 0, and no more than int can count, so that no
 // conversion below leaves the range of int.
 float ClockSeconds(float amount) {
@@ -125,6 +157,25 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 std::string Extensions::ToGoodString(double amount, bool /*round*/, const Culture& culture) {
+    return ToNotationString(amount, AmountNotation::Current(), culture);
+}
+
+std::string Extensions::ToNotationString(double amount, NumberNotation notation, const Culture& culture) {
+    if (notation == NumberNotation::Suffix) return ToSuffixString(amount, culture);
+    if (!std::isfinite(amount)) return NonFiniteText(amount);
+    // The same threshold as the suffixes', so small amounts read alike in every notation.
+    if (DecimalExponent(std::fabs(amount)) < 6) return GroupedIntegerText(std::floor(amount), culture);
+    SignificantDigits digits = ThreeSignificantDigits(std::fabs(amount));
+    // Scientific keeps one digit before the point; engineering up to three, so that its exponent
+    // is a multiple of three.
+    const int before = notation == NumberNotation::Engineering ? 1 + digits.exponent % 3 : 1;
+    std::string text = std::signbit(amount) ? "-" : "";
+    text.append(digits.digits, 0, static_cast<size_t>(before));
+    if (before < 3) text.append(culture.decimalSeparator).append(digits.digits, static_cast<size_t>(before));
+    return text + "e" + std::to_string(digits.exponent - (before - 1));
+}
+
+std::string Extensions::ToSuffixString(double amount, const Culture& culture) {
     if (!std::isfinite(amount)) return NonFiniteText(amount);
     const int e = DecimalExponent(amount);
     if (e < 6) return GroupedIntegerText(std::floor(amount), culture);

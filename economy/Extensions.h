@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/AmountNotation.h"
 #include "economy/Culture.h"
 
 namespace vantrel {
@@ -17,10 +18,18 @@ struct Extensions {
     static constexpr std::array<std::string_view, 3> sufixes0 = {"M", "B", "T"};
     static constexpr std::string_view sufixes1 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-    // Whole numbers with digit groups below a million, then two decimals and a suffix: M, B, T,
-    // then two letters AA, AB, … from 10^15 on. `round` has no effect on the text.
+    // The short amount text in the notation the player chose (AmountNotation::Current()), the
+    // suffix scheme unless they chose another. `round` has no effect on the text.
     static std::string ToGoodString(double amount, bool round = false,
                                     const Culture& culture = Culture::Current());
+    // Whole numbers with digit groups below a million, then two decimals and a suffix: M, B, T,
+    // then two letters AA, AB, … from 10^15 on.
+    static std::string ToSuffixString(double amount, const Culture& culture = Culture::Current());
+    // The same below a million; from there three significant digits and a power of ten:
+    // "1.23e15" (scientific), "123e12" (engineering). A mantissa that rounds up to the next power
+    // moves to it ("1.00e15", never "10.0e14"); large negative amounts keep their sign.
+    static std::string ToNotationString(double amount, NumberNotation notation,
+                                        const Culture& culture = Culture::Current());
     // Two decimals, no percent sign. With `next` false, `amount` is a multiplier (1.02 gives
     // "2.00"); with `next` true it is already the fraction (0.02 gives "2.00").
     static std::string BonusToPercentString(double amount, bool next,

@@ -33,15 +33,12 @@ double GarageBuilding::CalculateCurrencyEarnings(int lvl) const {
     return std::ceil(e);
 }
 
-double GarageBuilding::CurrentCost() const {
+double GarageBuilding::CostAt(int level) const {
     const double growth = Constants::COST_PER_TAP_MULTIPLIER;
-    return BaseCost * YearMultiplier() * std::pow(growth, Level());
+    return BaseCost * YearMultiplier() * std::pow(growth, level);
 }
 
-void GarageBuilding::Buy() {
-    if (!PayAndRaiseLevel()) return;
-    MoneyController::Instance()->RecalculateRPPT();
-}
+void GarageBuilding::AfterLevelsBought() { MoneyController::Instance()->RecalculateRPPT(); }
 
 void GarageBuilding::RecalculateCurrencyEarnings() { CurrentRPPT = CalculateCurrencyEarnings(Level()); }
 

@@ -19,9 +19,12 @@ public:
     double SingleRPPT() const;
     double CalculateCurrencyEarnings(int lvl) const;
 
-    double CurrentCost() const override;
-    void Buy() override;
+    double CostAt(int level) const override;
+    void Buy() override { BuyLevels(1); }
     void RecalculateCurrencyEarnings() override;
+
+protected:
+    void AfterLevelsBought() override;
 };
 
 }  // namespace vantrel

@@ -16,8 +16,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr double MAX_OFFLINE_SECONDS = 86400.0;  // income for time away stops after one day
-
 // The statistics see every change of a balance once the load is complete; restoring the saved
 // balance while loading is neither earning nor spending.
 void CountChange(double old, double value, double& earned, double& spent, double& highest) {
@@ -85,8 +83,11 @@ void MoneyController::RecalculateEverything() {
 }
 
 double MoneyController::CalculateIncome(engine::DateTime old, double ps, float percent) const {
-    const double elapsed = (world().clock().Now() - old).TotalSeconds();
-    const double capped = std::min(elapsed, MAX_OFFLINE_SECONDS);
+    return IncomeOver((world().clock().Now() - old).TotalSeconds(), ps, percent);
+}
+
+double MoneyController::IncomeOver(double seconds, double ps, float percent) {
+    const double capped = std::min(seconds, MAX_OFFLINE_SECONDS);
     // The share is a float: 5 % takes part as 0.05000000074505806.
     const float share = std::min(percent, 100.0f) / 100.0f;
     return capped * ps * static_cast<double>(share);

@@ -40,6 +40,10 @@ public:
     // What rate `ps` earned since `old`, at most one day of it, scaled by `percent` (at most 100).
     // Credits nothing itself.
     double CalculateIncome(engine::DateTime old, double ps, float percent) const;
+    // The same rule over an absence of `seconds`, for those who look ahead rather than back.
+    static double IncomeOver(double seconds, double ps, float percent);
+    // Income for time away stops after one day.
+    static constexpr double MAX_OFFLINE_SECONDS = 86400.0;
 
     // Both balances to 0 without counting the loss as spending, then every rate afresh.
     void Reset();

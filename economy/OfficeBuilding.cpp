@@ -8,14 +8,11 @@ namespace vantrel {
 OfficeBuilding::OfficeBuilding(std::string resourcesName, double baseCost)
     : Building(Buildings::Office, std::move(resourcesName), baseCost, true) {}
 
-int OfficeBuilding::CurrentBonus() const { return std::min(Level() + 5, 100); }
+int OfficeBuilding::BonusAt(int level) { return std::min(level + 5, 100); }
 
-double OfficeBuilding::CurrentCost() const {
+double OfficeBuilding::CostAt(int level) const {
     const double growth = Constants::COST_OFFICE_MULTIPLIER;
-    return BaseCost * YearMultiplier() * std::pow(growth, Level());
+    return BaseCost * YearMultiplier() * std::pow(growth, level);
 }
-
-// The office changes no rate: the share is read when income for time away is computed.
-void OfficeBuilding::Buy() { PayAndRaiseLevel(); }
 
 }  // namespace vantrel

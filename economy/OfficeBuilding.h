@@ -11,10 +11,13 @@ public:
     OfficeBuilding(std::string resourcesName, double baseCost);
 
     // Percent of the income credited for time away.
-    int CurrentBonus() const;
+    int CurrentBonus() const { return BonusAt(Level()); }
+    // The percentage at `level`: 5 at level 0, one more a level, at most 100.
+    static int BonusAt(int level);
 
-    double CurrentCost() const override;
-    void Buy() override;
+    double CostAt(int level) const override;
+    // The office changes no rate: the share is read when income for time away is computed.
+    void Buy() override { BuyLevels(1); }
 };
 
 }  // namespace vantrel

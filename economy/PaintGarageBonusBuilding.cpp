@@ -11,13 +11,12 @@ namespace vantrel {
 PaintGarageBonusBuilding::PaintGarageBonusBuilding(std::string resourcesName, double baseCost)
     : Building(Buildings::Paint, std::move(resourcesName), baseCost, false) {}
 
-double PaintGarageBonusBuilding::CurrentCost() const {
-    if (Level() == 0) return BaseCost * YearMultiplier() * 100.0;
-    return BaseCost * YearMultiplier() * BonusCostGrowth(Level());
+double PaintGarageBonusBuilding::CostAt(int level) const {
+    if (level == 0) return BaseCost * YearMultiplier() * 100.0;
+    return BaseCost * YearMultiplier() * BonusCostGrowth(level);
 }
 
-void PaintGarageBonusBuilding::Buy() {
-    if (!PayAndRaiseLevel()) return;
+void PaintGarageBonusBuilding::AfterLevelsBought() {
     // The garage's per-tap yield carries this bonus.
     StateController::Instance()->Garage->RecalculateCurrencyEarnings();
     MoneyController::Instance()->RecalculateRPPT();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/BulkBuy.h"
 #include "economy/Growth.h"
 #include "economy/ItemLookup.h"
 #include "economy/MoneyController.h"
@@ -15,6 +16,7 @@
 namespace vantrel {
 
 Part::OnPartLevelChangedEvent Part::OnPartLevelChanged;
+Part::OnExtraLevelsBoughtEvent Part::OnExtraLevelsBought;
 float Part::totalWeight = 0.0f;
 float Part::onePartMultiplier = 0.0f;
 // With no part counted yet the car runs at its plain speed.
@@ -43,12 +45,16 @@ double Part::CurrentRPPS() const {
     return RoundedYieldSum(BaseRPPS, Constants::RPPS_MULTIPLIER, _level, Multiplier());
 }
 
-double Part::SingleRPPS() const {
-    return RoundedYieldTerm(BaseRPPS, Constants::RPPS_MULTIPLIER, _level, Multiplier());
+double Part::SingleRPPS() const { return YieldAt(_level); }
+
+double Part::YieldAt(int k) const {
+    return RoundedYieldTerm(BaseRPPS, Constants::RPPS_MULTIPLIER, k, Multiplier());
 }
 
-double Part::CurrentCost() const {
-    return RoundedLevelCost(BaseCost, GameController::Instance()->YearMultiplier(), _level);
+double Part::CurrentCost() const { return CostAt(_level); }
+
+double Part::CostAt(int level) const {
+    return RoundedLevelCost(BaseCost, GameController::Instance()->YearMultiplier(), level);
 }
 
 bool Part::CanBeBought() const { return MoneyController::Instance()->researchPoints() >= CurrentCost(); }
@@ -68,12 +74,20 @@ int Part::GetModelNumber(int lvl) const { return ModelNumberAt(thresholds_, Leve
 
 bool Part::IsThreshold(int lvl) const { return IsThresholdLevel(thresholds_, LevelOrCurrent(lvl)); }
 
-void Part::Buy() {
-    if (!CanBeBought()) return;
+void Part::BuyLevels(int levels) {
     MoneyController& ledger = *MoneyController::Instance();
-    ledger.SetResearchPoints(ledger.researchPoints() - CurrentCost());
-    SetLevel(_level + 1);
+    const auto costAt = [this](int level) { return CostAt(level); };
+    if (levels < 1 || BulkBuy::AffordableLevels(ledger.researchPoints(), _level, levels, costAt) < levels)
+        return;
+    const int from = _level;
+    for (int i = 0; i < levels; ++i) ledger.SetResearchPoints(ledger.researchPoints() - CostAt(from + i));
+    SetLevel(from + levels);
+    // SetLevel shows a new model only on a threshold level; a jump can pass one and end beyond.
+    if (LoadedEverything() && !IsThreshold(_level) &&
+        ModelNumberAt(thresholds_, from) != ModelNumberAt(thresholds_, _level))
+        if (CarModelController* models = CarModelController::Instance()) models->ShowModelChange(*this);
     ledger.RecalculateRPPS();
+    if (levels > 1) OnExtraLevelsBought.Invoke(Type, levels - 1);
 }
 
 void Part::RecalculateTotalSpeedBonus() {

@@ -20,6 +20,10 @@ public:
     using OnPartLevelChangedEvent = engine::Event<Parts>;
     // Raised by every level change; the registry, the UI, quests and others listen.
     static OnPartLevelChangedEvent OnPartLevelChanged;
+    // A bulk purchase raises one level change for all its levels; this follows it with how many
+    // levels beyond the first that change stood for, for those that count levels (the quests).
+    using OnExtraLevelsBoughtEvent = engine::Event<Parts, int>;
+    static OnExtraLevelsBoughtEvent OnExtraLevelsBought;
 
     // Shared by all parts: the car's speed factor and the two values that normalise it.
     static float totalWeight;
@@ -59,7 +63,19 @@ public:
     // Back to level 0 without an event: the registry's reset refreshes everything itself.
     void Reset() { _level = 0; }
     // Spends research points on one more level, if the player can afford it.
-    void Buy();
+    void Buy() { BuyLevels(1); }
+
+    // --- Bulk buying ---
+    // The research-point price of the level after `level`; CurrentCost is CostAt(Level()).
+    double CostAt(int level) const;
+    // What level k + 1 adds at the current multipliers; SingleRPPS is YieldAt(Level()).
+    double YieldAt(int k) const;
+    // Buys exactly `levels` more levels, or nothing when the research points do not pay for all
+    // of them one at a time. The prices are taken off one by one, as single purchases would, but
+    // the level is set once: one OnPartLevelChanged with the new level, one refresh, one rate
+    // recalculation, and the model show once if a threshold went by.
+    void BuyLevels(int levels);
+    // --- end of bulk buying ---
 
     static void RecalculateTotalSpeedBonus();
 

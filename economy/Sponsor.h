@@ -14,6 +14,9 @@ public:
     using OnSponsorBoughtEvent = engine::Event<int>;
     // Raised by every level change with the sponsor's ID.
     static OnSponsorBoughtEvent OnSponsorBought;
+    // As Part::OnExtraLevelsBought: the levels beyond the first of a bulk purchase, by sponsor ID.
+    using OnExtraLevelsBoughtEvent = engine::Event<int, int>;
+    static OnExtraLevelsBoughtEvent OnExtraLevelsBought;
 
     Sponsor(int id, std::string name, double baseCost, double baseMPS);
 
@@ -37,7 +40,18 @@ public:
     bool IsVisible() const;
 
     void Reset() { _level = 0; }
-    void Buy();
+    void Buy() { BuyLevels(1); }
+
+    // --- Bulk buying ---
+    // The research-point price of the level after `level`; CurrentCost is CostAt(Level()).
+    double CostAt(int level) const;
+    // What level k + 1 adds at the current multipliers; SingleMPS is YieldAt(Level()).
+    double YieldAt(int k) const;
+    // Buys exactly `levels` more levels, or nothing when the research points do not pay for all
+    // of them one at a time; the prices are taken off one by one, the level set once (one
+    // OnSponsorBought with the new level) and the rate recalculated once.
+    void BuyLevels(int levels);
+    // --- end of bulk buying ---
 
 private:
     int _level = 0;

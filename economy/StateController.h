@@ -84,6 +84,14 @@ public:
     void AddBuildingLevel(Buildings building);
     void BuyPerson(int manNo);
     void AddSponsorLevel(int sponsorNo);
+    // --- Bulk buying ---
+    // Exactly `levels` more levels of the first item of that type or ID, or nothing when the
+    // balance does not pay for all of them (Part::BuyLevels, Building::BuyLevels,
+    // Sponsor::BuyLevels); one level is the same as the single purchases above.
+    void AddPartLevels(Parts part, int levels);
+    void AddBuildingLevels(Buildings building, int levels);
+    void AddSponsorLevels(int sponsorNo, int levels);
+    // --- end of bulk buying ---
 
     // Garage level 20 brings the second car: drives, and trips to the paint garage and dyno.
     bool HaveTwoCars() const;

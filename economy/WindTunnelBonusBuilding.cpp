@@ -8,12 +8,11 @@ namespace vantrel {
 WindTunnelBonusBuilding::WindTunnelBonusBuilding(std::string resourcesName, double baseCost)
     : Building(Buildings::Aero, std::move(resourcesName), baseCost, false) {}
 
-double WindTunnelBonusBuilding::CurrentCost() const {
-    return BaseCost * YearMultiplier() * BonusCostGrowth(Level());
+double WindTunnelBonusBuilding::CostAt(int level) const {
+    return BaseCost * YearMultiplier() * BonusCostGrowth(level);
 }
 
-void WindTunnelBonusBuilding::Buy() {
-    if (!PayAndRaiseLevel()) return;
+void WindTunnelBonusBuilding::AfterLevelsBought() {
     MoneyController::Instance()->RecalculateRPPS();
     // Its bonus is part of every part's yield.
     if (UIController* ui = UIController::Instance()) ui->UpdateParts();

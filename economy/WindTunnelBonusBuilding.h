@@ -13,8 +13,11 @@ public:
     double multiplier() const { return BonusMultiplier(Level()); }
     double NextMultiplier() const { return NEXT_BONUS_STEP; }
 
-    double CurrentCost() const override;
-    void Buy() override;
+    double CostAt(int level) const override;
+    void Buy() override { BuyLevels(1); }
+
+protected:
+    void AfterLevelsBought() override;
 };
 
 }  // namespace vantrel

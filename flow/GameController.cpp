@@ -20,6 +20,8 @@
 #include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/TouchControl.h"
+#include "quests/QuestUIController.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
@@ -105,6 +107,7 @@ void GameController::SetGameState(GameState value) {
                 if (showingRateOffer) ui->SlideRateOffer(true);
                 if (showingResetBonus) ui->SlideResetBonusOfferOut(true);
             }
+            if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(true);
             HideMarkers({driveToPaintPath, driveFromPaintPath, driveToDynoPath, driveFromDynoPath,
                          driveFromRacetrackPath});
             break;
@@ -114,6 +117,7 @@ void GameController::SetGameState(GameState value) {
                 ui->SlideRateOffer(false);
                 ui->SlideResetBonusOfferOut(false);
             }
+            if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(false);
             break;
         case GameState::DriveToPaint:
             ShowMarker(driveToPaintPath, {driveFromPaintPath, driveToDynoPath, driveFromDynoPath});

@@ -10,6 +10,7 @@
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
 #include "services/GameServicesController.h"
+#include "quests/TutorialController.h"
 #include "ui/AnimationController.h"
 #include "ui/UIController.h"
 
@@ -248,9 +249,11 @@ void GameController::EnterDriveState(GameState value) {
             SetCarPath(ActivePath::DriveToRacetrackPath);
             break;
         case GameState::CountdownToRace:
-            // The guided tutorial explains the very first race before its countdown; until the
-            // tutorial exists the first race counts down like every other.
-            StartCountdown();
+            // The save's first race is explained first; the tutorial starts its countdown.
+            if (TutorialController* tutorial = TutorialController::Instance(); tutorial != nullptr && noOfDrives == 0)
+                tutorial->OnCountdownToRace();
+            else
+                StartCountdown();
             break;
         case GameState::Race:
             if (camera != nullptr) camera->canMove = false;

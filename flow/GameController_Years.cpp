@@ -12,6 +12,8 @@
 #include "flow/ResetConfirmations.h"
 #include "flow/SaveController.h"
 #include "interaction/CameraMoveController.h"
+#include "quests/QuestController.h"
+#include "quests/QuestUIController.h"
 #include "quests/ShowHelpUI.h"
 #include "services/AdController.h"
 #include "services/LanguageController.h"
@@ -126,13 +128,14 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     Reset();
     if (PluginsController* plugins = PluginsController::Instance()) plugins->RegisterReset();
     co_await engine::NextFrame();
-    // 4. The offers tucked away (the quest notification joins with the quests).
+    // 4. The offers and the quest notification tucked away.
     UIController* ui = UIController::Instance();
     if (ui != nullptr) {
         ui->SlideAdOffer(false);
         ui->SlideDriveOffer(false);
         ui->SlideRateOffer(false);
     }
+    if (QuestUIController* quests = QuestUIController::Instance()) quests->ShowNotification(false);
     co_await engine::NextFrame();
     // 5. Every item back to level 0.
     if (StateController* registry = StateController::Instance()) registry->Reset();
@@ -153,8 +156,9 @@ engine::Routine GameController::ResetGame(bool resetYear) {
     StartRoutine(CheckIfPlayedEnoughForReset());
     StartRoutine(OfferRateGame());
     co_await engine::NextFrame();
-    // 10. The next advert offer (a new quest joins with its controller).
+    // 10. The next advert offer and a new quest for the new team.
     if (AdController* ads = AdController::Instance()) ads->WaitForNewAd();
+    if (QuestController* quests = QuestController::Instance()) quests->GenerateNewQuest();
     co_await engine::NextFrame();
     // 11. The new team is kept at once: a quit now cannot bring the old one back.
     if (SaveController* save = SaveController::Instance()) save->Save(false, false);

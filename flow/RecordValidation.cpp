@@ -116,6 +116,7 @@ bool Known(Buildings, double v) { return v >= 0 && v < Constants::BUILDINGS_COUN
 bool Known(NewTutorialSteps, double v) {
     return v >= 0 && v <= static_cast<int>(NewTutorialSteps::TutorialEnded);
 }
+bool Known(BulkBuyMode, double v) { return v >= 0 && v < static_cast<double>(BULK_BUY_MODES.size()); }
 bool Known(QuestGoalType, double v) {
     // 8 was never a goal.
     return v >= 0 && v <= static_cast<int>(QuestGoalType::WaitingForQuest) && v != 8;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/BulkBuyMode.h"
 #include "economy/Constants.h"
 #include "flow/Stats.h"
 #include "quests/QuestData.h"
@@ -76,6 +77,10 @@ struct SaveClass {
     // Absent in a new record; a record read from text always has them (empty when not written).
     std::optional<QuestData> questData;
     std::optional<TutorialData> tutorialData;
+    // --- Bulk buying ---
+    // The upgrade buttons' count: x1 (the game's own way) unless the player chose another.
+    BulkBuyMode bulkBuy = BulkBuyMode::One;
+    // --- end of bulk buying ---
 
     static constexpr std::array<std::string_view, Constants::PARTS_COUNT> PART_LEVEL_NAMES = {
         "FTiresLvl",  "FSusLvl",   "SteeringLvl",     "ExhaustLvl", "RSusLvl",    "ElectronicsLvl", "RTiresLvl",
@@ -155,6 +160,7 @@ void SaveClass::Visit(Self& s, Visitor&& v) {
     v("StartedWithVer25Up", s.StartedWithVer25Up);
     v("questData", s.questData);
     v("tutorialData", s.tutorialData);
+    v("bulkBuy", s.bulkBuy);  // bulk buying
 }
 
 }  // namespace vantrel

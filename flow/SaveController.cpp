@@ -20,10 +20,13 @@
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
 #include "services/GameServicesController.h"
+#include "quests/QuestController.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
 #include "ui/SoundsController.h"
+#include "ui/UIController.h"
 
 namespace vantrel {
 
@@ -142,6 +145,13 @@ void SaveController::RefreshRecord() {
         sc.shadows = graphics->showShadows;
         sc.snow = graphics->showSnow;
     }
+    if (const UIController* ui = UIController::Instance()) sc.bulkBuy = ui->bulkBuyMode;  // bulk buying
+    if (const QuestController* quests = QuestController::Instance()) {
+        sc.questData = quests->questSaveData;
+        sc.questData->questCanceledTimeString = quests->questSaveData.questCanceledTime.ToIso8601();
+    }
+    if (const TutorialController* tutorial = TutorialController::Instance())
+        sc.tutorialData = tutorial->tutorialSaveData;
     sc.DateString = world().clock().Now().ToIso8601();
 }
 

@@ -105,8 +105,9 @@ private:
     void FillValues(bool newGame);
     void FillItems();
     void FillGameController(bool newGame);
+    void FillQuests();
     void FillTutorial(bool newGame);
-    void OfferDriveAfterLoad();
+    void OfferDriveAtLoad();
     void FillGraphics(bool newGame);
     void PlaceCamera(bool newGame);
     void LoadGhostLap();

@@ -24,6 +24,8 @@
 #include "services/AdController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/SteamClickHandle.h"
+#include "quests/QuestController.h"
+#include "quests/TutorialController.h"
 #include "services/LanguageController.h"
 #include "services/PluginsController.h"
 #include "ui/GraphicsController.h"
@@ -162,10 +164,14 @@ void SaveController::FillValues(bool newGame) {
     }
     engine::Log::Line(std::string("SAVE CONTROLLER - newGame = ") + TrueFalse(newGame));
     engine::Log::Line(std::string("SAVE CONTROLLER - StartedWithVer25Up = ") + TrueFalse(StartedWithVer25Up));
+    FillQuests();
     FillTutorial(newGame);
-    OfferDriveAfterLoad();
+    OfferDriveAtLoad();
     FillGraphics(newGame);
     ReportLoadToPlugins();
+    // Bulk buying: a new game buys one level a press, as the game always has.
+    if (UIController* ui = UIController::Instance())
+        ui->SetBulkBuyMode(newGame ? BulkBuyMode::One : sc.bulkBuy);
 
     loadedEverything = true;
     if (newGame) return;
@@ -252,22 +258,35 @@ void SaveController::LoadGhostLap() {
     if (lap && !lap->empty()) game->ghostCarPositions = std::move(lap);
 }
 
-// Two cars offer drives. The guided tutorial, once it exists, holds the first offer back until its
-// drive step; until then the tutorial counts as off.
-void SaveController::OfferDriveAfterLoad() {
-    GameController* game = GameController::Instance();
-    const StateController* registry = StateController::Instance();
-    if (game != nullptr && registry != nullptr && registry->HaveTwoCars()) game->ShowDriveOffer(false);
+void SaveController::FillQuests() {
+    QuestController* quests = QuestController::Instance();
+    if (quests == nullptr) return;
+    quests->LoadQuestData(sc.questData, StartedWithVer25Up);
+    engine::Log::Line("SAVE CONTROLLER - questCounter = " +
+                      std::to_string(quests->questSaveData.currentQuestCounter));
 }
 
 void SaveController::FillTutorial(bool newGame) {
-    // The tutorial's progress lives in the record until the guided tutorial takes it over.
     if (newGame || !sc.tutorialData) sc.tutorialData.emplace();
     if (!newGame) engine::Log::Line("SAVE CONTROLLER - tutorialSaveData = TutorialData");
     if (!StartedWithVer25Up) {
         sc.tutorialData->currentTutorialStep = NewTutorialSteps::TutorialEnded;
         engine::Log::Line("SAVE CONTROLLER - currentTutorialStep = NewTutorialSteps.TutorialEnded");
     }
+    // The tutorial ends the same old saves itself and, at the greeting, speaks it again.
+    if (TutorialController* tutorial = TutorialController::Instance())
+        tutorial->LoadTutorialData(sc.tutorialData, StartedWithVer25Up);
+}
+
+// Drives are offered from the load once there are two cars, except while the tutorial has not yet
+// reached its drive step, which offers the first itself.
+void SaveController::OfferDriveAtLoad() {
+    GameController* game = GameController::Instance();
+    const StateController* registry = StateController::Instance();
+    if (game == nullptr || registry == nullptr || !registry->HaveTwoCars()) return;
+    const TutorialController* tutorial = TutorialController::Instance();
+    if (tutorial == nullptr || !tutorial->IsTutorialOn() || tutorial->step() >= NewTutorialSteps::LetsDrive)
+        game->ShowDriveOffer(false);
 }
 
 // A new game starts at 60 frames per second with snow and without shadows, whatever a new

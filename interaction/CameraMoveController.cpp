@@ -11,6 +11,7 @@
 #include "flow/GameController.h"
 #include "interaction/TouchControl.h"
 #include "ui/CarModelController.h"
+#include "quests/QuestModalPanelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 
@@ -144,7 +145,9 @@ void CameraMoveController::OnBackButtonPressed() {
     // first, and the dialog answers before the camera hears the key, so a key that just closed it
     // counts as well.
     if (!IsCameraUp) return;
-    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey() ||
+        QuestModalPanelController::HasBackKey())
+        return;
     // The runner ends the frame loop and runs the game's leave path, which saves.
     engine::Application::Of(world()).Quit();
 }

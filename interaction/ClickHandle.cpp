@@ -16,6 +16,7 @@
 #include "ui/AnimationController.h"
 #include "ui/BuildingModelController.h"
 #include "ui/CarModelController.h"
+#include "quests/QuestModalPanelController.h"
 #include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/UIController.h"
@@ -123,7 +124,9 @@ void ClickHandle::OnBackButtonPressed() {
     if (!clickedThisBuilding_) return;
     // A dialog takes the key first; one that the key has just answered counts as well (its no
     // action may already have sent the camera up).
-    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey()) return;
+    if (ModalPanelController::HasBackKey() || OptionsPanelController::HasBackKey() ||
+        QuestModalPanelController::HasBackKey())
+        return;
     // The first press closes the building's panel, the second leaves.
     CameraMoveController* camera = CameraMoveController::Instance();
     AnimationController* animations = AnimationController::Instance();

@@ -16,11 +16,13 @@
 #include "interaction/TouchControl.h"
 #include "scene/Adverts.h"
 #include "scene/BuildingPanels.h"
+#include "scene/BulkBuyToggles.h"
 #include "scene/CarTapping.h"
 #include "scene/Drives.h"
 #include "scene/Compound.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameServicesScreens.h"
+#include "scene/DisplayPanel.h"
 #include "scene/Effects.h"
 #include "scene/FocusNavigation.h"
 #include "scene/HelpControls.h"
@@ -31,6 +33,7 @@
 #include "scene/NotificationsAndAnalytics.h"
 #include "scene/Models.h"
 #include "scene/OptionsPanel.h"
+#include "scene/QuestsAndTutorial.h"
 #include "scene/RowIcons.h"
 #include "scene/SavesPanel.h"
 #include "scene/SecondCar.h"
@@ -108,10 +111,12 @@ void BuildGameScene(engine::World& world) {
     // Before the HUD, so that its rows start with their pictures.
     RegisterRowIcons(engine::Resources::Of(world));
     BuildHud(world, values);
+    BuildBulkBuyToggles(world);
     vantrel::ModalPanelController& dialog = BuildModalPanel(world, values);
     BuildOptionsPanel(world, values, sounds, graphics);
     BuildGameServicesScreens(world, values);
     BuildSavesPanel(world, values);
+    BuildDisplayPanel(world, values);
     // The dialog's advert button doubles the welcome-back earnings.
     dialog.AdButton->onClick.AddListener([&dialog, &game] {
         dialog.ClosePanel();
@@ -148,6 +153,7 @@ void BuildGameScene(engine::World& world) {
     BuildNotificationsAndAnalytics(world);
     BuildAdverts(world, values);
     AddFocusNavigation(world);
+    BuildQuestsAndTutorial(world, values);
 }
 
 }  // namespace scene

@@ -168,7 +168,12 @@ void BuildDriveBars(engine::RectTransform& root, vantrel::UIController& ui) {
         RectOf(slider).Place(Vector2(0.5f), Vector2(40.0f, 0.0f), Vector2(840.0f, 36.0f));
         slider.SetInteractable(false);
         slider.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
-        if (auto* fill = slider.fillRect->gameObject().GetComponent<engine::Image>()) fill->color = colour;
+        // The colour lives in the fill's picture and the image stays white, so that a flash, which
+        // runs from white to the flash colour and back to white, ends on the bar's own colour.
+        if (auto* fill = slider.fillRect->gameObject().GetComponent<engine::Image>()) {
+            fill->color = colour;
+            engine::UiFactory::MakeRounded(*fill, 18.0f, 1.0f, colour);
+        }
         slider.handleRect->gameObject().SetActive(false);
         return &slider;
     };

@@ -16,6 +16,8 @@
 #include "scene/SceneValues.h"
 #include "scene/UiKit.h"
 #include "services/LanguageController.h"
+#include "ui/DisplayPanelController.h"
+#include "services/PredictiveNotificationController.h"
 #include "ui/GraphicsController.h"
 #include "ui/OptionsPanelController.h"
 #include "ui/SoundsController.h"
@@ -46,13 +48,17 @@ constexpr float LANGUAGES_TOP = 670.0f;
 constexpr int LANGUAGE_COLUMNS = 3;
 constexpr float LANGUAGE_WIDTH = 255.0f, LANGUAGE_HEIGHT = 104.0f, LANGUAGE_GAP = 14.0f;
 constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_GAP;
-constexpr float SERVICES_TOP = LANGUAGES_TOP + LANGUAGES_HEIGHT + 34.0f, SERVICES_HEIGHT = 120.0f;
+// --- Predictive notifications ---
+// Their two toggles in a row under the languages.
+constexpr float PREDICT_TOP = LANGUAGES_TOP + LANGUAGES_HEIGHT + 34.0f, PREDICT_HEIGHT = 110.0f;
+// --- end of predictive notifications ---
+constexpr float SERVICES_TOP = PREDICT_TOP + PREDICT_HEIGHT + 34.0f, SERVICES_HEIGHT = 120.0f;
 constexpr float BOTTOM_MARGIN = 44.0f;
 // --- Saves and backups ---
 // The saves button's row at the box's foot, below whatever rows are shown above it.
 constexpr float SAVES_ROW = 34.0f + 120.0f;
 // --- end of saves and backups ---
-constexpr float BOX_HEIGHT = LANGUAGES_TOP + LANGUAGES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
+constexpr float BOX_HEIGHT = PREDICT_TOP + PREDICT_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
 constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
 constexpr float GEAR_SIZE = 100.0f;
 
@@ -187,6 +193,24 @@ engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
     return group;
 }
 
+// --- Predictive notifications ---
+// Two chips side by side: tell me when the income while away pays for the next item, and when it
+// reaches its one-day cap.
+void BuildPredictiveRow(engine::RectTransform& box, vantrel::PredictiveNotificationController& predictions) {
+    engine::RectTransform& row = engine::RectTransform::Create(box.gameObject().scene(), "Predictions", &box);
+    PlaceFromTop(row, PREDICT_TOP, Vector2(ROW_WIDTH, PREDICT_HEIGHT));
+    const Vector2 size((ROW_WIDTH - 30.0f) / 2.0f, PREDICT_HEIGHT);
+    engine::Toggle& afford = Chip(row, "CanAfford", "", size, 38.0f, "Predict.OptionAfford");
+    engine::Toggle& full = Chip(row, "EarningsFull", "", size, 38.0f, "Predict.OptionFull");
+    RectOf(afford).anchoredPosition = Vector2(-(size.x + 30.0f) / 2.0f, 0.0f);
+    RectOf(full).anchoredPosition = Vector2((size.x + 30.0f) / 2.0f, 0.0f);
+    afford.onValueChanged.AddListener([&predictions](bool on) { predictions.SetCanAfford(on); });
+    full.onValueChanged.AddListener([&predictions](bool on) { predictions.SetEarningsFull(on); });
+    predictions.CanAffordOption = &afford;
+    predictions.EarningsFullOption = &full;
+}
+// --- end of predictive notifications ---
+
 // What the panel shows when it opens: the options as they are now, whoever changed them last.
 void ShowCurrentOptions(vantrel::SoundsController& sounds, const vantrel::GraphicsController& graphics,
                         engine::ToggleGroup& languages) {
@@ -279,6 +303,19 @@ void BuildOptionsPanel(engine::World& world, const SceneValues& values, vantrel:
                                       Vector2(ROW_WIDTH, SAVES_ROW - 34.0f), "Saves.OpenButton");
     RectOf(saves).Place(Vector2(0.5f, 0.0f), Vector2(0.0f, BOTTOM_MARGIN), Vector2(ROW_WIDTH, SAVES_ROW - 34.0f));
     // --- end of saves and backups ---
+    // --- Display options ---
+    // "Aa" at the box's top left, across from the close cross: the display panel opens above.
+    engine::Button& display = BoxButton(box, "DisplayButton", "Aa", kControl, Vector2(CLOSE_SIZE));
+    RectOf(display).Place(Vector2(0.0f, 1.0f), Vector2(30.0f, -30.0f), Vector2(CLOSE_SIZE));
+    display.onClick.AddListener([] {
+        if (vantrel::DisplayPanelController* panel = vantrel::DisplayPanelController::Instance())
+            panel->Open();
+    });
+    // --- end of display options ---
+    // --- Predictive notifications ---
+    // Their options live beside the panel's own controller, on the canvas that stays active.
+    BuildPredictiveRow(box, canvas.gameObject().AddComponent<vantrel::PredictiveNotificationController>());
+    // --- end of predictive notifications ---
 
     controller.onOpen = [&sounds, &graphics, &languages] { ShowCurrentOptions(sounds, graphics, languages); };
     BuildGear(world, [&controller] { controller.Open(); });

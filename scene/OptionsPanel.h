@@ -1,6 +1,6 @@
 // The options panel of the game scene, opened from the gear on the counters bar: the music and
-// effects volumes, 30 frames per second, shadows, snow, the language, and the achievements and
-// leaderboards screens.
+// effects volumes, 30 frames per second, shadows, snow, the language, the predictive notifications,
+// and the achievements and leaderboards screens.
 #pragma once
 
 namespace engine {
@@ -34,6 +34,10 @@ inline constexpr const char* kServices = "Options/Panel/Box/Services";
 // --- Saves and backups ---
 inline constexpr const char* kSavesButton = "Options/Panel/Box/Saves";
 // --- end of saves and backups ---
+// --- Predictive notifications ---
+inline constexpr const char* kCanAffordToggle = "Options/Panel/Box/Predictions/CanAfford";
+inline constexpr const char* kEarningsFullToggle = "Options/Panel/Box/Predictions/EarningsFull";
+// --- end of predictive notifications ---
 
 // The panel, closed, on its own canvas between the HUD and the modal dialog, its gear on the HUD's
 // counters bar (built before), and the two option controllers wired to its widgets.

@@ -28,6 +28,12 @@ const nlohmann::json* SceneValues::Find(std::string_view pointer) const {
     return root_.contains(at) ? &root_.at(at) : nullptr;
 }
 
+nlohmann::json SceneValues::Json(std::string_view pointer) const {
+    const nlohmann::json* value = Find(pointer);
+    if (value == nullptr) LogFallback(pointer);
+    return value != nullptr ? *value : nlohmann::json();
+}
+
 bool SceneValues::Numbers(std::string_view pointer, float* out, size_t count) const {
     const nlohmann::json* value = Find(pointer);
     if (value == nullptr || !value->is_array() || value->size() != count) return false;

@@ -38,6 +38,9 @@ public:
     // Whether there is a value at the pointer: for lists of any length, read until the first gap.
     bool Has(std::string_view pointer) const { return Find(pointer) != nullptr; }
 
+    // The JSON at the pointer as it is (a list of records, say), or null when it is absent.
+    nlohmann::json Json(std::string_view pointer) const;
+
     // [x, y, z]: positions and Euler angles.
     engine::Vector3 GetVector3(std::string_view pointer, engine::Vector3 fallback) const;
     // [minimum, maximum]: a range such as camera bounds; a reversed pair counts as broken.

@@ -107,6 +107,8 @@ engine::Button& BuyButton(engine::RectTransform& row, const std::string& name, C
             text->bold = true;
             text->outline = true;
             text->wrap = false;
+            // A margin each side, which a cost grown by a larger text size shrinks to keep.
+            RectOf(*text).sizeDelta = Vector2(-32.0f, 0.0f);
             text->gameObject().SetName(name.substr(0, name.size() - 6) + "CostText");
             label = text;
         }
@@ -264,10 +266,7 @@ void BuildSponsorRows(engine::RectTransform& content, UIController& ui) {
         PlaceLine(*fields.currentMPSText, TEXT_LEFT, 130.0f, width, 50.0f);
         fields.button = &BuyButton(row, prefix + "Button", kBuyColour, fields.costText);
         const int sponsor = static_cast<int>(id);
-        fields.button->onClick.AddListener([sponsor] {
-            if (vantrel::StateController* registry = vantrel::StateController::Instance())
-                registry->AddSponsorLevel(sponsor);
-        });
+        fields.button->onClick.AddListener([&ui, sponsor] { ui.AddSponsorLevel(sponsor); });
     }
 }
 

@@ -173,6 +173,7 @@ engine::Routine AdController::ShowVideoAdCoroutine() {
 
 void AdController::GiveUpOnVideo() {
     waitingForAd = false;
+    if (ForQuest() && QuestAdEndedUnpaid) QuestAdEndedUnpaid();
     UIController* ui = UIController::Instance();
     if (ui != nullptr) ui->ShowNoAdPanel();
     const GameController* game = GameController::Instance();
@@ -197,6 +198,8 @@ void AdController::OnVideoClosed() {
     const GameController* game = GameController::Instance();
     if (game != nullptr && game->AdFromStart)
         if (UIController* ui = UIController::Instance()) ui->ShowEarnedPointsFromStartAd(false);
+    // A video that paid has already let its quest go; one closed early pays nothing.
+    if (ForQuest() && QuestAdEndedUnpaid) QuestAdEndedUnpaid();
     WaitForNewAd();
 }
 

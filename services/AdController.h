@@ -76,6 +76,8 @@ public:
     // the video itself with ShowVideoAd() and counts advert quests on OnAdWatched.
     std::function<bool()> QuestWaitingForAdToEnd;
     std::function<void()> QuestGiveRewardFromAd;
+    // A quest's video that closed without paying or never came: the claim no longer waits.
+    std::function<void()> QuestAdEndedUnpaid;
     // --- end of quest reward doubling ---
 
 protected:

@@ -265,10 +265,21 @@ public:
     std::string DRIVE_SCORE_OF_GOAL;  // the score against the goal: {0} / {1}
     std::string DRIVE_TAP_HINT;
     std::string DRIVE_NEW_RECORD;
+    // --- Quests and tutorial ---
+    std::string QUEST_MODAL_PANEL_SKIP;
 
     // --- Adverts ---
     std::string ADVERTS_OFFER_TITLE;  // the offer badge's question
     std::string ADVERTS_OFFER_TEXT;
+    // --- Bulk buying ---
+    std::string BULKBUY_ONE;  // the toggle's segments
+    std::string BULKBUY_TEN;
+    std::string BULKBUY_HUNDRED;
+    std::string BULKBUY_MAX;
+    std::string BULKBUY_COST;                 // the buy button: ×{1} levels for {0}
+    std::string BULKBUY_NEXT_BONUS_PER_SEC;   // {0} % more over the next {1} levels
+    std::string BULKBUY_NEXT_BONUS_PER_TAP;
+    std::string BULKBUY_ADD_BONUS;            // the office: {0} points over the next {1} levels
 
 protected:
     void Start() override;

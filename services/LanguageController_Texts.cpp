@@ -189,6 +189,16 @@ constexpr Controller::TextField kTextFields[] = {
     {"Drive.NewRecord", &Controller::DRIVE_NEW_RECORD},
     {"Adverts.OfferTitle", &Controller::ADVERTS_OFFER_TITLE},
     {"Adverts.OfferText", &Controller::ADVERTS_OFFER_TEXT},
+    {"BulkBuy.One", &Controller::BULKBUY_ONE},
+    {"BulkBuy.Ten", &Controller::BULKBUY_TEN},
+    {"BulkBuy.Hundred", &Controller::BULKBUY_HUNDRED},
+    {"BulkBuy.Max", &Controller::BULKBUY_MAX},
+    {"BulkBuy.Cost", &Controller::BULKBUY_COST},
+    {"BulkBuy.NextBonusPerSec", &Controller::BULKBUY_NEXT_BONUS_PER_SEC},
+    {"BulkBuy.NextBonusPerTap", &Controller::BULKBUY_NEXT_BONUS_PER_TAP},
+    {"BulkBuy.AddBonus", &Controller::BULKBUY_ADD_BONUS},
+    // --- Quests and tutorial ---
+    {"QuestModalPanel.Skip", &Controller::QUEST_MODAL_PANEL_SKIP},
 };
 
 // Parts in enumeration order.

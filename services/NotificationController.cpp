@@ -6,6 +6,7 @@
 #include "economy/StateController.h"
 #include "engine/services/Notifications.h"
 #include "services/LanguageController.h"
+#include "services/PredictiveNotificationController.h"
 
 namespace vantrel {
 
@@ -48,6 +49,9 @@ void NotificationController::FillTexts() {
 }
 
 void NotificationController::ScheduleNotifications() {
+    // Leaving twice with no return between (minimised, then quit) replaces what the first leaving
+    // scheduled instead of adding to it; after a return or a launch there is nothing to cancel.
+    Scheduler(world()).CancelAll();
     FillTexts();
     const MoneyController* ledger = MoneyController::Instance();
     const StateController* registry = StateController::Instance();
@@ -61,6 +65,10 @@ void NotificationController::ScheduleNotifications() {
         SetStandardNotification(delay, ledger->CalculateIncome(start, ledger->rpps, percent),
                                 ledger->CalculateIncome(start, ledger->mps, percent));
     }
+    // --- Predictive notifications ---
+    if (const PredictiveNotificationController* predictions = PredictiveNotificationController::Instance())
+        predictions->ScheduleNotifications(*this);
+    // --- end of predictive notifications ---
 }
 
 void NotificationController::SetStandardNotification(double delaySeconds, double rp, double money) {

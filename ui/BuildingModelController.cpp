@@ -37,6 +37,11 @@ void BuildingModelController::ChangeModel(const Building& building, bool custom)
     turnOnOff(ModelsOf(building.Type), building.GetModelNumber(0) - 1, custom, building.Type);
 }
 
+void BuildingModelController::ShowModelChange(const Building& building) {
+    modelChanging = true;
+    turnOnOff(ModelsOf(building.Type), building.GetModelNumber(0) - 1, false, building.Type);
+}
+
 void BuildingModelController::turnOnOff(std::vector<engine::GameObject*>& buildings, int on, bool now,
                                         Buildings building) {
     if (now) {

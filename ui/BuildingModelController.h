@@ -41,6 +41,11 @@ public:
     Buildings buildingType = Buildings::Garage;
 
     void ChangeModel(const Building& building, bool custom);
+    // --- Bulk buying ---
+    // Several levels bought at once went past a threshold without ending on one: the building
+    // changes once, to the model of its level now.
+    void ShowModelChange(const Building& building);
+    // --- end of bulk buying ---
     // With `now`, shows model `on` of `buildings` and hides the others; otherwise sends the camera
     // up and keeps the swap for its arrival.
     void turnOnOff(std::vector<engine::GameObject*>& buildings, int on, bool now, Buildings building);

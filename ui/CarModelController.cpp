@@ -82,6 +82,8 @@ void CarModelController::ChangeModel(const Part& part, bool custom) {
     if (part.IsThreshold(0)) StartRoutine(ShowNewPart(part.Type));
 }
 
+void CarModelController::ShowModelChange(const Part& part) { StartRoutine(ShowNewPart(part.Type)); }
+
 void CarModelController::ApplyModel(const Part& part) {
     switch (part.Type) {
         case Parts::FrontTires: SetFrontTiresModel(part, false); break;

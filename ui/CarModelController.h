@@ -60,6 +60,11 @@ public:
     // Called by the part whenever its level is set; `custom` (loading, resets) puts the model on
     // at once, otherwise a threshold level starts the show.
     void ChangeModel(const Part& part, bool custom);
+    // --- Bulk buying ---
+    // Several levels bought at once went past a threshold without ending on one: the show plays
+    // once, for the model the part has now.
+    void ShowModelChange(const Part& part);
+    // --- end of bulk buying ---
     // The body and both wings in the current (or tried-on) paint job, and the garage's paint.
     void SetPaintJob(bool custom);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "interaction/TouchControl.h"
+#include "ui/DisplayPanelController.h"
 #include "ui/ModalPanelController.h"
 
 namespace vantrel {
@@ -27,6 +28,10 @@ void OptionsPanelController::OnBackButtonPressed() {
     if (!IsOpen()) return;
     // A dialog over the panel answers the key first; the panel stays for the next press.
     if (ModalPanelController::HasBackKey()) return;
+    // --- Display options ---
+    // So does the display panel opened from this one.
+    if (DisplayPanelController::HasBackKey()) return;
+    // --- end of display options ---
     backKeyFrame_ = world().time().frameCount;
     Close();
 }

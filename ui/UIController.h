@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "economy/BulkBuyMode.h"
 #include "economy/Constants.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -33,6 +35,7 @@ namespace vantrel {
 
 class Building;
 class Part;
+class Sponsor;
 
 // One behaviour in the game scene, reached through Instance(); lives for the whole run. It keeps
 // no game state: the counters are read from the ledger every frame and the rows from the registry
@@ -259,6 +262,21 @@ public:
     void FillPrestigeLabels();
     // --- end of years and resets ---
 
+    // --- Bulk buying ---
+    // How many levels a press of a part, building or sponsor button buys; x1 unless the player
+    // chose otherwise. Saved with the options.
+    BulkBuyMode bulkBuyMode = BulkBuyMode::One;
+    // Each upgrade panel's toggle: its segments in BULK_BUY_MODES order; scene.
+    using BulkBuyToggle = std::array<engine::Button*, BULK_BUY_MODES.size()>;
+    std::vector<BulkBuyToggle> BulkBuyToggles;
+    // Every toggle shows `mode` and every row its quote for it; the next press buys that many.
+    void SetBulkBuyMode(BulkBuyMode mode);
+    // The sponsor buy buttons' action.
+    void AddSponsorLevel(int sponsorNo);
+    // The toggles' labels in the player's language.
+    void FillBulkBuyLabels();
+    // --- end of bulk buying ---
+
 protected:
     void Start() override;
     void LateStart() override;
@@ -283,6 +301,22 @@ private:
     // --- Drives and races (private) ---
     engine::Routine FlashCost();
     // --- end of drives and races (private) ---
+    // --- Bulk buying (private) ---
+    // In a mode other than x1: the row's cost and gain texts become the quote's.
+    void ShowBulkQuote(const Part& part, const PartRow& row);
+    void ShowBulkQuote(const Building& building, const BuildingRow& row);
+    void ShowBulkQuote(const Sponsor& sponsor, const SponsorRow& row);
+    // Whether the row's button pays for a press in the current mode.
+    bool RowAffordable(const Part& part) const;
+    bool RowAffordable(const Building& building) const;
+    bool RowAffordable(const Sponsor& sponsor) const;
+    // In Max the count follows the balance, so the open panels' quotes are refreshed with the
+    // buttons.
+    void RefreshMaxQuotes();
+    // A bulk purchase is kept at once: one save, whatever the number of levels.
+    void SaveAfterBulkPurchase();
+    void StyleBulkBuyToggles();
+    // --- end of bulk buying (private) ---
 };
 
 }  // namespace vantrel

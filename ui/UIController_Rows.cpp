@@ -2,6 +2,7 @@
 // refresh, and the buy buttons' affordability routine.
 #include <string>
 
+#include "economy/BulkBuy.h"
 #include "economy/DynoBuilding.h"
 #include "economy/Extensions.h"
 #include "economy/GarageBuilding.h"
@@ -144,6 +145,7 @@ void UIController::UpdateCarUI(const Part& part, const PartRow& row) {
                                               Extensions::ToGoodString(part.CurrentRPPS(), true)));
     SetText(row.addRPPSText,
             texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(part.SingleRPPS(), true)));
+    ShowBulkQuote(part, row);
 
     const StateController* registry = StateController::Instance();
     const bool painting = registry != nullptr && registry->paintingCar;
@@ -245,6 +247,7 @@ void UIController::UpdateBuildingUI(const Building& building, const BuildingRow&
     SetText(row.lvlText, texts.Format(language->UPGRADEPANELS_LVL, building.Level()));
     SetText(row.costText,
             texts.Format(language->INGAME_COST, Extensions::ToGoodString(building.CurrentCost(), true)));
+    ShowBulkQuote(building, row);
     const int next = building.Level() + 1;
     if (!IconsWarmingUp() && !building.IsThreshold(next)) return;
     LoadIcon(row.image, BuildingIconPath(building.ResourcesName, building.GetModelNumber(next)));
@@ -276,6 +279,7 @@ void UIController::OnSponsorBought(int id) {
                                              Extensions::ToGoodString(sponsor->CurrentMPS(), true)));
     SetText(row.addMPSText,
             texts.Format(language->UPGRADEPANELS_ADD, Extensions::ToGoodString(sponsor->SingleMPS(), true)));
+    ShowBulkQuote(*sponsor, row);
 }
 
 void UIController::FillPeopleCosts() {
@@ -320,16 +324,36 @@ void UIController::UpdateRowNames() {
     for (size_t i = 0; i < S.size(); ++i)
         SetText(S[i].nameText, language->GetSponsorString(static_cast<int>(i)));
     SetText(NoOneToShowText, language->TUTORIAL_HIRE_DESCRIPTION);
+    FillBulkBuyLabels();
 }
 
 void UIController::AddPartLevel(int partNo) {
-    if (StateController* registry = StateController::Instance())
+    StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    const Part* part = FirstWith(registry->AllCarParts, &Part::Type, static_cast<Parts>(partNo));
+    if (bulkBuyMode == BulkBuyMode::One || part == nullptr) {
         registry->AddPartLevel(static_cast<Parts>(partNo));
+        return;
+    }
+    const BulkQuote quote = BulkBuy::Quote(*part, bulkBuyMode);
+    if (!quote.affordable) return;
+    registry->AddPartLevels(part->Type, quote.levels);
+    SaveAfterBulkPurchase();
 }
 
 void UIController::AddBuildingLevel(int buildingNo) {
-    if (StateController* registry = StateController::Instance())
+    StateController* registry = StateController::Instance();
+    if (registry == nullptr) return;
+    const Building* building =
+        FirstWith(registry->AllBuildings, &Building::Type, static_cast<Buildings>(buildingNo));
+    if (bulkBuyMode == BulkBuyMode::One || building == nullptr) {
         registry->AddBuildingLevel(static_cast<Buildings>(buildingNo));
+        return;
+    }
+    const BulkQuote quote = BulkBuy::Quote(*building, bulkBuyMode);
+    if (!quote.affordable) return;
+    registry->AddBuildingLevels(building->Type, quote.levels);
+    SaveAfterBulkPurchase();
 }
 
 engine::Routine UIController::UpdateButtonsInteractable() {
@@ -351,13 +375,13 @@ void UIController::UpdateButtonsOnce() {
     const auto building = [&](Buildings type) {
         const Building* item = FirstWith(registry->AllBuildings, &Building::Type, type);
         SetInteractable(BuildingRows[static_cast<size_t>(type)].button,
-                        item != nullptr && item->CanBeBought());
+                        item != nullptr && RowAffordable(*item));
     };
 
     if (active(CarAndGaragePanel)) {
         for (size_t i = 0; i < PartRows.size(); ++i) {
             const Part* part = FirstWith(registry->AllCarParts, &Part::Type, static_cast<Parts>(i));
-            SetInteractable(PartRows[i].button, part != nullptr && part->CanBeBought());
+            SetInteractable(PartRows[i].button, part != nullptr && RowAffordable(*part));
         }
         building(Buildings::Garage);
     }
@@ -376,7 +400,7 @@ void UIController::UpdateButtonsOnce() {
         }
         for (size_t i = 0; i < S.size(); ++i) {
             const Sponsor* sponsor = FirstWith(registry->AllSponsors, &Sponsor::ID, static_cast<int>(i));
-            SetInteractable(S[i].button, sponsor != nullptr && sponsor->CanBeBought());
+            SetInteractable(S[i].button, sponsor != nullptr && RowAffordable(*sponsor));
         }
     }
     if (active(PaintPanel) && GameController::Instance() != nullptr)
@@ -385,6 +409,7 @@ void UIController::UpdateButtonsOnce() {
                             ledger->money() >= registry->GetPaintCost(static_cast<int>(i)));
     if (const GameController* game = GameController::Instance(); active(DriveOfferPanel) && game != nullptr)
         SetInteractable(DriveOfferButton, ledger->money() >= game->DriveCost());
+    RefreshMaxQuotes();
 }
 
 }  // namespace vantrel

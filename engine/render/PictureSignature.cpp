@@ -69,6 +69,7 @@ void AddNode(Hash& h, const UiNode& node) {
     if (const auto* text = dynamic_cast<const Text*>(node.graphic)) {
         h.Add(std::string_view(text->text));
         h.Add(text->fontSize);
+        h.Add(node.textScale);
         h.Add(text->alignment);
         h.Add(text->wrap);
         h.Add(text->bold);

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlAssets.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/sdl/LabelLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
@@ -152,23 +153,8 @@ void GlUiRenderer::Flush() {
 void GlUiRenderer::DrawText(const UiNode& node) {
     const auto& text = static_cast<const Text&>(*node.graphic);
     if (text.text.empty() || node.screen.width <= 0.0f) return;
-    const float scale = node.placement.toScreen.scale.y;
-    TextRequest request;
-    request.text = text.text;
-    request.pixelSize = std::max(1.0f, text.fontSize * scale);
-    request.bold = text.bold;
-    request.wrapWidth = text.wrap ? std::max(1, static_cast<int>(node.screen.width)) : 0;
-    request.alignment = text.alignment;
-    request.outlinePixels =
-        text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale))) : 0;
-    request.lineSpacing = text.lineSpacing;
-    // A rectangle without height (a label placed by its anchor alone) gives no bounds to fit.
-    const bool fits = node.screen.height > 0.0f && text.minFontScale < 1.0f;
-    const float minPixels = std::max(1.0f, request.pixelSize * std::clamp(text.minFontScale, 0.0f, 1.0f));
-    const auto lay = [&] {
-        return fits ? text_.LayWithin(request, node.screen.width, node.screen.height, minPixels, block_)
-                    : text_.Lay(request, block_);
-    };
+    LabelLayout layout = LabelLayout::For(text, node);
+    const auto lay = [&] { return layout.Lay(text_, node, block_); };
     if (!lay()) {
         // The atlas is full: draw what uses the old glyphs before their places are given to new ones.
         Flush();

@@ -14,6 +14,9 @@ public:
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;  // higher draws on top and is hit first
+    // Every text under the canvas is drawn this many times its font size; a text that then
+    // overflows its rectangle still shrinks to fit, down to its smallest size at a scale of 1.
+    float textScale = 1.0f;
 
     float scaleFactor() const;
     // The canvas rectangle in canvas units and its mapping to pixels.

@@ -27,6 +27,12 @@ LocalizedText& LocalizedText::Bind(Text& label, Compose compose, bool upperCase)
     return bound;
 }
 
+LocalizedText& LocalizedText::BindComposed(Text& label, std::string key, Compose compose, bool upperCase) {
+    LocalizedText& bound = Bind(label, std::move(compose), upperCase);
+    bound.key_ = std::move(key);
+    return bound;
+}
+
 void LocalizedText::Follow(Localization& texts) {
     followed_ = &texts;
     subscription_ = texts.OnLanguageChanged.Subscribe([this](Localization&) { Refresh(); });

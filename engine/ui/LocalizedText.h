@@ -26,6 +26,9 @@ public:
     // Binds `label` to the text of `key`, capitalised in the language's way when `upperCase`.
     static LocalizedText& Bind(Text& label, std::string key, bool upperCase = false);
     static LocalizedText& Bind(Text& label, Compose compose, bool upperCase = false);
+    // The text of `key` as `compose` makes it (its placeholders filled); key() names the key, for
+    // whoever lists the keys the game reads.
+    static LocalizedText& BindComposed(Text& label, std::string key, Compose compose, bool upperCase = false);
 
     const std::string& key() const { return key_; }
     // Fills the label from the world's current language.

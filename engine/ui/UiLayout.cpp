@@ -102,6 +102,7 @@ void UiLayout::Build(World& world, std::vector<UiNode>& out) {
         if (rect == nullptr) rect = &object.AddComponent<RectTransform>();
         // Groups above the canvas still fade and lock it.
         UiNode inherited;
+        inherited.textScale = canvas->textScale;
         for (Transform* up = object.transform().parent(); up != nullptr; up = up->parent()) {
             if (const CanvasGroup* group = up->gameObject().GetComponent<CanvasGroup>()) {
                 inherited.alpha *= group->alpha;

@@ -23,7 +23,8 @@ struct UiNode {
     bool interactable = true;  // no canvas group above forbids it
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip;  // in screen pixels, when clipped
+    Rect clip;               // in screen pixels, when clipped
+    float textScale = 1.0f;  // the root canvas's
 };
 
 class UiLayout {

@@ -21,6 +21,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/ImportedGame.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tutorial.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -33,9 +34,12 @@ const engine::DateTime kNow = *engine::DateTime::FromParts(2026, 12, 23, 11, 0, 
 struct ImportedGame : testsupport::ImportedGame {
     explicit ImportedGame(const std::string& record)
         : testsupport::ImportedGame(record, 12, kNow, [] {
-            GameController::Instance()->minDriveOfferWait = 8.0f;
-            GameController::Instance()->maxDriveOfferWait = 12.0f;
-          }) {}
+              GameController::Instance()->minDriveOfferWait = 8.0f;
+              GameController::Instance()->maxDriveOfferWait = 12.0f;
+          }) {
+        // The racer's own drives: while the tutorial is on, the bot drives only for its drive quest.
+        testsupport::EndTutorial(game->world);
+    }
 };
 
 TEST(BotRacer, FromARecordWithTwoCarsItPaysDrivesWinsThemSetsTheLapRecordAndTheSaveKeepsTheGhost) {

@@ -22,11 +22,13 @@
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "flow/StatsController.h"
+#include "quests/TutorialPanelController.h"
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tutorial.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ struct Player {
         : game(*engine::DateTime::FromParts(2026, 12, 23, 10), std::move(store)), fingers(game.world, game.clock) {
         engine::Screen::Of(game.world).SetSize(540, 960);
         game.StartUp();
+        // The drives themselves, not the tutorial's first race, which waits for its words.
+        testsupport::EndTutorial(game.world);
         fingers.Idle(1.2f);
     }
     void GetTwoCars(double money) {
@@ -65,6 +69,17 @@ struct Player {
             fingers.Frame();
         }
         return done();
+    }
+    // A save's first race waits at the lights for the tutorial's words on it: one tap finishes the
+    // typing, another after the panel's guard puts them away.
+    void ReadTheFirstRaceText() {
+        auto& panel = *vantrel::TutorialPanelController::Instance();
+        ASSERT_TRUE(panel.IsShowing());
+        const engine::Vector2 at =
+            panel.tutorialPanel->GetComponent<engine::RectTransform>()->screenRect().center();
+        fingers.Tap(at);
+        fingers.Idle(static_cast<float>(vantrel::TutorialPanelController::SPEED_UP_GUARD) + 0.1f);
+        fingers.Tap(at);
     }
     // Taps the middle of the screen about eight times a second while the race lasts.
     void TapThroughTheRace() {
@@ -109,8 +124,11 @@ TEST(Drive, FromTheOfferThroughTheRaceToThePrizeHomeAndTheNextOfferWithTheGhostR
     std::vector<bool> results;
     auto ended = gc.OnDriveEnded.Subscribe([&](bool success) { results.push_back(success); });
     ASSERT_TRUE(player.Until([&] { return game->gameState() == GameState::CountdownToRace; }, 20.0));
-    EXPECT_TRUE(player.Find(std::string(scene::names::kRaceTrack) + "/Race Gantry/" + scene::names::kRaceLights)
-                    .activeSelf());
+    const engine::GameObject& lights =
+        player.Find(std::string(scene::names::kRaceTrack) + "/Race Gantry/" + scene::names::kRaceLights);
+    EXPECT_FALSE(lights.activeSelf()) << "the first race's words come first";
+    player.ReadTheFirstRaceText();
+    EXPECT_TRUE(lights.activeSelf());
     ASSERT_TRUE(player.Until([&] { return game->gameState() == GameState::Race; }, 10.0));
     EXPECT_FALSE(player.Find(scene::names::kGhostCar).activeSelf()) << "no record yet: no ghost";
     player.TapThroughTheRace();
@@ -217,11 +235,16 @@ TEST(Drive, QuitInTheMiddleOfARaceAndStartedAgainIsConsistent) {
     {
         auto opened = engine::SqlitePreferenceStore::Open(folder.path());
         ASSERT_TRUE(opened.store) << opened.message;
+        testsupport::GiveConsent(
+            *opened.store);  // the race's words take a finger, which the consent would keep
         Player player(std::move(opened.store));
         player.GetTwoCars(3000.0);
         moneyBefore = vantrel::MoneyController::Instance()->money();
         player.gc().Drive();
-        ASSERT_TRUE(player.Until([&] { return player.gc().gameState() == GameState::Race; }, 30.0));
+        ASSERT_TRUE(
+            player.Until([&] { return player.gc().gameState() == GameState::CountdownToRace; }, 30.0));
+        player.ReadTheFirstRaceText();
+        ASSERT_TRUE(player.Until([&] { return player.gc().gameState() == GameState::Race; }, 10.0));
         player.fingers.Idle(5.0f);
         EXPECT_DOUBLE_EQ(vantrel::MoneyController::Instance()->money(), moneyBefore - 800.0);
         ASSERT_TRUE(scene::EndGame(player.game.world));

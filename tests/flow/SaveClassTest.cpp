@@ -19,7 +19,7 @@ std::vector<std::string> MemberNames(const std::string& text) {
 
 TEST(SaveClass, NewRecordWritesEveryMemberInOrderEvenWhenZero) {
     const std::vector<std::string> names = MemberNames(SaveClass().ToJson());
-    ASSERT_EQ(names.size(), 13u + 19 + 5 + 36 + 20 + 29u);
+    ASSERT_EQ(names.size(), 13u + 19 + 5 + 36 + 20 + 29u + 1);  // + the bulk-buy count
     EXPECT_EQ(names[0], "RP");
     EXPECT_EQ(names[12], "lastTimeAdShowed");
     EXPECT_EQ(names[13], "FTiresLvl");
@@ -32,7 +32,8 @@ TEST(SaveClass, NewRecordWritesEveryMemberInOrderEvenWhenZero) {
     EXPECT_EQ(names[73], "S1Lvl");
     EXPECT_EQ(names[92], "S20Lvl");
     EXPECT_EQ(names[93], "PaintJobNumber");
-    EXPECT_EQ(names.back(), "tutorialData");
+    EXPECT_EQ(names[names.size() - 2], "tutorialData");
+    EXPECT_EQ(names.back(), "bulkBuy");
 
     const Json json = Json::parse(SaveClass().ToJson());
     EXPECT_EQ(json["ERSLvl"], 0);
@@ -60,8 +61,8 @@ TEST(SaveClass, RoundTripKeepsEveryValueExactly) {
     record.cameraPos = {1.5f, -2.25f, 3.0f};
     record.currCulture = "zh-TW";
     record.questData.emplace();
-    record.questData->currentQuest.goalType = vantrel::QuestGoalType::WaitingForQuest;
-    record.questData->currentQuest.description = "Tap the car 50 times — \"quickly\"";
+    record.questData->currentQuest.emplace().goalType = vantrel::QuestGoalType::WaitingForQuest;
+    record.questData->currentQuest->description = "Tap the car 50 times — \"quickly\"";
     record.tutorialData.emplace();
     record.tutorialData->currentTutorialStep = vantrel::NewTutorialSteps::LetsDrive;
 
@@ -73,7 +74,7 @@ TEST(SaveClass, RoundTripKeepsEveryValueExactly) {
     EXPECT_EQ(back->trackRecord, 61.337f);
     EXPECT_EQ(back->partLevels[18], 401);
     EXPECT_TRUE(back->peopleBought[35]);
-    EXPECT_EQ(back->questData->currentQuest.goalType, vantrel::QuestGoalType::WaitingForQuest);
+    EXPECT_EQ(back->questData->currentQuest->goalType, vantrel::QuestGoalType::WaitingForQuest);
     EXPECT_EQ(back->tutorialData->currentTutorialStep, vantrel::NewTutorialSteps::LetsDrive);
 }
 
@@ -112,7 +113,7 @@ TEST(SaveClass, ANumberThatIsNotFiniteIsWrittenAsItsDefaultNeverAsNull) {
     record.trackRecord = -std::numeric_limits<float>::infinity();
     record.music = std::nanf("");
     record.stats.sponsorTotalMoney[19] = std::numeric_limits<double>::infinity();
-    record.questData.emplace().currentQuest.rpReward = std::nan("");
+    record.questData.emplace().currentQuest.emplace().rpReward = std::nan("");
     record.cameraPos.y = std::numeric_limits<float>::infinity();
     const std::string text = record.ToJson();
     EXPECT_EQ(text.find("null"), std::string::npos) << text;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "flow/GameController.h"
+#include "quests/TutorialPanelController.h"
 #include "scene/HelpControls.h"
 #include "scene/Hud.h"
 #include "scene/SceneNames.h"
@@ -45,6 +46,14 @@ protected:
         controller = vantrel::GameController::Instance();
         registry = vantrel::StateController::Instance();
         ASSERT_FALSE(language->HELPUI_PART.empty()) << "English is loaded";
+        // A new game greets the player in the tutorial's panel, over the top of the scene; it is
+        // put away first, as a player would.
+        auto* tutorial = vantrel::TutorialPanelController::Instance();
+        for (int i = 0; i < 10 && tutorial->IsShowing(); ++i) {
+            Press(*tutorial->tutorialPanel);
+            fingers.Idle(0.6f);
+        }
+        ASSERT_FALSE(tutorial->IsShowing());
     }
 
     void Press(const engine::GameObject& widget) {

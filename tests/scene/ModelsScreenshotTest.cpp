@@ -19,6 +19,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/AnimationController.h"
 #include "ui/CarModelController.h"
@@ -95,6 +96,8 @@ TEST_P(ModelsScreenshot, TheModelsAreDrawn) {
         if (set || world.time().unscaledTime < 0.5 || vantrel::StateController::Instance()->Garage == nullptr) return;
         set = true;
         LoadTier(shot.tier, shot.paint);
+        // The tutorial's speech panel (and the garage's words at level 20) would hide the roofs.
+        testsupport::EndTutorial(world);
         vantrel::GraphicsController::Instance()->ShowShadows(true);
         if (!shot.inGarage) return;
         // Into the garage as a tap on it goes: the flight down and the shell fading.

@@ -136,6 +136,8 @@ TEST(OptionsPanel, EveryControlFitsTheBoxAndSuitsAThumb) {
             controls.push_back(Language(language.code));
         controls.push_back(scene::kAchievementsButton);
         controls.push_back(scene::kLeaderboardsButton);
+        controls.push_back(scene::kCanAffordToggle);
+        controls.push_back(scene::kEarningsFullToggle);
         for (size_t i = 0; i < controls.size(); ++i) {
             const engine::Rect rect = ScreenRectOf(s.Find(controls[i]));
             EXPECT_TRUE(Inside(rect, box)) << controls[i];

@@ -18,6 +18,7 @@
 #include "scene/SceneNames.h"
 #include "services/LanguageController.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/UIController.h"
 
@@ -65,6 +66,8 @@ protected:
             if (step < 0 &&
                 (world.time().unscaledTime < 1.2 || vantrel::LanguageController::Instance() == nullptr))
                 return;
+            // The greeting's speech panel would sit over the dialogs and take the paint garage's tap.
+            if (step < 0) testsupport::EndTutorial(world);
             shot.act(world, ++step);
         };
         return testsupport::RunToPicture(window, scene::BuildGameScene);

@@ -19,6 +19,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/WindowPicture.h"
 
 namespace {
@@ -60,6 +61,10 @@ TEST_P(RaceScreenshot, TheRaceReadsWell) {
         auto* game = vantrel::GameController::Instance();
         vantrel::StateController::Instance()->Garage->SetLevel(20);
         vantrel::MoneyController::Instance()->SetMoney(5000.0);
+        // A team that has raced before, past the tutorial: the speech panel (the garage's words at
+        // level 20, the words on a save's first race) would cover the track.
+        testsupport::EndTutorial(world);
+        game->noOfDrives = 1;
         game->ghostCarPositions = Ahead();
         game->Drive();
         const auto* lights = world.scene().Find(scene::names::kRaceLights)->GetComponent<vantrel::RaceLightsAnimation>();

@@ -20,6 +20,7 @@
 #include "scene/SceneNames.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowPicture.h"
+#include "tests/support/Tutorial.h"
 #include "ui/AnimationController.h"
 #include "ui/GraphicsController.h"
 
@@ -65,6 +66,9 @@ testsupport::WindowPicture Picture(const Inside& inside, bool shadows, const std
         for (vantrel::Building* building : vantrel::StateController::Instance()->AllBuildings)
             building->SetLevel(std::max(building->Thresholds()[0], 1));
         save.loadedEverything = true;
+        // The tutorial's words and hands, which the new levels set off, move from one run to the
+        // other; only the shadows may differ.
+        testsupport::EndTutorial(world);
         auto& graphics = *vantrel::GraphicsController::Instance();
         graphics.ShowShadows(shadows);
         graphics.ShowSnow(false);
@@ -92,7 +96,9 @@ TEST_P(ShadowedFloors, TheFloorIsEvenlyLitWithShadowsOn) {
     const PngImage& b = shaded.image;
     const auto darker = [&](int x, int y) { return Luma(b.At(x, y)) + 12 < Luma(a.At(x, y)); };
     int area = 0, border = 0;
-    for (int y = 1; y + 1 < a.height; ++y)
+    // The HUD's bar at the top and the sponsors' banner at the foot change from run to run.
+    const int top = a.height / 8, bottom = a.height - a.height / 10;
+    for (int y = top; y + 1 < bottom; ++y)
         for (int x = 1; x + 1 < a.width; ++x) {
             if (!darker(x, y)) continue;
             ++area;

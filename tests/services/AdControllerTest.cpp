@@ -140,8 +140,8 @@ TEST_F(AdControllerTest, AServiceThatFailsOrNeverAnswersLeavesTheGamePlayable) {
 
 TEST_F(AdControllerTest, AnInterstitialComesAtMostOnceAMinuteAndNotDuringTheTutorial) {
     bool tutorial = false;
-    ads->IsTutorialOn = [&] { return tutorial; };
     Start();
+    ads->IsTutorialOn = [&] { return tutorial; };  // the game's tutorial hooks itself in at start-up
     auto arrive = [&] { vantrel::CameraMoveController::Instance()->OnCameraDown.Invoke(); };
     ads->interstitialIntervalCounter = 0.0f;
     game.Run(59.0);

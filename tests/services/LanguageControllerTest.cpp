@@ -24,6 +24,7 @@
 #include "flow/StatsController.h"
 #include "scene/ConsentPanel.h"
 #include "scene/GameScene.h"
+#include "services/PredictiveNotificationController.h"
 #include "ui/GameServicesScreenController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -234,8 +235,8 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();  // with the two of the advert offer
-    EXPECT_EQ(fields.size(), 171u);
+    const auto fields = LanguageController::TextFields();  // with the advert offer's two, bulk buying's eight and the quest skip
+    EXPECT_EQ(fields.size(), 180u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -307,6 +308,10 @@ TEST_F(LanguageControllerTest, SponsorsAreNamedByTheirOwnNames) {
 
 // How many values the game passes to each text that takes any.
 const std::map<std::string, int> kPlaceholders = {
+    {"BulkBuy.Cost", 2},
+    {"BulkBuy.NextBonusPerSec", 2},
+    {"BulkBuy.NextBonusPerTap", 2},
+    {"BulkBuy.AddBonus", 2},
     {"UpgradePanels.CurrentPS", 1},
     {"UpgradePanels.CurrentPT", 1},
     {"UpgradePanels.NextBonusPerSec", 1},
@@ -340,6 +345,12 @@ const std::map<std::string, int> kPlaceholders = {
     {"Saves.Copied", 1},
     {"Saves.ConfirmText", 2},
     {"Saves.RefusedRecord", 1},
+    {"Display.Example", 1},
+    {"Display.Percent", 1},
+    {"Predict.AffordPart", 1},
+    {"Predict.AffordBuilding", 1},
+    {"Predict.AffordSponsor", 1},
+    {"Predict.AffordSpecialist", 1},
 };
 
 TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
@@ -368,6 +379,7 @@ TEST(EnglishTable, HasATextForEveryKeyTheControllerReads) {
     }
     for (std::string_view key : SavesPanelController::TEXT_KEYS) read.insert(std::string(key));
     read.insert(std::string(SavesPanelController::REPLACE_FAILED_KEY));
+    for (std::string_view key : PredictiveNotificationController::TEXT_KEYS) read.insert(std::string(key));
     for (const std::string& key : read) {
         const auto entry = table.find(key);
         ASSERT_NE(entry, table.end()) << "no English text for " << key;

@@ -29,6 +29,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TouchTargets.h"
+#include "tests/support/Tutorial.h"
 #include "ui/AnimationController.h"
 #include "ui/BuildingModelController.h"
 #include "ui/ModalPanelController.h"
@@ -51,6 +52,7 @@ class Panels : public testing::Test {
 protected:
     void SetUp() override {
         game.StartUp();
+        testsupport::EndTutorial(game.world);  // its speech panel sits over the compound
         fingers.Idle(1.2f);  // the headless locale names no culture: English comes after a second
         ASSERT_FALSE(vantrel::LanguageController::Instance()->INGAME_WELCOME_BACK.empty());
     }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "tests/support/CarTapScene.h"
+#include "tests/support/GameWorld.h"
 #include "ui/PlusTextScript.h"
 
 namespace {
@@ -43,6 +45,22 @@ TEST(UIController, CountersShowTheBalancesAndRates) {
     EXPECT_EQ(scene.ui->ResearchPointsText->text, "1.23M");
     EXPECT_EQ(scene.ui->MoneyText->text, "987");
     EXPECT_EQ(scene.ui->MoneyPerSecondText->text, "12/S");
+}
+
+// A flash runs from white to the flash colour and back to white; the goal bar must come out of it
+// in its own colour, not white.
+TEST(UIController, AFlashLeavesTheGoalBarInItsOwnColour) {
+    testsupport::GameWorld game;
+    game.StartUp();
+    vantrel::UIController* ui = vantrel::UIController::Instance();
+    ASSERT_NE(ui->GoalProgressBarFill, nullptr);
+    const engine::Color before = ui->GoalProgressBarFill->color;
+    ui->FlashProgressBarFill();
+    game.Run(0.1);
+    EXPECT_NE(ui->GoalProgressBarFill->color, before) << "the flash is under way";
+    game.Run(0.5);
+    EXPECT_EQ(ui->GoalProgressBarFill->color, before);
+    ASSERT_NE(ui->GoalProgressBarFill->sprite, nullptr) << "the bar's colour is in its picture";
 }
 
 }  // namespace
