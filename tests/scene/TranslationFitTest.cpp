@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BulkBuyMode.h"
 #include "economy/MoneyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -18,6 +19,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "quests/QuestUIController.h"
+#include "quests/TutorialPanelController.h"
+#include "scene/DisplayPanel.h"
 #include "scene/GameServicesScreens.h"
 #include "scene/OptionsPanel.h"
 #include "services/AdController.h"
@@ -25,6 +29,7 @@
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TextOverflow.h"
+#include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
@@ -61,10 +66,15 @@ struct Screen {
     const char* name;
     std::function<void(engine::World&)> open;
     bool consentGiven = true;
+    bool everyTutorialText = false;  // the speech panel, measured with each of its texts in turn
 };
 
-std::function<void(engine::World&)> Panel(const testsupport::PanelToOpen& panel) {
-    return [&panel](engine::World&) { testsupport::OpenPanel(panel); };
+std::function<void(engine::World&)> Panel(const testsupport::PanelToOpen& panel,
+                                          vantrel::BulkBuyMode mode = vantrel::BulkBuyMode::One) {
+    return [&panel, mode](engine::World&) {
+        vantrel::UIController::Instance()->SetBulkBuyMode(mode);
+        testsupport::OpenPanel(panel);
+    };
 }
 
 const std::vector<Screen>& Screens() {
@@ -80,9 +90,18 @@ const std::vector<Screen>& Screens() {
         {"dyno", Panel(testsupport::kDyno)},
         {"statistics and graphs", Panel(testsupport::kStats)},
         {"aero", Panel(testsupport::kAero)},
+        {"car-parts bought ten at a time", Panel(testsupport::kCarParts, vantrel::BulkBuyMode::Ten)},
+        {"sponsors bought as many as the money pays",
+         Panel(testsupport::kSponsors, vantrel::BulkBuyMode::Max)},
         {"welcome-back dialog", OpenWelcomeBack},
         {"drive offer", [](engine::World&) { vantrel::UIController::Instance()->ShowDriveOffer(); }},
         {"options", [](engine::World& world) { Click(world, scene::kOptionsButton); }},
+        {"display",
+         [](engine::World& world) {
+             Click(world, scene::kOptionsButton);
+             Click(world, scene::kDisplayButton);
+         }},
+        {"quest", [](engine::World&) { vantrel::QuestUIController::Instance()->SeeQuest(); }},
         {"saves",
          [](engine::World& world) {
              Click(world, scene::kOptionsButton);
@@ -114,11 +133,15 @@ TEST(TextOverflowMeasure, ReportsTheTextsThatOverflowAndOnlyThose) {
     engine::World world;  // headless: 540x960, half the canvas's reference size
     engine::RectTransform& canvas =
         *engine::UiFactory::CreateCanvas(world, "Canvas").gameObject().GetComponent<engine::RectTransform>();
+    // One label a row, so that no two of them meet.
+    float row = 0.05f;
     const auto label = [&](const char* name, const char* words, float width, float minFontScale, bool wrap) {
         engine::Text& text = engine::UiFactory::CreateText(canvas, name, words, 40.0f);
-        text.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {width, 60.0f};
+        text.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, row}, {0.0f, 0.0f},
+                                                                       {width, 60.0f});
         text.minFontScale = minFontScale;
         text.wrap = wrap;
+        row += 0.07f;
     };
     label("Fits", "Kaufen", 400.0f, 1.0f, false);
     label("ShrinksIn", "Forschungspunkte", 200.0f, 0.5f, false);
@@ -127,25 +150,39 @@ TEST(TextOverflowMeasure, ReportsTheTextsThatOverflowAndOnlyThose) {
     label("WrapsOneLongWord", "Rennstallforschungspunkteverwaltung", 200.0f, 1.0f, true);
     label("WrapsTooManyLines", "Ein Text mit sehr vielen kurzen Worten in zwei Zeilen", 200.0f, 1.0f, true);
     label("NoGlyph", "\xCD\xB8", 400.0f, 1.0f, false);  // U+0378, unassigned: in no font
-    // A title row with a close cross at its right end: a long title runs under it, a short one not.
-    engine::RectTransform& row = engine::RectTransform::Create(world.scene(), "Row", &canvas);
-    row.Place({0.5f, 0.9f}, {0.0f, 0.0f}, {600.0f, 60.0f});
-    engine::UiFactory::CreateButton(row, "Cross", "X")
-        .gameObject()
-        .GetComponent<engine::RectTransform>()
-        ->Place({1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 60.0f});
-    for (const auto& [name, words] :
-         {std::pair{"UnderTheCross", "Rennstallverwaltungszentrale"}, std::pair{"Short", "Ja"}}) {
-        engine::Text& text = engine::UiFactory::CreateText(row, name, words, 40.0f);
-        text.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {600.0f, 60.0f};
+    // Title rows with a close cross at their right end, and rows with a sign there: a long title
+    // runs under the cross and a long text into the sign, a short one not.
+    const auto beside = [&](const char* name, const char* words, bool cross) {
+        engine::RectTransform& box =
+            engine::RectTransform::Create(world.scene(), std::string(name) + "Box", &canvas);
+        box.Place({0.5f, row}, {0.0f, 0.0f}, {600.0f, 100.0f});
+        row += 0.07f;
+        if (cross)
+            engine::UiFactory::CreateButton(box, "Cross", "X")
+                .gameObject()
+                .GetComponent<engine::RectTransform>()
+                ->Place({1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 100.0f});
+        else
+            engine::UiFactory::CreateText(box, "Sign", "\u25BC", 80.0f)
+                .gameObject()
+                .GetComponent<engine::RectTransform>()
+                ->Place({1.0f, 0.5f}, {-100.0f, 0.0f}, {200.0f, 100.0f});
+        engine::Text& text = engine::UiFactory::CreateText(box, name, words, 40.0f);
+        text.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {600.0f, 100.0f};
         text.alignment = engine::TextAnchor::MiddleLeft;
-    }
+    };
+    beside("UnderTheCross", "Rennstallverwaltungszentrale", true);
+    beside("Short", "Ja", true);
+    beside("IntoTheSign", "Rennstallverwaltungszentrale", false);
+    beside("ClearOfTheSign", "Ja", false);
 
     std::vector<std::string> reported;
     for (const testsupport::TextOverflow& overflow : testsupport::OverflowingTexts(world, rasterizer))
         reported.push_back(overflow.path.substr(overflow.path.rfind('/') + 1));
+    // The sign's letter runs into the long text's as much as theirs into it.
     EXPECT_EQ(reported, (std::vector<std::string>{"KeepsItsSize", "TooLongEvenSmall", "WrapsOneLongWord",
-                                                  "WrapsTooManyLines", "NoGlyph", "UnderTheCross"}));
+                                                  "WrapsTooManyLines", "NoGlyph", "UnderTheCross", "Sign",
+                                                  "IntoTheSign"}));
 }
 
 class TranslationFit : public testing::TestWithParam<std::string> {
@@ -155,6 +192,27 @@ protected:
     static std::unique_ptr<engine::sdl::FontLibrary> fonts_;
 };
 std::unique_ptr<engine::sdl::FontLibrary> TranslationFit::fonts_;
+
+// Each text the character speaks, typed out whole on the speech panel (in upper case, as it is
+// spoken): inside its rectangle and clear of the sign that a tap goes on.
+void ExpectEveryTutorialTextFits(GameWorld& game, engine::sdl::TextRasterizer& text) {
+    vantrel::LanguageController* language = vantrel::LanguageController::Instance();
+    vantrel::TutorialPanelController* panel = vantrel::TutorialPanelController::Instance();
+    ASSERT_NE(panel, nullptr);
+    int spoken = 0;
+    for (const vantrel::LanguageController::TextField& field : vantrel::LanguageController::TextFields()) {
+        if (!field.key.starts_with("Tutorial.") && !field.key.starts_with("NewTutorial.")) continue;
+        panel->ShowTexts(nullptr, {language->*field.field}, true);
+        panel->SpeedUp();  // the whole text at once
+        game.Run(0.1);
+        ASSERT_TRUE(panel->IsShowing()) << field.key;
+        ++spoken;
+        const std::vector<testsupport::TextOverflow> overflows =
+            testsupport::OverflowingTexts(game.world, text);
+        EXPECT_TRUE(overflows.empty()) << field.key << ":" << testsupport::Describe(overflows);
+    }
+    EXPECT_GT(spoken, 40) << "the tutorial's texts were found";
+}
 
 TEST_P(TranslationFit, EveryScreenFitsItsTextsAtThePhoneSize) {
     if (!fonts_->ready()) GTEST_SKIP() << "no fonts installed (scripts/test installs them)";
@@ -169,9 +227,17 @@ TEST_P(TranslationFit, EveryScreenFitsItsTextsAtThePhoneSize) {
         game.Run(1.2);  // the headless locale names no language: English within a second
         vantrel::LanguageController::Instance()->SetLanguage(code);
         ASSERT_EQ(vantrel::LanguageController::Instance()->CurrentLanguageCode(), code);
-        if (screen.consentGiven) testsupport::PlayForAWhile();
+        if (screen.consentGiven) {
+            // The greeting's speech panel would sit over every screen: it has a screen of its own.
+            testsupport::EndTutorial(game.world);
+            testsupport::PlayForAWhile();
+        }
         screen.open(game.world);
         game.Run(1.5);  // slides and fades to their end
+        if (screen.everyTutorialText) {
+            ExpectEveryTutorialTextFits(game, text);
+            continue;
+        }
         int measured = 0;
         const std::vector<testsupport::TextOverflow> overflows =
             testsupport::OverflowingTexts(game.world, text, &measured);

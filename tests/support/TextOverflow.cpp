@@ -3,12 +3,12 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/LabelLayout.h"
 #include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/Selectable.h"
@@ -39,32 +39,63 @@ std::string MissingGlyphs(engine::sdl::FontLibrary& fonts, const std::string& te
     return engine::sdl::TextLayout::EncodeUtf8(missing);
 }
 
-// Where the renderer puts a block of `size` inside `area` (GlUiRenderer's AlignedCorner).
-engine::Rect Aligned(const engine::Rect& area, engine::Vector2 size, engine::TextAnchor alignment) {
-    const int slot = static_cast<int>(alignment);
-    const int column = slot % 3, row = slot / 3;  // row 0 is the top
-    const float x = column == 0   ? area.x
-                    : column == 1 ? area.x + (area.width - size.x) * 0.5f
-                                  : area.xMax() - size.x;
-    const float y = row == 0   ? area.yMax() - size.y
-                    : row == 1 ? area.y + (area.height - size.y) * 0.5f
-                               : area.y;
-    return {x, y, size.x, size.y};
-}
-
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kSlack &&
            std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kSlack;
 }
 
-// The first button or toggle beside the text (same parent) that its letters run under.
-std::string ControlUnder(const std::vector<engine::UiNode>& nodes, const engine::UiNode& text,
-                         const engine::Rect& ink) {
-    const engine::Transform* parent = text.rect->gameObject().transform().parent();
+// A text as the renderer draws it: the letters' rectangles on screen (outline left out).
+struct Laid {
+    const engine::UiNode* node = nullptr;
+    const engine::Text* text = nullptr;
+    float width = 0.0f, height = 0.0f;  // the block's, outline left out
+    std::vector<engine::Rect> letters;
+};
+
+// Laid out by the label layout GlUiRenderer::DrawText uses, placed where it puts the block.
+Laid Lay(engine::sdl::TextRasterizer& rasterizer, const engine::UiNode& node, const engine::Text& text,
+         engine::sdl::TextBlock& block) {
+    engine::sdl::LabelLayout layout = engine::sdl::LabelLayout::For(text, node);
+    if (!layout.Lay(rasterizer, node, block)) {
+        rasterizer.glyphs().Clear();
+        layout.Lay(rasterizer, node, block);
+    }
+    Laid laid;
+    laid.node = &node;
+    laid.text = &text;
+    const float pad = 2.0f * static_cast<float>(std::max(layout.request.outlinePixels, 0));
+    laid.width = block.width - pad;
+    laid.height = block.height - pad;
+    const engine::Vector2 size(block.width, block.height);
+    const engine::Vector2 corner = engine::sdl::LabelLayout::Corner(node.screen, size, text.alignment);
+    for (const engine::sdl::GlyphQuad& q : block.quads)
+        if (!q.outline)
+            laid.letters.push_back({corner.x + q.x, corner.y + size.y - q.y - q.height, q.width, q.height});
+    return laid;
+}
+
+bool AnyOverlap(const std::vector<engine::Rect>& letters, const engine::Rect& area) {
+    return std::any_of(letters.begin(), letters.end(),
+                       [&](const engine::Rect& r) { return Overlap(r, area); });
+}
+
+const engine::Transform* ParentOf(const engine::UiNode& node) {
+    return node.rect->gameObject().transform().parent();
+}
+
+// The first button or toggle beside the text (same parent) that its letters run under, or the
+// first text beside it whose letters they run into (a sign in a corner of the same panel).
+std::string RunsInto(const std::vector<engine::UiNode>& nodes, const std::vector<Laid>& texts,
+                     const Laid& laid) {
     for (const engine::UiNode& node : nodes) {
-        if (&node == &text || node.rect->gameObject().transform().parent() != parent) continue;
+        if (&node == laid.node || ParentOf(node) != ParentOf(*laid.node)) continue;
         if (node.rect->gameObject().GetComponent<engine::Selectable>() == nullptr) continue;
-        if (Overlap(ink, node.screen)) return node.rect->gameObject().name();
+        if (AnyOverlap(laid.letters, node.screen)) return node.rect->gameObject().name();
+    }
+    for (const Laid& other : texts) {
+        if (&other == &laid || ParentOf(*other.node) != ParentOf(*laid.node)) continue;
+        for (const engine::Rect& letter : other.letters)
+            if (AnyOverlap(laid.letters, letter)) return other.node->rect->gameObject().name();
     }
     return {};
 }
@@ -73,11 +104,10 @@ std::string ControlUnder(const std::vector<engine::UiNode>& nodes, const engine:
 
 std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::TextRasterizer& rasterizer,
                                            int* measured) {
-    if (measured != nullptr) *measured = 0;
     rasterizer.UseLanguage(world.localization().language());
     std::vector<engine::UiNode> nodes;
     engine::UiLayout::Build(world, nodes);
-    std::vector<TextOverflow> found;
+    std::vector<Laid> texts;
     engine::sdl::TextBlock block;
     for (const engine::UiNode& node : nodes) {
         const auto* text = dynamic_cast<const engine::Text*>(node.graphic);
@@ -85,39 +115,19 @@ std::vector<TextOverflow> OverflowingTexts(engine::World& world, engine::sdl::Te
         if (node.screen.width <= 0.0f ||
             (node.clipped && (node.clip.width <= 0.0f || node.clip.height <= 0.0f)))
             continue;  // not drawn
-        if (measured != nullptr) ++*measured;
-        // The same request the renderer makes of this label.
-        const float scale = node.placement.toScreen.scale.y;
-        engine::sdl::TextRequest request;
-        request.text = text->text;
-        request.pixelSize = std::max(1.0f, text->fontSize * scale);
-        request.bold = text->bold;
-        request.wrapWidth = text->wrap ? std::max(1, static_cast<int>(node.screen.width)) : 0;
-        request.alignment = text->alignment;
-        request.outlinePixels =
-            text->outline ? std::max(1, static_cast<int>(std::lround(text->outlineWidth * scale))) : 0;
-        request.lineSpacing = text->lineSpacing;
-        const bool fits = node.screen.height > 0.0f && text->minFontScale < 1.0f;
-        const float minPixels =
-            std::max(1.0f, request.pixelSize * std::clamp(text->minFontScale, 0.0f, 1.0f));
-        const auto lay = [&] {
-            return fits ? rasterizer.LayWithin(request, node.screen.width, node.screen.height, minPixels,
-                                               block)
-                        : rasterizer.Lay(request, block);
-        };
-        if (!lay()) {
-            rasterizer.glyphs().Clear();
-            lay();
-        }
-        const float pad = 2.0f * static_cast<float>(std::max(request.outlinePixels, 0));
-        const float width = block.width - pad, height = block.height - pad;
-        const bool across = width > node.screen.width + kSlack;
-        const bool down = node.screen.height > 0.0f && height > node.screen.height + kSlack;
-        std::string missing = MissingGlyphs(rasterizer.fonts(), text->text);
-        std::string under = ControlUnder(nodes, node, Aligned(node.screen, {width, height}, text->alignment));
+        texts.push_back(Lay(rasterizer, node, *text, block));
+    }
+    if (measured != nullptr) *measured = static_cast<int>(texts.size());
+    std::vector<TextOverflow> found;
+    for (const Laid& laid : texts) {
+        const engine::UiNode& node = *laid.node;
+        const bool across = laid.width > node.screen.width + kSlack;
+        const bool down = node.screen.height > 0.0f && laid.height > node.screen.height + kSlack;
+        std::string missing = MissingGlyphs(rasterizer.fonts(), laid.text->text);
+        std::string under = RunsInto(nodes, texts, laid);
         if (across || down || !missing.empty() || !under.empty())
-            found.push_back({PathOf(node.rect->gameObject()), text->text, width, height, node.screen.width,
-                             node.screen.height, std::move(missing), std::move(under)});
+            found.push_back({PathOf(node.rect->gameObject()), laid.text->text, laid.width, laid.height,
+                             node.screen.width, node.screen.height, std::move(missing), std::move(under)});
     }
     return found;
 }
@@ -128,7 +138,7 @@ std::string Describe(const std::vector<TextOverflow>& overflows) {
         out << "\n  " << o.path << " \"" << o.text << "\": " << o.width << "x" << o.height << " in "
             << o.boxWidth << "x" << o.boxHeight;
         if (!o.missing.empty()) out << ", no glyph for \"" << o.missing << "\"";
-        if (!o.under.empty()) out << ", under " << o.under;
+        if (!o.under.empty()) out << ", runs into " << o.under;
     }
     return out.str();
 }
