@@ -102,6 +102,7 @@ const std::vector<Screen>& Screens() {
              Click(world, scene::kDisplayButton);
          }},
         {"quest", [](engine::World&) { vantrel::QuestUIController::Instance()->SeeQuest(); }},
+        {"tutorial", [](engine::World&) {}, true, true},
         {"saves",
          [](engine::World& world) {
              Click(world, scene::kOptionsButton);
