@@ -149,15 +149,7 @@ void TutorialController::Speak(std::vector<TextKey> texts, Action endAction, flo
         return;
     }
     if (TutorialPanelController* panel = TutorialPanelController::Instance())
-        panel->ShowTexts(std::move(endAction), TextsOf(texts), mustNotBeLost);
-}
-
-std::vector<std::string> TutorialController::TextsOf(const std::vector<TextKey>& keys) {
-    std::vector<std::string> texts;
-    const LanguageController* language = LanguageController::Instance();
-    if (language != nullptr)
-        for (TextKey key : keys) texts.push_back(language->*key);
-    return texts;
+        panel->ShowTexts(std::move(endAction), texts, mustNotBeLost);
 }
 
 // The texts are read when they are spoken: a new game's first words wait for its language.
@@ -169,7 +161,7 @@ engine::Routine TutorialController::ShowGuyAfter(float wait, Action endAction, s
         return language != nullptr && !language->CurrentLanguageCode().empty();
     });
     if (TutorialPanelController* panel = TutorialPanelController::Instance())
-        panel->ShowTexts(std::move(endAction), TextsOf(texts), mustNotBeLost);
+        panel->ShowTexts(std::move(endAction), texts, mustNotBeLost);
 }
 
 void TutorialController::OnCountdownToRace() { GoToNextStep(true, NewTutorialSteps::PrepareToRace); }

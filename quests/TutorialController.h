@@ -109,7 +109,6 @@ protected:
 private:
     // Speaks `texts`, at once (once a language is chosen) or after `wait` seconds.
     void Speak(std::vector<TextKey> texts, Action endAction, float wait = 0.0f, bool mustNotBeLost = false);
-    static std::vector<std::string> TextsOf(const std::vector<TextKey>& keys);
     void ShowQuestNotificationHand();
     // A flight to an overview position: at once when the camera is up, else once it has risen.
     void FlyWhenUp(void (*fly)());

@@ -310,7 +310,7 @@ void TutorialController::OnDriveEnded(bool success) {
     if (success && !tutorialSaveData.driveSucceededOnce) {
         tutorialSaveData.driveSucceededOnce = true;
         if (panel != nullptr && language != nullptr)
-            panel->ShowTexts(nullptr, {language->TUTORIAL_DRIVE_ENDED_SUCCESS});
+            panel->ShowTexts(nullptr, {&LanguageController::TUTORIAL_DRIVE_ENDED_SUCCESS});
     } else if (!success && !tutorialSaveData.driveFailedOnce) {
         tutorialSaveData.driveFailedOnce = true;
         if (panel != nullptr && language != nullptr)
@@ -319,7 +319,7 @@ void TutorialController::OnDriveEnded(bool success) {
                     if (UIController* ui = UIController::Instance())
                         ui->ShowPlusTexts(FIRST_FAILED_DRIVE_RP, 0.0);
                 },
-                {language->TUTORIAL_DRIVE_ENDED_NO_SUCCESS});
+                {&LanguageController::TUTORIAL_DRIVE_ENDED_NO_SUCCESS});
     }
 }
 

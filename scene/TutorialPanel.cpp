@@ -30,6 +30,13 @@ constexpr float PANEL_LEFT = 30.0f;
 constexpr Vector2 PANEL_SIZE{820.0f, 300.0f};
 constexpr float FACE_SIZE = 180.0f;
 constexpr float TEXT_LEFT = 230.0f;
+constexpr float TEXT_MARGIN = 20.0f;  // above and below the text
+// The sign that a tap goes on, in the lower right corner: its size and its lower right corner's
+// distance from the panel's.
+constexpr float MORE_SIZE = 50.0f;
+constexpr Vector2 MORE_INSET{36.0f, 30.0f};
+// The text ends left of the sign, so that however its lines fall, the last never runs into it.
+constexpr float TEXT_RIGHT = MORE_INSET.x + MORE_SIZE + 10.0f;
 constexpr float HAND_GLYPH_SIZE = 150.0f;
 
 // The team's engineer, who does the talking: a helmet with a visor and a stripe, drawn from
@@ -96,7 +103,7 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
     text.bold = true;
     text.raycastTarget = false;
     RectOf(text).Place(Vector2(0.0f, 0.5f), Vector2(TEXT_LEFT, 0.0f),
-                       Vector2(PANEL_SIZE.x - TEXT_LEFT - 40.0f, PANEL_SIZE.y - 40.0f));
+                       Vector2(PANEL_SIZE.x - TEXT_LEFT - TEXT_RIGHT, PANEL_SIZE.y - 2.0f * TEXT_MARGIN));
     RectOf(text).pivot = Vector2(0.0f, 0.5f);
     controller.textField = &text;
     // The sign that a tap goes on.
@@ -104,7 +111,7 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
     more.text = "\u25BC";
     more.color = accent;
     more.outline = false;
-    RectOf(more).Place(Vector2(1.0f, 0.0f), Vector2(-36.0f, 30.0f), Vector2(50.0f));
+    RectOf(more).Place(Vector2(1.0f, 0.0f), Vector2(-MORE_INSET.x, MORE_INSET.y), Vector2(MORE_SIZE));
 
     panel.gameObject().SetActive(false);
     return controller;

@@ -14,6 +14,16 @@ namespace {
 
 const char* const kFamilies[] = {"Noto Sans", "Noto Sans CJK SC", "DejaVu Sans"};
 const char* const kFallback = "DejaVu Sans";
+const std::string_view kCjkPrefix = "Noto Sans CJK ";
+
+// The face of the Noto CJK collection a language's readers expect.
+std::string CjkFamilyFor(std::string_view code) {
+    const std::string_view region = code == "zh-TW" || code == "zh-HK"        ? "TC"
+                                    : code == "ko" || code.starts_with("ko-") ? "KR"
+                                    : code == "ja" || code.starts_with("ja-") ? "JP"
+                                                                              : "SC";
+    return std::string(kCjkPrefix) + std::string(region);
+}
 
 bool SameFamily(std::string a, std::string b) {
     auto lower = [](std::string& s) {
@@ -61,6 +71,7 @@ FontLibrary::FontLibrary() {
     for (const char* family : kFamilies) {
         Face face;
         if (Locate(family, face)) {
+            if (std::string_view(family).starts_with(kCjkPrefix)) cjk_ = static_cast<int>(faces_.size());
             faces_.push_back(face);
             hasFallback = hasFallback || SameFamily(family, kFallback);
         } else if (!SameFamily(family, kFallback)) {
@@ -83,6 +94,19 @@ std::vector<std::string> FontLibrary::families() const {
     std::vector<std::string> names;
     for (const Face& face : faces_) names.push_back(face.family);
     return names;
+}
+
+bool FontLibrary::UseLanguage(std::string_view code) {
+    if (cjk_ < 0) return false;
+    Face& current = faces_[static_cast<size_t>(cjk_)];
+    const std::string family = CjkFamilyFor(code);
+    if (SameFamily(current.family, family)) return false;
+    // Only where that face is installed: otherwise the one there still draws the characters.
+    Face wanted;
+    if (!Locate(family, wanted)) return false;
+    if (current.font != nullptr) TTF_CloseFont(current.font);
+    current = wanted;
+    return true;
 }
 
 TTF_Font* FontLibrary::Open(Face& face) {

@@ -1,9 +1,12 @@
 // The fonts text is drawn with, found through fontconfig: Noto Sans for Latin and Cyrillic, Noto
 // Sans CJK for Korean and Chinese, DejaVu Sans for anything else. Each is opened once, on the first
-// character that the fonts before it lack, and resized for every glyph it rasterises.
+// character that the fonts before it lack, and resized for every glyph it rasterises. The CJK face
+// is the one of the player's language: Simplified and Traditional Chinese and Korean share code
+// points but not the shapes their readers expect.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL_stdinc.h>
@@ -34,6 +37,10 @@ public:
     int facesOpened() const { return opened_; }
     // The families found, for diagnostics and tests ("Noto Sans", "Noto Sans CJK SC", "DejaVu Sans").
     std::vector<std::string> families() const;
+    // Puts the CJK face of a language code in the chain ("zh-TW" Traditional, "ko" Korean, "ja"
+    // Japanese, anything else Simplified). The new face opens when a glyph first needs it; the
+    // old one is closed. True when the face changed: glyphs rasterised from the old one are stale.
+    bool UseLanguage(std::string_view code);
 
 private:
     struct Face {
@@ -51,6 +58,7 @@ private:
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
     int opened_ = 0;
+    int cjk_ = -1;  // the place of the CJK face in faces_, -1 when none is installed
 };
 
 }  // namespace engine::sdl

@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlAssets.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/sdl/LabelLayout.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
@@ -44,19 +44,6 @@ void main() {
     fragColor = vUv.x < 0.0 ? vColor : texture(uTexture, vUv) * vColor;
 }
 )";
-
-// Where an image of `size` goes inside `area` for an alignment, on whole pixels for crisp text.
-Vector2 AlignedCorner(const Rect& area, Vector2 size, TextAnchor alignment) {
-    const int slot = static_cast<int>(alignment);
-    const int column = slot % 3, row = slot / 3;  // row 0 is the top
-    const float x = column == 0   ? area.x
-                    : column == 1 ? area.x + (area.width - size.x) * 0.5f
-                                  : area.xMax() - size.x;
-    const float y = row == 0   ? area.yMax() - size.y
-                    : row == 1 ? area.y + (area.height - size.y) * 0.5f
-                               : area.y;
-    return {std::round(x), std::round(y)};
-}
 
 }  // namespace
 
@@ -164,7 +151,7 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     if (block_.quads.empty()) return;
     Bind(glyphTexture_, node);
     const Vector2 size(block_.width, block_.height);
-    const Vector2 corner = AlignedCorner(node.screen, size, text.alignment);
+    const Vector2 corner = LabelLayout::Corner(node.screen, size, text.alignment);
     const auto tinted = [&](Color c) {
         return Color(c.r * text.tint.r, c.g * text.tint.g, c.b * text.tint.b, c.a * text.tint.a * node.alpha);
     };
@@ -193,6 +180,8 @@ void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color colo
 
 int GlUiRenderer::Render(World& world, int width, int height) {
     draws_ = 0;
+    // Before any text of the frame is laid: a change of face starts the glyph atlas over.
+    text_.UseLanguage(world.localization().language());
     UiLayout::Build(world, nodes_);
     if (nodes_.empty()) return 0;
     glDisable(GL_DEPTH_TEST);

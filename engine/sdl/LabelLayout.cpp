@@ -33,4 +33,16 @@ bool LabelLayout::Lay(TextRasterizer& rasterizer, const UiNode& node, TextBlock&
                    : rasterizer.Lay(request, block);
 }
 
+Vector2 LabelLayout::Corner(const Rect& area, Vector2 size, TextAnchor alignment) {
+    const int slot = static_cast<int>(alignment);
+    const int column = slot % 3, row = slot / 3;  // row 0 is the top
+    const float x = column == 0   ? area.x
+                    : column == 1 ? area.x + (area.width - size.x) * 0.5f
+                                  : area.xMax() - size.x;
+    const float y = row == 0   ? area.yMax() - size.y
+                    : row == 1 ? area.y + (area.height - size.y) * 0.5f
+                               : area.y;
+    return {std::round(x), std::round(y)};
+}
+
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/sdl/TextRasterizer.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 struct UiNode;
@@ -19,6 +20,9 @@ struct LabelLayout {
     static LabelLayout For(const Text& text, const UiNode& node);
     // False when the glyph atlas filled up meanwhile (see TextRasterizer::Lay).
     bool Lay(TextRasterizer& rasterizer, const UiNode& node, TextBlock& block);
+    // Where a laid block of `size` goes inside its rectangle for an alignment, on whole pixels for
+    // crisp text: its lower left corner.
+    static Vector2 Corner(const Rect& area, Vector2 size, TextAnchor alignment);
 };
 
 }  // namespace engine::sdl

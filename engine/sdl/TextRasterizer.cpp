@@ -65,6 +65,11 @@ bool TextRasterizer::Lay(const TextRequest& request, TextBlock& block) {
     return Place(request, block, false);
 }
 
+void TextRasterizer::UseLanguage(std::string_view code) {
+    // Glyphs are kept by character, not by face: those of the old face must not be drawn again.
+    if (fonts_.UseLanguage(code)) glyphs_.Clear();
+}
+
 bool TextRasterizer::LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize,
                                TextBlock& block) {
     // A handful of tries: each takes the size the overflow asks for, so the loop ends long

@@ -52,6 +52,9 @@ public:
     // sizes, no smaller than minPixelSize, until it fits; `request` says the size it ended at.
     bool LayWithin(TextRequest& request, float maxWidth, float maxHeight, float minPixelSize,
                    TextBlock& block);
+    // Draws CJK characters in the face of the language from now on (FontLibrary::UseLanguage),
+    // starting the glyph atlas over when that changes the face. Call between frames' drawing.
+    void UseLanguage(std::string_view code);
     GlyphCache& glyphs() { return glyphs_; }
     FontLibrary& fonts() { return fonts_; }
 

@@ -69,7 +69,11 @@ Button& UiFactory::CreateButton(RectTransform& parent, const std::string& name, 
     button.targetGraphic = &image;
     auto& own = *image.gameObject().GetComponent<RectTransform>();
     Text& text = CreateText(own, "Label", label);
-    text.gameObject().GetComponent<RectTransform>()->Stretch();
+    // A little in from the edges: a long label (a translation) shrinks before it meets the
+    // button's rounded rim.
+    RectTransform& labelRect = *text.gameObject().GetComponent<RectTransform>();
+    labelRect.Stretch();
+    labelRect.sizeDelta = Vector2(-2.0f * kButtonLabelMargin, 0.0f);
     text.raycastTarget = false;
     return button;
 }

@@ -31,7 +31,10 @@ public:
                             Color outlineColor = colors::kBlack);
     static Text& CreateText(RectTransform& parent, const std::string& name, const std::string& text,
                             float fontSize = 40.0f, Color color = colors::kWhite);
-    // An image that is a button, with a label filling it (the label lets touches through).
+    // Canvas units between a button's sides and its label.
+    static constexpr float kButtonLabelMargin = 12.0f;
+    // An image that is a button, with a label filling it but for the margin at either side (the
+    // label lets touches through).
     static Button& CreateButton(RectTransform& parent, const std::string& name, const std::string& label,
                                 Color color = ColorFromHex(0x2F80ED));
     static Toggle& CreateToggle(RectTransform& parent, const std::string& name, bool isOn);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "economy/Extensions.h"
+#include "engine/core/World.h"
 #include "tests/support/LibraryLeaks.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,6 +89,20 @@ TEST(Culture, AnInstalledGermanLocaleGivesGermanSeparators) {
     EXPECT_EQ(german.groupSeparator, ".");
     EXPECT_EQ(german.decimalSeparator, ",");
     std::filesystem::remove_all(folder);
+}
+
+// Amounts keep the desktop's separators whichever language the game is shown in: a German desktop
+// playing in English still reads "1.234,5", an English one playing in German "1,234.5".
+TEST(Culture, AmountsKeepTheDevicesSeparatorsInEveryGameLanguage) {
+    engine::World world;
+    const std::string device = Extensions::ToGoodString(999999.9);
+    EXPECT_EQ(device, Extensions::ToGoodString(999999.9, false, Culture::Current()));
+    for (const char* code : {"de", "ru", "fr", "pl", "zh-TW"}) {
+        ASSERT_TRUE(world.localization().SetLanguage(code)) << code;
+        EXPECT_EQ(Extensions::ToGoodString(999999.9), device) << code;
+        EXPECT_EQ(Extensions::ToGoodString(1.5e6), Extensions::ToGoodString(1.5e6, false, Culture::Current()))
+            << code;
+    }
 }
 
 }  // namespace

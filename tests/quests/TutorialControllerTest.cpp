@@ -10,6 +10,8 @@
 #include "economy/MoneyController.h"
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
+#include "engine/localization/TextCase.h"
+#include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "quests/QuestController.h"
 #include "quests/QuestUIController.h"
@@ -151,6 +153,39 @@ TEST_F(Tutorial, ADoubleTapFinishesTheTextAndCannotAlsoCloseThePanel) {
     panel().SpeedUp();
     EXPECT_FALSE(panel().IsShowing());
     EXPECT_EQ(ended, 1);
+}
+
+// A language picked while the character speaks: the text being typed starts over in it, the one
+// waiting comes in it, and a text typed out whole is rewritten in place.
+TEST_F(Tutorial, APickedLanguageRewritesTheSpeechAtOnceAndTheTextWaiting) {
+    using Controller = vantrel::LanguageController;
+    const auto upper = [&](std::string Controller::*text, const char* code) {
+        return engine::TextCase::ToUpper(language(text), code);
+    };
+    ASSERT_TRUE(panel().showingText) << "the greeting's first text is being typed";
+    vantrel::LanguageController::Instance()->SetLanguage("de");
+    const std::string first = upper(&Controller::NEW_TUTORIAL_STEP_1_1, "de");
+    EXPECT_EQ(panel().currentTextToShow, first);
+    EXPECT_TRUE(first.starts_with(panel().textField->text)) << panel().textField->text;
+    EXPECT_FALSE(panel().textField->text.empty());
+    panel().SpeedUp();
+    EXPECT_EQ(panel().textField->text, first);
+
+    game.Run(0.6);
+    panel().SpeedUp();  // the greeting's second text, asked for in English
+    game.Run(0.1);
+    EXPECT_EQ(panel().currentTextToShow, upper(&Controller::NEW_TUTORIAL_STEP_1_2, "de"));
+    panel().SpeedUp();
+    vantrel::LanguageController::Instance()->SetLanguage("ru");
+    EXPECT_FALSE(panel().showingText) << "a whole text is not typed again";
+    EXPECT_EQ(panel().textField->text, upper(&Controller::NEW_TUTORIAL_STEP_1_2, "ru"));
+
+    // Texts given as they are have nothing to be read again from: they stay.
+    ReadAll();
+    panel().ShowTexts(nullptr, {"Hello there, team"});
+    panel().SpeedUp();
+    vantrel::LanguageController::Instance()->SetLanguage("de");
+    EXPECT_EQ(panel().textField->text, "HELLO THERE, TEAM");
 }
 
 TEST_F(Tutorial, TheCountdownTextCutsInAndIsNeverReplacedBeforeItIsRead) {

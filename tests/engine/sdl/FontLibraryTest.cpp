@@ -1,7 +1,9 @@
 #include "engine/sdl/FontLibrary.h"
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -51,6 +53,73 @@ TEST_F(OnlyDejaVu, AMissingFontFallsBackToDejaVuWithOneLine) {
     engine::sdl::TextBlock block;
     EXPECT_TRUE(text.Lay(engine::sdl::TextRequest{.text = "Vantrel", .pixelSize = 24}, block));
     EXPECT_EQ(block.quads.size(), 7u) << "texts are still drawn";
+}
+
+}  // namespace
+
+namespace {
+
+// The family of the face that draws a character, as the font file itself names it.
+std::string FamilyDrawing(engine::sdl::FontLibrary& fonts, char32_t c) {
+    const int face = fonts.FaceFor(c);
+    TTF_Font* font = face >= 0 ? fonts.Font(face, 20, false, 0) : nullptr;
+    const char* name = font != nullptr ? TTF_FontFaceFamilyName(font) : nullptr;
+    return name != nullptr ? name : "";
+}
+
+struct CjkFace {
+    const char* code;
+    const char* family;
+};
+
+class CjkFaceOfTheLanguage : public testing::TestWithParam<CjkFace> {};
+
+// "直" (U+76F4) is one code point whose strokes differ between the Chinese scripts and Korean.
+TEST_P(CjkFaceOfTheLanguage, HanIsDrawnInTheFaceItsReadersExpect) {
+    const CjkFace expected = GetParam();
+    engine::sdl::FontLibrary fonts;
+    const auto families = fonts.families();
+    if (std::find(families.begin(), families.end(), "Noto Sans CJK SC") == families.end())
+        GTEST_SKIP() << "fonts-noto-cjk is not installed (scripts/test installs it)";
+    EXPECT_EQ(fonts.UseLanguage(expected.code), std::string(expected.family) != "Noto Sans CJK SC");
+    EXPECT_EQ(fonts.facesOpened(), 0) << "choosing a face opens none";
+    EXPECT_EQ(FamilyDrawing(fonts, U'直'), expected.family);
+    EXPECT_EQ(FamilyDrawing(fonts, U'A'), "Noto Sans") << "Latin letters keep their face";
+    // And back: the face of Simplified Chinese returns in place of it.
+    fonts.UseLanguage("zh-CN");
+    EXPECT_EQ(FamilyDrawing(fonts, U'直'), "Noto Sans CJK SC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CjkFaceOfTheLanguage,
+                         testing::Values(CjkFace{"zh-TW", "Noto Sans CJK TC"},
+                                         CjkFace{"ko", "Noto Sans CJK KR"},
+                                         CjkFace{"zh-CN", "Noto Sans CJK SC"},
+                                         CjkFace{"de", "Noto Sans CJK SC"}),
+                         [](const testing::TestParamInfo<CjkFace>& info) {
+                             std::string name = info.param.code;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+// The glyph atlas keeps glyphs by character: after a change of face the character is rasterised
+// again from the new face instead of drawn from the old one's picture.
+TEST(CjkFaceOfTheLanguageInText, ChangingTheFaceRasterisesTheCharacterAgain) {
+    engine::sdl::FontLibrary fonts;
+    const auto families = fonts.families();
+    if (std::find(families.begin(), families.end(), "Noto Sans CJK SC") == families.end())
+        GTEST_SKIP() << "fonts-noto-cjk is not installed (scripts/test installs it)";
+    engine::sdl::TextRasterizer text(fonts);
+    engine::sdl::TextBlock block;
+    const engine::sdl::TextRequest request{.text = "直", .pixelSize = 40};
+    ASSERT_TRUE(text.Lay(request, block));
+    const long once = text.glyphs().glyphsRasterised();
+    text.UseLanguage("zh-CN");
+    ASSERT_TRUE(text.Lay(request, block));
+    EXPECT_EQ(text.glyphs().glyphsRasterised(), once) << "the same face: drawn from the atlas";
+    text.UseLanguage("zh-TW");
+    ASSERT_TRUE(text.Lay(request, block));
+    EXPECT_EQ(text.glyphs().glyphsRasterised(), 2 * once) << "a new face: rasterised again";
 }
 
 }  // namespace

@@ -75,4 +75,22 @@ TEST_F(LabelLayoutTest, ATightLabelShrinksAsFarAsAtTheScaleOfOne) {
     }
 }
 
+// The block's place in its rectangle, which the renderer draws at and the text audit measures at:
+// y grows upwards, so an upper alignment puts the block against the rectangle's top; whole pixels.
+TEST(LabelLayoutCorner, TheBlockSitsWhereItsAlignmentSaysOnWholePixels) {
+    const engine::Rect area{10.3f, 20.0f, 301.0f, 100.0f};
+    const engine::Vector2 size(100.0f, 40.0f);
+    struct Case {
+        engine::TextAnchor alignment;
+        float x, y;
+    };
+    for (const Case& expected : {Case{engine::TextAnchor::UpperLeft, 10.0f, 80.0f},
+                                 Case{engine::TextAnchor::MiddleCenter, 111.0f, 50.0f},
+                                 Case{engine::TextAnchor::LowerRight, 211.0f, 20.0f}}) {
+        const engine::Vector2 corner = LabelLayout::Corner(area, size, expected.alignment);
+        EXPECT_EQ(corner.x, expected.x) << static_cast<int>(expected.alignment);
+        EXPECT_EQ(corner.y, expected.y) << static_cast<int>(expected.alignment);
+    }
+}
+
 }  // namespace
