@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -108,10 +109,14 @@ engine::GameObject& BuildBuilding(engine::Scene& scene, const SceneValues& value
     return building;
 }
 
+float SignWidth(const Look& look) { return std::min(look.size.x * 0.55f, 34.0f); }
+
 // Model `model` of the building: its walls, its shell (front wall, roof, roof sign: see-through
 // while the camera is inside), what stands round it and its interior. Models grow through tiers
-// 1 … 6; the paint garage and the dyno start as a plot and are built in their second model.
-engine::Transform& BuildModel(engine::Scene& scene, engine::GameObject& building, const Plan& plan, int model) {
+// 1 … 6; the paint garage and the dyno start as a plot and are built in their second model. The
+// roof sign is the same at every tier: its one mesh is shared.
+engine::Transform& BuildModel(engine::Scene& scene, engine::GameObject& building, const Plan& plan, int model,
+                              const std::shared_ptr<engine::Mesh>& sign) {
     engine::Transform& group =
         art::Group(scene, &building.transform(), names::ModelName(plan.index, model)).transform();
     const int firstBuilt = names::kFirstBuiltModels[plan.index];
@@ -136,9 +141,8 @@ engine::Transform& BuildModel(engine::Scene& scene, engine::GameObject& building
                Vector3(0.0f));
     art::Shape(scene, &group, shell + names::kShellSuffixes[0], buildingart::Roof(look, tier),
                art::FadingPaint(0xFFFFFF), Vector3(0.0f));
-    const float signWidth = std::min(look.size.x * 0.55f, 34.0f);
-    const float signHeight = signWidth * 0.55f;
-    art::Shape(scene, &group, shell + names::kShellSuffixes[2], buildingart::Emblem(look.kind, signWidth),
+    const float signHeight = SignWidth(look) * 0.55f;
+    art::Shape(scene, &group, shell + names::kShellSuffixes[2], sign,
                art::FadingPaint(0xFFFFFF),
                Vector3(0.0f, h + 3.6f + signHeight * 0.5f * std::cos(glm::radians(kSignTilt)), -look.size.z / 2 + 2.0f),
                Vector3(kSignTilt, 0.0f, 0.0f));
@@ -153,8 +157,9 @@ engine::Transform& BuildModel(engine::Scene& scene, engine::GameObject& building
 // Every model of the building, the first one showing; the model controller swaps them.
 engine::GameObject& BuildModels(engine::Scene& scene, const SceneValues& values, const Plan& plan) {
     engine::GameObject& building = BuildBuilding(scene, values, plan);
+    const std::shared_ptr<engine::Mesh> sign = buildingart::Emblem(plan.look.kind, SignWidth(plan.look));
     for (int model = 1; model <= names::kModels; ++model)
-        BuildModel(scene, building, plan, model).gameObject().SetActive(model == 1);
+        BuildModel(scene, building, plan, model, sign).gameObject().SetActive(model == 1);
     return building;
 }
 

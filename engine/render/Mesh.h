@@ -37,6 +37,10 @@ public:
     // Adds the quad a-b-c-d (in order around its edge) facing `normal`.
     void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, Color color = colors::kWhite);
 
+    // The arrays may go once a backend holds them on the graphics card: set for meshes nothing
+    // reads back and whose owner makes them again from scratch when they change (a static batch).
+    bool releaseAfterUpload = false;
+
     mutable std::unique_ptr<GpuData> gpu;
 
 private:

@@ -24,7 +24,11 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    explicit StaticBatch(Look look) : look_(look) { mesh_.name = "static batch"; }
+    explicit StaticBatch(Look look) : look_(look) {
+        mesh_.name = "static batch";
+        // Rebuilt from its members' meshes, never from itself: the window keeps only the GL copy.
+        mesh_.releaseAfterUpload = true;
+    }
 
     const Look& look() const { return look_; }
     void Begin() { pending_.clear(); }

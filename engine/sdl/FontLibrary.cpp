@@ -67,23 +67,39 @@ FontLibrary::FontLibrary() {
         }
         ttfStarted_ = true;
     }
+    search_ = std::async(std::launch::async, LocateAll);
+}
+
+FontLibrary::Found FontLibrary::LocateAll() {
+    Found found;
     bool hasFallback = false;
     for (const char* family : kFamilies) {
         Face face;
         if (Locate(family, face)) {
-            if (std::string_view(family).starts_with(kCjkPrefix)) cjk_ = static_cast<int>(faces_.size());
-            faces_.push_back(face);
+            found.faces.push_back(face);
             hasFallback = hasFallback || SameFamily(family, kFallback);
         } else if (!SameFamily(family, kFallback)) {
-            Log::Line(std::string("vantrel: font ") + family + " not found; using " + kFallback);
+            found.lines.push_back(std::string("vantrel: font ") + family + " not found; using " + kFallback);
         }
     }
-    if (!hasFallback) Log::Line(std::string("vantrel: font ") + kFallback + " not found");
+    if (!hasFallback) found.lines.push_back(std::string("vantrel: font ") + kFallback + " not found");
+    return found;
+}
+
+std::vector<FontLibrary::Face>& FontLibrary::Faces() const {
+    if (!search_.valid()) return faces_;
+    Found found = search_.get();
+    for (const std::string& line : found.lines) Log::Line(line);
+    faces_ = std::move(found.faces);
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        if (std::string_view(faces_[i].family).starts_with(kCjkPrefix)) cjk_ = static_cast<int>(i);
+    }
     if (faces_.empty()) Log::Warning("vantrel: no fonts found; texts are not drawn");
+    return faces_;
 }
 
 FontLibrary::~FontLibrary() {
-    for (Face& face : faces_)
+    for (Face& face : Faces())
         if (face.font != nullptr) TTF_CloseFont(face.font);
     if (ttfStarted_) TTF_Quit();
     // Fontconfig keeps its configuration until told to let go; we are its only user.
@@ -92,13 +108,14 @@ FontLibrary::~FontLibrary() {
 
 std::vector<std::string> FontLibrary::families() const {
     std::vector<std::string> names;
-    for (const Face& face : faces_) names.push_back(face.family);
+    for (const Face& face : Faces()) names.push_back(face.family);
     return names;
 }
 
 bool FontLibrary::UseLanguage(std::string_view code) {
+    std::vector<Face>& faces = Faces();  // the search on its thread must have ended first
     if (cjk_ < 0) return false;
-    Face& current = faces_[static_cast<size_t>(cjk_)];
+    Face& current = faces[static_cast<size_t>(cjk_)];
     const std::string family = CjkFamilyFor(code);
     if (SameFamily(current.family, family)) return false;
     // Only where that face is installed: otherwise the one there still draws the characters.
@@ -122,8 +139,9 @@ TTF_Font* FontLibrary::Open(Face& face) {
 
 int FontLibrary::FaceFor(Uint32 codepoint) {
     int last = -1;
-    for (size_t i = 0; i < faces_.size(); ++i) {
-        TTF_Font* font = Open(faces_[i]);
+    std::vector<Face>& faces = Faces();
+    for (size_t i = 0; i < faces.size(); ++i) {
+        TTF_Font* font = Open(faces[i]);
         if (font == nullptr) continue;
         last = static_cast<int>(i);
         if (TTF_GlyphIsProvided32(font, codepoint)) return last;
@@ -133,7 +151,7 @@ int FontLibrary::FaceFor(Uint32 codepoint) {
 
 TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold, int outline) {
     if (face < 0 || face >= faceCount()) return nullptr;
-    Face& f = faces_[static_cast<size_t>(face)];
+    Face& f = Faces()[static_cast<size_t>(face)];
     TTF_Font* font = Open(f);
     if (font == nullptr) return nullptr;
     // Each change empties SDL_ttf's own glyph cache: only made when something differs.

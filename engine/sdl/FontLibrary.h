@@ -2,9 +2,12 @@
 // Sans CJK for Korean and Chinese, DejaVu Sans for anything else. Each is opened once, on the first
 // character that the fonts before it lack, and resized for every glyph it rasterises. The CJK face
 // is the one of the player's language: Simplified and Traditional Chinese and Korean share code
-// points but not the shapes their readers expect.
+// points but not the shapes their readers expect. Finding them (fontconfig reads its configuration
+// and caches) runs on a thread of its own from the library's making to its first use, so that a
+// window opening meanwhile does not wait for it.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +27,8 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary();
 
-    bool ready() const { return !faces_.empty(); }
-    int faceCount() const { return static_cast<int>(faces_.size()); }
+    bool ready() const { return !Faces().empty(); }
+    int faceCount() const { return static_cast<int>(Faces().size()); }
     // The place in the chain of the first font that has a glyph for the character, opening fonts
     // down the chain only as far as needed; the last font (its "missing" box) when none has it,
     // -1 when no font opens at all.
@@ -52,13 +55,21 @@ private:
         int size = 0, outline = 0;
         bool bold = false;
     };
+    struct Found {
+        std::vector<Face> faces;
+        std::vector<std::string> lines;  // for the log, written from the main thread
+    };
     static bool Locate(const std::string& family, Face& face);
+    static Found LocateAll();
+    // The faces found, waiting for the search the first time.
+    std::vector<Face>& Faces() const;
     TTF_Font* Open(Face& face);
 
     bool ttfStarted_ = false;
-    std::vector<Face> faces_;
+    mutable std::future<Found> search_;
+    mutable std::vector<Face> faces_;
     int opened_ = 0;
-    int cjk_ = -1;  // the place of the CJK face in faces_, -1 when none is installed
+    mutable int cjk_ = -1;  // the place of the CJK face in faces_, -1 when none is installed
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "engine/sdl/GlAssets.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -62,6 +63,12 @@ GLsizei GlAssets::BindMesh(const Mesh& mesh) {
                      mesh.indices.data(), GL_STATIC_DRAW);
         gl->count = static_cast<GLsizei>(mesh.indices.size());
         gl->version = mesh.version();
+        if (mesh.releaseAfterUpload) {
+            // The flag's owner allows it: nothing reads these arrays back, the next change refills them.
+            Mesh& owned = const_cast<Mesh&>(mesh);
+            std::vector<Vertex>().swap(owned.vertices);
+            std::vector<std::uint32_t>().swap(owned.indices);
+        }
     }
     return gl->count;
 }

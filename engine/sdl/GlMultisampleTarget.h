@@ -1,5 +1,6 @@
 // The framebuffer the scene is drawn into when it is anti-aliased: colour and depth with several
-// samples a pixel, resolved afterwards into a single-sample picture.
+// samples a pixel, resolved afterwards into a single-sample picture. The colours are a texture,
+// so that a shader can resolve them straight into the window.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,6 +19,7 @@ public:
     // False when the driver refuses that framebuffer.
     bool Ensure(int width, int height, int samples);
     GLuint framebuffer() const { return framebuffer_; }
+    GLuint colorTexture() const { return color_; }  // a GL_TEXTURE_2D_MULTISAMPLE
 
 private:
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;

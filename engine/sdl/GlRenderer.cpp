@@ -175,7 +175,8 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !particle_.Build(kParticleVertex, kParticleFragment, error) ||
-        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error) || !sceneCache_.Init(error))
+        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error) || !sceneCache_.Init(error) ||
+        !resolve_.Init(error))
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -493,14 +494,14 @@ void GlRenderer::Render(World& world, int width, int height) {
     const bool twirled = twirl != nullptr && twirl->active();
     // A scene drawn at fewer pixels than the screen goes through the scene target, which the twirl
     // pass or a blit then stretches over the screen. An anti-aliased one is drawn into the
-    // multisampled target and resolved into the scene target: a multisampled blit may neither
-    // scale nor convert formats, and the window's own format is not ours to choose.
+    // multisampled target; a shader resolves it straight into the window, or a blit into the scene
+    // target on the way through it (a multisampled blit may neither scale nor convert formats).
     int sceneWidth = width, sceneHeight = height;
     settings.SceneSize(width, height, sceneWidth, sceneHeight);
     const bool reduced = sceneWidth != width || sceneHeight != height;
     stats_.samples = SceneSamples(settings, sceneWidth, sceneHeight);
     const bool multisampled = stats_.samples > 1;
-    const bool throughTarget = twirled || reduced || multisampled;
+    const bool throughTarget = twirled || reduced;
     if (throughTarget) EnsureSceneTarget(sceneWidth, sceneHeight);
     const GLuint target = multisampled ? multisample_.framebuffer() : throughTarget ? sceneFbo_ : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -547,7 +548,10 @@ void GlRenderer::Render(World& world, int width, int height) {
     glDepthMask(GL_TRUE);
 
     DrawParticles(world, *camera, viewProj);
-    if (multisampled) {
+    if (multisampled && !throughTarget) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        resolve_.Draw(multisample_.colorTexture(), stats_.samples, width, height);
+    } else if (multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFbo_);
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight, GL_COLOR_BUFFER_BIT,

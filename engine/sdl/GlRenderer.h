@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/sdl/GlMultisampleResolve.h"
 #include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlSceneCache.h"
 #include "engine/sdl/GlShader.h"
@@ -87,6 +88,7 @@ private:
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     GlMultisampleTarget multisample_;
+    GlMultisampleResolve resolve_;
     int maxSamples_ = 1;
     bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
     bool software_ = false;            // the GPU is the processor

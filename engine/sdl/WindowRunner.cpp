@@ -332,6 +332,8 @@ private:
 
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,
                 const std::function<void(World&)>& leave) {
+    // Made first: the fonts are looked for while the window opens.
+    FontLibrary fonts;
     SdlWindow window;
     if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                                                 options.screenshot.has_value(), options.x, options.y);
@@ -349,7 +351,6 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
                       window.fullScreen() ? ", full screen" : "");
         Log::Line(line);
     }
-    FontLibrary fonts;
     TextRasterizer text(fonts);
     GlRenderer renderer(text);
     if (std::string problem; !renderer.Init(problem)) {

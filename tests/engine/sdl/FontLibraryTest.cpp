@@ -55,6 +55,24 @@ TEST_F(OnlyDejaVu, AMissingFontFallsBackToDejaVuWithOneLine) {
     EXPECT_EQ(block.quads.size(), 7u) << "texts are still drawn";
 }
 
+// The fonts are looked for on a thread while the window opens: what that search says is written
+// from the game's own thread at the first use, once.
+TEST_F(OnlyDejaVu, TheSearchSaysWhatItFoundAtTheFirstUseOnly) {
+    engine::sdl::FontLibrary fonts;
+    EXPECT_TRUE(lines_.empty()) << "nothing logged from the search's thread";
+    if (!fonts.ready()) GTEST_SKIP() << "DejaVu Sans is not installed (scripts/test installs it)";
+    EXPECT_EQ(lines_.size(), 2u);
+    EXPECT_EQ(fonts.faceCount(), 1);
+    EXPECT_GE(fonts.FaceFor(U'V'), 0);
+    EXPECT_EQ(lines_.size(), 2u) << "once";
+}
+
+TEST_F(OnlyDejaVu, ALibraryDroppedUnusedWaitsForItsSearch) {
+    { engine::sdl::FontLibrary unused; }
+    engine::sdl::FontLibrary fonts;
+    EXPECT_EQ(fonts.families().size(), fonts.ready() ? 1u : 0u);
+}
+
 }  // namespace
 
 namespace {

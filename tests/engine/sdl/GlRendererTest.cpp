@@ -160,6 +160,8 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     renderer_->Render(*world_, kWidth, kHeight);
     EXPECT_TRUE(renderer_->stats().sceneRestored);
     EXPECT_EQ(renderer_->stats().drawCalls, 1) << "five boxes of two colours, one batch";
+    const engine::Mesh& batch = *renderer_->drawList().opaque()[0].mesh;
+    EXPECT_TRUE(batch.vertices.empty() && batch.indices.empty()) << "uploaded, the batch keeps no arrays";
     ExpectColour(Pixel(65, 100), {255, 0, 0});
 
     red.gameObject().transform().SetPosition({0.0f, 2.5f, 0.0f});
@@ -365,6 +367,40 @@ TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
         ASSERT_NO_FATAL_FAILURE(settle());
         EXPECT_EQ(Differing(ReadPicture(), drawnWhole()), 0) << "once laid from the cache again";
     }
+}
+
+// Anti-aliased, the scene goes from its samples straight into the window through a shader; through
+// the scene target (here, for a swirl in a corner of plain sky) a resolving blit gives the same
+// pixels, edges included, to the last bit.
+TEST_F(GlRendererTest, AnAntiAliasedSceneResolvedIntoTheWindowIsTheResolvingBlitsPicture) {
+    GLint offered = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &offered);
+    if (offered < 2) GTEST_SKIP() << "this GPU offers no multisampling";
+    engine::Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    camera.backgroundColor = engine::ColorFromHex(0x204060);
+    AddBox(Vector3(0.0f), Vector3(4.0f), 0xF0C020, true).gameObject().transform().SetEulerAngles({0, 0, 30});
+    AddBox({1.5f, 1.0f, -1.0f}, Vector3(1.5f), 0xC02060, true).gameObject().transform().SetEulerAngles({0, 0, 10});
+    engine::GraphicsSettings::Of(*world_).antiAliasing = std::min(offered, 4);
+    renderer_->Render(*world_, kWidth, kHeight);
+    ASSERT_GT(renderer_->stats().samples, 1);
+    const Picture direct = ReadPicture();
+    auto& twirl = camera.gameObject().AddComponent<engine::TwirlEffect>();
+    twirl.center = {0.05f, 0.05f};
+    twirl.radius = {0.04f, 0.04f};
+    twirl.angle = 30.0f;
+    renderer_->Render(*world_, kWidth, kHeight);
+    const Picture blitted = ReadPicture();
+    int greys = 0, differing = 0;
+    for (size_t i = 0; i < direct.size(); i += 4) {
+        greys += direct[i] != 0x20 && direct[i] != 0xF0 && direct[i] != 0xC0 ? 1 : 0;
+        for (size_t c = 0; c < 3; ++c)
+            if (direct[i + c] != blitted[i + c]) {
+                ++differing;
+                break;
+            }
+    }
+    EXPECT_GT(greys, 100) << "the edges are smooth";
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
