@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/HeldDisplay.h"
 #include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
@@ -66,8 +67,8 @@ TEST(WindowRunner, WithoutADisplayItSaysSoAndFails) {
 }
 
 TEST(WindowRunner, WithoutOpenGl33ItSaysSoAndFails) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     testsupport::TempFolder folder;
     // Mesa's software renderer offering no more than OpenGL 3.0.
     ScopedEnv version("MESA_GL_VERSION_OVERRIDE", "3.0");
@@ -116,8 +117,8 @@ private:
 };
 
 TEST(WindowRunner, MinimisingPausesAndClosingRunsTheQuitPath) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     std::vector<bool> pauses;
     bool sawFullScreen = false;
@@ -159,8 +160,8 @@ protected:
 // What the next start restores: the place asked for, and the windowed size kept while the window
 // was full screen, not the desktop's size.
 TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     struct Case {
         std::optional<int> x, y;
