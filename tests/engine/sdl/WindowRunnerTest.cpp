@@ -55,14 +55,20 @@ TEST(WindowRunner, WithoutADisplayItSaysSoAndFails) {
     testsupport::TempFolder folder;
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
     ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
-    // Without X, SDL may fall back to a window nobody sees, where the game would run unseen.
-    for (const char* driver : {"x11", "offscreen"}) {
+    // Without X, SDL may fall back to a window nobody sees, where the game would run unseen. Left
+    // to choose (nullptr), SDL tries every driver, and the display libraries print their own
+    // complaints (Wayland's about XDG_RUNTIME_DIR): the terminal still shows only the one line.
+    for (const char* driver : {"x11", "offscreen", static_cast<const char*>(nullptr)}) {
+        const std::string name = driver != nullptr ? driver : "any";
         ScopedEnv only("SDL_VIDEODRIVER", driver);
         const auto result = testsupport::RunVantrel("--data-dir '" + folder.path().string() + "'");
-        EXPECT_EQ(result.exitCode, 1) << driver;
+        EXPECT_EQ(result.exitCode, 1) << name;
         EXPECT_NE(result.output.find("no display"), std::string::npos) << result.output;
         EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+            << name << ": " << result.output;
     }
 }
 
