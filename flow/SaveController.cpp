@@ -59,20 +59,23 @@ void SaveController::Save(bool isAuto, bool first) {
     if (PluginsController* plugins = PluginsController::Instance(); plugins != nullptr && !isAuto)
         plugins->RegisterRPValue(false, sc.stats.totalRPEarned, sc.stats.totalMoneyEarned);
     engine::PreferenceStore& store = world().prefs();
+    // The record, the ghost lap and the scores the save posts reach the disk in one commit: each
+    // commit is a synchronous write, and a save point came to cost three.
+    engine::PreferenceStore::Batch batch(store);
     const std::u16string_view key = !isAuto ? KEY_MANUAL : first ? KEY_AUTO_FIRST : KEY_AUTO_SECOND;
     WriteRecord(store, key, sc, scrambleKey);
     const GameController* game = GameController::Instance();
     if (game != nullptr && game->ghostCarPositions && !game->ghostCarPositions->empty())
         WriteText(store, KEY_GHOST, GhostLapToJson(*game->ghostCarPositions), scrambleKey);
-    if (store.Save())
-        SaveWorked();
-    else
-        SaveFailed(store.saveProblem());
     // The leaderboards follow the totals at every save point, resets' and the game's end included.
     if (GameServicesController* services = GameServicesController::Instance()) {
         services->ReportRPScore();
         services->ReportMoneyScore();
     }
+    if (batch.Save())
+        SaveWorked();
+    else
+        SaveFailed(store.saveProblem());
 }
 
 void SaveController::SaveFailed(const std::string& problem) {

@@ -6,7 +6,7 @@ VANTREL_PACKAGES=(
   cmake g++ make pkgconf
   libglm-dev libcli11-dev libfmt-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev libpng-dev libdbus-1-dev zlib1g-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev libpng-dev libdbus-1-dev zlib1g-dev libx11-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   sqlite3

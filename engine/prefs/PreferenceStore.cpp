@@ -35,7 +35,7 @@ void PreferenceStore::DeleteKey(std::u16string_view key) {
 }
 
 bool PreferenceStore::Save() {
-    if (changed_.empty()) return true;
+    if (changed_.empty() || openBatches_ > 0) return true;
     if (!Commit(values_, changed_, nextOrder_)) return false;
     for (const std::u16string& key : changed_) {
         if (values_.find(key) != values_.end())

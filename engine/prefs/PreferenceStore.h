@@ -43,6 +43,31 @@ public:
     // and saveProblem() says why.
     bool Save();
 
+    // Joins the Saves of several writers into one commit, so a saved game and what its saving
+    // sets off (the scores it posts) cost the disk one synchronous write, not one each. While a
+    // batch is open, Save makes nothing permanent and answers true: what it would have written
+    // stays pending and goes with the batch's own Save, all or nothing. Batches nest; only the
+    // outermost one's Save commits. A batch dropped without its Save leaves the changes pending
+    // for the next Save.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : store_(&store) { ++store.openBatches_; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() {
+            if (store_ != nullptr) --store_->openBatches_;
+        }
+        // Closes the batch and saves what it gathered (unless an outer batch is still open).
+        bool Save() {
+            PreferenceStore& store = *std::exchange(store_, nullptr);
+            --store.openBatches_;
+            return store.Save();
+        }
+
+    private:
+        PreferenceStore* store_;
+    };
+
     const Values& values() const { return values_; }
     bool HasUnsavedChanges() const { return !changed_.empty(); }
     // The write order of a saved key; nullopt when it has none: not saved yet, or saved by a store
@@ -78,6 +103,7 @@ private:
     Orders orders_;
     std::int64_t nextOrder_ = 1;
     std::string saveProblem_;
+    int openBatches_ = 0;
 };
 
 }  // namespace engine

@@ -13,24 +13,12 @@
 
 namespace engine::sdl {
 
-namespace {
-
-void LogEachLine(std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        if (end > 0) Log::Line(fmt::format("vantrel: audio: {}", text.substr(0, end)));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-}
-
-}  // namespace
-
 SdlAudioDevice::SdlAudioDevice() {
     // Without a sound card alsa-lib prints a screenful of its own errors on standard error while
     // SDL tries the devices: those go to the log file, and the player sees the one line below.
     StandardErrorCapture capture;
     const std::string problem = Open();
-    LogEachLine(capture.Finish());
+    capture.FinishIntoLog("vantrel: audio: ");
     if (!problem.empty())
         Log::Warning(fmt::format("vantrel: no audio device ({}); playing silently", problem));
 }

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/sdl/StandardErrorCapture.h"
+
 namespace engine::sdl {
 
 SdlWindow::~SdlWindow() {
@@ -32,8 +34,13 @@ bool OnSomeDisplay(int x, int y) {
 
 std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
                             bool invisibleWillDo, std::optional<int> x, std::optional<int> y) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return std::string("no display: ") + SDL_GetError();
+    // Looking for a display, SDL tries each driver in turn, and the libraries of those that find
+    // none say so on standard error (Wayland's about XDG_RUNTIME_DIR): that goes to the log file,
+    // and the player sees the one line the caller writes when no window can open.
+    StandardErrorCapture capture;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    capture.FinishIntoLog("vantrel: display: ");
+    if (!started) return std::string("no display: ") + SDL_GetError();
     videoStarted_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!invisibleWillDo && (driver == "offscreen" || driver == "dummy"))

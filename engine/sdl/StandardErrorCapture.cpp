@@ -4,7 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "engine/core/Log.h"
 
 namespace engine::sdl {
 
@@ -39,6 +42,16 @@ std::string StandardErrorCapture::Finish() {
     ::close(file_);
     saved_ = file_ = -1;
     return caught;
+}
+
+void StandardErrorCapture::FinishIntoLog(std::string_view prefix) {
+    const std::string caught = Finish();
+    std::string_view text = caught;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) Log::Line(std::string(prefix).append(text.substr(0, end)));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
 }
 
 }  // namespace engine::sdl

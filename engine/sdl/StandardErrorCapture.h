@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine::sdl {
 
@@ -19,6 +20,8 @@ public:
 
     // Restores standard error and returns what was written to it meanwhile; empty the second time.
     std::string Finish();
+    // Finish, with each line caught written to the log file after `prefix`.
+    void FinishIntoLog(std::string_view prefix);
 
 private:
     int saved_ = -1;

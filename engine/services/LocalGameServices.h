@@ -19,8 +19,9 @@ class World;
 // Lives as long as its world (GameServices holds it) and reads the world's store on first use.
 // The player is the one local user and is always signed in. Each record is one JSON text under a
 // key of its own, written with its own store Save as soon as it changes, so an unlock survives a
-// crash the moment it is answered. A record that does not read is copied aside whole before
-// anything is written over it; while no copy can be made, nothing is.
+// crash the moment it is answered; a change made while the store gathers a batch (a saved game
+// posting its scores) goes with the batch's commit. A record that does not read is copied aside
+// whole before anything is written over it; while no copy can be made, nothing is.
 class LocalGameServices final : public GameServicesClient {
 public:
     static constexpr std::u16string_view KEY_ACHIEVEMENTS = u"achievements";

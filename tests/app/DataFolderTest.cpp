@@ -21,6 +21,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "flow/SaveController.h"
 #include "scene/GameScene.h"
+#include "tests/support/HeldDisplay.h"
 #include "tests/support/Process.h"
 #include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
@@ -233,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, ASaveThatFails,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, TheWindowedGameAlsoExitsWith4WhenItsLastSaveFails) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     MakeStore();
     testsupport::DamageFreeList(store());
     // The libraries under the window keep caches until exit; the leak checker is for our code.

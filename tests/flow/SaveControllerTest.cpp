@@ -17,7 +17,9 @@
 #include "economy/StateController.h"
 #include "engine/core/Utf16.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/services/LocalGameServices.h"
 #include "flow/StatsController.h"
+#include "services/GameServicesController.h"
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
@@ -589,6 +591,37 @@ TEST_F(SaveControllerTest, WhatDidNotReadIsNeverWrittenOverWhileNoCopyCanBeMade)
     EXPECT_TRUE(disk->copies()[0].values.at(StoredKey(u"sc")) == broken);
     EXPECT_TRUE(SaveController::ReadRecord(*disk, u"sc", kScramble))
         << "the new game's record is in its place";
+}
+
+// A save point posts the two totals' scores, new bests each time here; the record and both
+// scores reach the disk in one commit, and a restart finds the scores beside the record.
+TEST_F(SaveControllerTest, ASaveAndTheScoresItPostsAreOneCommit) {
+    using vantrel::GameServicesController;
+    Launch(At(2026, 12, 23, 10));
+    auto& memory = static_cast<engine::MemoryPreferenceStore&>(store());
+    vantrel::Stats& stats = vantrel::StatsController::Instance()->Stats;
+    const vantrel::GameServicesIds& ids = GameServicesController::Instance()->ids;
+    const std::string rpBoard = ids.LeaderboardId(GameServicesController::LEADERBOARD_RP);
+    const std::string moneyBoard = ids.LeaderboardId(GameServicesController::LEADERBOARD_MONEY);
+    struct Case {
+        bool isAuto;
+        std::u16string_view key;
+        double rp, money;
+    };
+    for (const Case c : {Case{false, SaveController::KEY_MANUAL, 8e6, 2.7e7},
+                         Case{true, SaveController::KEY_AUTO_FIRST, 6.4e7, 1.25e8}}) {
+        stats.totalRPEarned = c.rp;
+        stats.totalMoneyEarned = c.money;
+        const int commits = memory.saveCount();
+        save().Save(c.isAuto, true);
+        EXPECT_EQ(memory.saveCount(), commits + 1) << "auto " << c.isAuto;
+        const engine::MemoryPreferenceStore restarted(memory.savedValues());
+        EXPECT_TRUE(SaveController::ReadRecord(restarted, c.key, save().scrambleKey));
+        const auto boards = engine::LocalGameServices::ReadLeaderboards(restarted);
+        ASSERT_TRUE(boards && boards->contains(rpBoard) && boards->contains(moneyBoard));
+        EXPECT_EQ(boards->at(rpBoard).score, GameServicesController::CubeRootScore(c.rp));
+        EXPECT_EQ(boards->at(moneyBoard).score, GameServicesController::CubeRootScore(c.money));
+    }
 }
 
 TEST_F(SaveControllerTest, AFailedSaveIsRetriedAtTheNextSaveAndToldOncePerRunOfFailures) {

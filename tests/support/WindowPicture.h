@@ -13,6 +13,7 @@
 
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/WindowRunner.h"
+#include "tests/support/HeldDisplay.h"
 
 namespace engine {
 class World;
@@ -71,9 +72,9 @@ template <class Base = testing::Test>
 class WindowTest : public Base {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
+        if (!DisplayNamed())
             GTEST_SKIP() << "no X display: install xvfb and run scripts/test, which starts one";
+        ASSERT_TRUE(HoldDisplay()) << "the X display does not answer";
     }
 };
 

@@ -66,3 +66,47 @@ TEST(MemoryPreferenceStore, KeepsWriteOrdersAndFailsOnlyWhenTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writers that each call Save inside a batch share the batch's one commit; only the outermost
+// batch commits, and one that fails or is dropped leaves everything pending for the next Save.
+TEST(MemoryPreferenceStore, ABatchJoinsTheSavesInsideItIntoOneCommit) {
+    engine::MemoryPreferenceStore store;
+    {
+        engine::PreferenceStore::Batch outer(store);
+        store.SetString(u"sc", u"record");
+        {
+            engine::PreferenceStore::Batch inner(store);
+            store.SetString(u"leaderboards", u"scores");
+            EXPECT_TRUE(store.Save()) << "taken, to go with the batch";
+            EXPECT_TRUE(inner.Save());
+        }
+        EXPECT_EQ(store.saveCount(), 0) << "the outer batch is still open";
+        EXPECT_TRUE(store.savedValues().empty());
+        EXPECT_TRUE(outer.Save());
+    }
+    EXPECT_EQ(store.saveCount(), 1);
+    EXPECT_EQ(store.savedValues().size(), 2u);
+    EXPECT_EQ(store.WriteOrder(u"sc"), store.WriteOrder(u"leaderboards"));
+
+    store.FailSaves("disk full");
+    {
+        engine::PreferenceStore::Batch batch(store);
+        store.SetString(u"sc", u"second");
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(batch.Save());
+    }
+    store.FailSaves("");
+    {
+        engine::PreferenceStore::Batch dropped(store);
+        store.SetString(u"scAuto", u"third");
+    }
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.Save()) << "no batch is left open";
+    EXPECT_EQ(store.saveCount(), 2);
+    EXPECT_EQ(store.savedValues().at(u"sc"), u"second");
+    EXPECT_EQ(store.savedValues().at(u"scAuto"), u"third");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/HeldDisplay.h"
 #include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
@@ -54,20 +55,26 @@ TEST(WindowRunner, WithoutADisplayItSaysSoAndFails) {
     testsupport::TempFolder folder;
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
     ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
-    // Without X, SDL may fall back to a window nobody sees, where the game would run unseen.
-    for (const char* driver : {"x11", "offscreen"}) {
+    // Without X, SDL may fall back to a window nobody sees, where the game would run unseen. Left
+    // to choose (nullptr), SDL tries every driver, and the display libraries print their own
+    // complaints (Wayland's about XDG_RUNTIME_DIR): the terminal still shows only the one line.
+    for (const char* driver : {"x11", "offscreen", static_cast<const char*>(nullptr)}) {
+        const std::string name = driver != nullptr ? driver : "any";
         ScopedEnv only("SDL_VIDEODRIVER", driver);
         const auto result = testsupport::RunVantrel("--data-dir '" + folder.path().string() + "'");
-        EXPECT_EQ(result.exitCode, 1) << driver;
+        EXPECT_EQ(result.exitCode, 1) << name;
         EXPECT_NE(result.output.find("no display"), std::string::npos) << result.output;
         EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+            << name << ": " << result.output;
     }
 }
 
 TEST(WindowRunner, WithoutOpenGl33ItSaysSoAndFails) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     testsupport::TempFolder folder;
     // Mesa's software renderer offering no more than OpenGL 3.0.
     ScopedEnv version("MESA_GL_VERSION_OVERRIDE", "3.0");
@@ -116,8 +123,8 @@ private:
 };
 
 TEST(WindowRunner, MinimisingPausesAndClosingRunsTheQuitPath) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     std::vector<bool> pauses;
     bool sawFullScreen = false;
@@ -159,8 +166,8 @@ protected:
 // What the next start restores: the place asked for, and the windowed size kept while the window
 // was full screen, not the desktop's size.
 TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     struct Case {
         std::optional<int> x, y;
