@@ -86,12 +86,43 @@ bool BreaksAnywhere(char32_t c) { return TextLayout::IsCjk(c) && !TextLayout::Is
 
 bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || BreaksAnywhere(c); }
 
+// Closing punctuation, and the marks and small kana that belong to the character before them:
+// never the first of a line.
+bool ClosesLine(char32_t c) {
+    constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！）］｝〕〉》」』】〙〗〛〞〟｠｡｣､ー…‥々〻ゝゞヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"’”»›),.:;?!]}%％";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets and quotation marks: never the last of a line.
+bool OpensLine(char32_t c) {
+    constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〚〝｟｢‘“«‹([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
 // The end of the piece that begins at `i` (not a space or a newline) and may not be split: a word,
-// or one Chinese or Japanese character.
+// or one Chinese or Japanese character, with the opening brackets before it and the closing
+// punctuation after it.
 size_t PieceEnd(std::u32string_view text, size_t i) {
-    size_t end = i + 1;
-    if (!BreaksAnywhere(text[i]))
+    size_t end = i;
+    while (end + 1 < text.size() && OpensLine(text[end]) && text[end + 1] != U' ' && text[end + 1] != U'\n')
+        ++end;
+    ++end;
+    if (!BreaksAnywhere(text[end - 1]))
         while (end < text.size() && !EndsWord(text[end])) ++end;
+    while (end < text.size() && ClosesLine(text[end])) ++end;
+    return end;
+}
+
+// The end of the character at `k` of a word [.., word) that must be parted, with its brackets and
+// punctuation as above.
+size_t SyllableEnd(std::u32string_view text, size_t k, size_t word) {
+    size_t end = k;
+    while (end + 1 < word && OpensLine(text[end])) ++end;
+    ++end;
+    while (end < word && ClosesLine(text[end])) ++end;
     return end;
 }
 
@@ -149,7 +180,11 @@ std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int
                 flush();
                 wrapped = true;
             }
-            for (size_t k = i; k < word; ++k) add(text.substr(k, (k + 1 == word ? end : k + 1) - k));
+            for (size_t k = i; k < word;) {
+                const size_t next = SyllableEnd(text, k, word);
+                add(text.substr(k, (next == word ? end : next) - k));
+                k = next;
+            }
         } else {
             add(text.substr(i, end - i));
         }
@@ -220,7 +255,11 @@ void TextLayout::BreakLines(std::u32string_view text, float maxWidth, const Adva
                 flush();
                 wrapped = true;
             }
-            for (size_t k = i; k < word; ++k) add(k, k + 1, k + 1 == word ? pieceEnd : k + 1);
+            for (size_t k = i; k < word;) {
+                const size_t next = SyllableEnd(text, k, word);
+                add(k, next, next == word ? pieceEnd : next);
+                k = next;
+            }
         } else {
             add(i, word, pieceEnd);
         }

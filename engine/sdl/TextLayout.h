@@ -1,6 +1,7 @@
 // Line breaking for labels: between words (Korean ones too, which are spaced like Latin ones), or
-// between any two Chinese or Japanese characters, which have no spaces to break at. Pure code: the
-// measuring is passed in.
+// between any two Chinese or Japanese characters, which have no spaces to break at; closing
+// punctuation never begins a line and an opening bracket never ends one. Pure code: the measuring
+// is passed in.
 #pragma once
 
 #include <functional>

@@ -68,6 +68,24 @@ TEST(TextLayout, BreaksKoreanBetweenWords) {
     for (const Case& c : cases) ExpectLines(c);
 }
 
+// Closing punctuation goes with the character before it and an opening bracket with the one after
+// it, so no line begins with "、" or ends with "「".
+TEST(TextLayout, PunctuationStaysWithItsNeighbour) {
+    const Case cases[] = {
+        {"你好。", 20, {"你", "好。"}},
+        {"是嗎？對，", 20, {"是", "嗎？", "對，"}},
+        {"他說「你好」", 30, {"他說", "「你", "好」"}},
+        {"他說“好”", 30, {"他說", "“好”"}},
+        {"你好」。", 20, {"你", "好」。"}},  // however wide the marks make it
+        {"（好）你", 20, {"（好）", "你"}},
+        {"RP、你好", 20, {"RP、", "你好"}},
+        {"零件，", 30, {"零件，"}},        // exactly the line's width
+        {"가나다!", 30, {"가나", "다!"}},  // a Korean word parted keeps its mark
+        {"「가나다라」", 30, {"「가나", "다라」"}},
+    };
+    for (const Case& c : cases) ExpectLines(c);
+}
+
 TEST(TextLayout, Utf8RoundTripsAndBrokenBytesBecomeReplacements) {
     const std::string mixed = "Добро 안녕 你好 €";
     EXPECT_EQ(TextLayout::EncodeUtf8(TextLayout::DecodeUtf8(mixed)), mixed);
