@@ -65,6 +65,8 @@ engine::Text& RowLabel(engine::RectTransform& row, const char* key) {
     label.wrap = false;
     label.raycastTarget = false;
     label.alignment = engine::TextAnchor::MiddleLeft;
+    // The rows' names read as one column: a long one ("Soundeffekte") brings the others down with it.
+    label.sizeGroup = "OptionsRowNames";
     RectOf(label).Place(Vector2(0.0f, 0.5f), Vector2(0.0f),
                         Vector2(ROW_WIDTH - SLIDER_WIDTH - 20.0f, 100.0f));
     return label;

@@ -280,6 +280,8 @@ public:
     std::string BULKBUY_NEXT_BONUS_PER_SEC;   // {0} % more over the next {1} levels
     std::string BULKBUY_NEXT_BONUS_PER_TAP;
     std::string BULKBUY_ADD_BONUS;            // the office: {0} points over the next {1} levels
+    // --- Languages and text layout ---
+    std::string HUD_PER_SECOND;  // the counters' rates: {0} each second
 
 protected:
     void Start() override;

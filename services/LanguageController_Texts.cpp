@@ -199,6 +199,8 @@ constexpr Controller::TextField kTextFields[] = {
     {"BulkBuy.AddBonus", &Controller::BULKBUY_ADD_BONUS},
     // --- Quests and tutorial ---
     {"QuestModalPanel.Skip", &Controller::QUEST_MODAL_PANEL_SKIP},
+    // --- Languages and text layout ---
+    {"Hud.PerSecond", &Controller::HUD_PER_SECOND},
 };
 
 // Parts in enumeration order.

@@ -9,6 +9,7 @@
 #include "economy/Person.h"
 #include "economy/Sponsor.h"
 #include "engine/core/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,16 @@ constexpr int FLASH_STEPS = 20;
 
 void SetText(engine::Text* text, std::string value) {
     if (text != nullptr && text->text != value) text->text = std::move(value);
+}
+
+// A counter's rate as its language writes "each second"; until a language is chosen, as the
+// localization's fallback writes it.
+std::string PerSecond(engine::World& world, double rate) {
+    const LanguageController* language = LanguageController::Instance();
+    const std::string format = language != nullptr && !language->HUD_PER_SECOND.empty()
+                                   ? language->HUD_PER_SECOND
+                                   : world.localization().Get("Hud.PerSecond");
+    return world.localization().Format(format, Extensions::ToGoodString(rate, true));
 }
 
 }  // namespace
@@ -77,9 +88,9 @@ void UIController::UpdateHud() {
     const MoneyController* ledger = MoneyController::Instance();
     if (ledger == nullptr) return;
     SetText(ResearchPointsText, Extensions::ToGoodString(ledger->researchPoints(), false));
-    SetText(ResearchPointsPerSecondText, Extensions::ToGoodString(ledger->rpps, true) + "/S");
+    SetText(ResearchPointsPerSecondText, PerSecond(world(), ledger->rpps));
     SetText(MoneyText, Extensions::ToGoodString(ledger->money(), false));
-    SetText(MoneyPerSecondText, Extensions::ToGoodString(ledger->mps, true) + "/S");
+    SetText(MoneyPerSecondText, PerSecond(world(), ledger->mps));
     if (PrestigePanel != nullptr && PrestigePanel->activeInHierarchy()) UpdatePrestigeText();
     UpdateDriveReadouts();
 }

@@ -141,6 +141,7 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     const auto& text = static_cast<const Text&>(*node.graphic);
     if (text.text.empty() || node.screen.width <= 0.0f) return;
     LabelLayout layout = LabelLayout::For(text, node);
+    sizeGroups_.Apply(text, layout);
     const auto lay = [&] { return layout.Lay(text_, node, block_); };
     if (!lay()) {
         // The atlas is full: draw what uses the old glyphs before their places are given to new ones.
@@ -184,6 +185,11 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     text_.UseLanguage(world.localization().language());
     UiLayout::Build(world, nodes_);
     if (nodes_.empty()) return 0;
+    // Nothing of the frame is drawn yet, so a full atlas can start over at once.
+    if (!sizeGroups_.Measure(text_, nodes_)) {
+        text_.glyphs().Clear();
+        sizeGroups_.Measure(text_, nodes_);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

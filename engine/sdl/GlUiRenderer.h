@@ -10,6 +10,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/sdl/GlShader.h"
+#include "engine/sdl/LabelSizeGroups.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/ui/UiLayout.h"
 
@@ -57,6 +58,7 @@ private:
     std::vector<UiNode> nodes_;
     GLuint glyphTexture_ = 0;
     TextBlock block_;
+    LabelSizeGroups sizeGroups_;
     GLuint boundTexture_ = 0;
     bool clipped_ = false;
     Rect clip_;

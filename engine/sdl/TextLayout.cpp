@@ -69,9 +69,68 @@ std::string TextLayout::EncodeUtf8(std::u32string_view text) {
 }
 
 bool TextLayout::IsCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
+
+bool TextLayout::IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+namespace {
+
+// Chinese and Japanese characters, which may be parted anywhere; Korean words, spaced like Latin
+// ones, may not.
+bool BreaksAnywhere(char32_t c) { return TextLayout::IsCjk(c) && !TextLayout::IsHangul(c); }
+
+bool EndsWord(char32_t c) { return c == U' ' || c == U'\n' || BreaksAnywhere(c); }
+
+// Closing punctuation, and the marks and small kana that belong to the character before them:
+// never the first of a line.
+bool ClosesLine(char32_t c) {
+    constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！）］｝〕〉》」』】〙〗〛〞〟｠｡｣､ー…‥々〻ゝゞヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"’”»›),.:;?!]}%％";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Opening brackets and quotation marks: never the last of a line.
+bool OpensLine(char32_t c) {
+    constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〚〝｟｢‘“«‹([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// The end of the piece that begins at `i` (not a space or a newline) and may not be split: a word,
+// or one Chinese or Japanese character, with the opening brackets before it and the closing
+// punctuation after it.
+size_t PieceEnd(std::u32string_view text, size_t i) {
+    size_t end = i;
+    while (end + 1 < text.size() && OpensLine(text[end]) && text[end + 1] != U' ' && text[end + 1] != U'\n')
+        ++end;
+    ++end;
+    if (!BreaksAnywhere(text[end - 1]))
+        while (end < text.size() && !EndsWord(text[end])) ++end;
+    while (end < text.size() && ClosesLine(text[end])) ++end;
+    return end;
+}
+
+// The end of the character at `k` of a word [.., word) that must be parted, with its brackets and
+// punctuation as above.
+size_t SyllableEnd(std::u32string_view text, size_t k, size_t word) {
+    size_t end = k;
+    while (end + 1 < word && OpensLine(text[end])) ++end;
+    ++end;
+    while (end < word && ClosesLine(text[end])) ++end;
+    return end;
+}
+
+bool HasHangul(std::u32string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char32_t c) { return TextLayout::IsHangul(c); });
+}
+
+}  // namespace
 
 std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int maxWidth,
                                                    const Measure& measure) {
@@ -83,21 +142,8 @@ std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int
         lines.push_back(line);
         line.clear();
     };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == U'\n') {
-            flush();
-            wrapped = false;
-            ++i;
-            continue;
-        }
-        // The next piece that may not be split: a word with its trailing spaces, or one CJK character.
-        size_t end = i + 1;
-        if (!IsCjk(text[i]) && text[i] != U' ') {
-            while (end < text.size() && text[end] != U' ' && text[end] != U'\n' && !IsCjk(text[end])) ++end;
-        }
-        while (end < text.size() && text[end] == U' ') ++end;
-        const std::u32string_view piece = text.substr(i, end - i);
+    // One piece that may not be split, with the spaces after it: on the next line if it overflows.
+    const auto add = [&](std::u32string_view piece) {
         if (maxWidth > 0 && !line.empty()) {
             std::u32string candidate = line + std::u32string(piece);
             while (!candidate.empty() && candidate.back() == U' ') candidate.pop_back();
@@ -113,6 +159,34 @@ std::vector<std::u32string> TextLayout::BreakLines(std::u32string_view text, int
             line.append(piece.substr(skip));
         } else {
             line.append(piece);
+        }
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            flush();
+            wrapped = false;
+            ++i;
+            continue;
+        }
+        const size_t word = text[i] == U' ' ? i : PieceEnd(text, i);
+        size_t end = word;
+        while (end < text.size() && text[end] == U' ') ++end;
+        const std::u32string_view inked = text.substr(i, word - i);
+        if (maxWidth > 0 && HasHangul(inked) && measure(inked) > maxWidth) {
+            // A Korean word wider than the whole line: from the start of a line, parted between
+            // its syllables only where it must be.
+            if (!line.empty()) {
+                flush();
+                wrapped = true;
+            }
+            for (size_t k = i; k < word;) {
+                const size_t next = SyllableEnd(text, k, word);
+                add(text.substr(k, (next == word ? end : next) - k));
+                k = next;
+            }
+        } else {
+            add(text.substr(i, end - i));
         }
         i = end;
     }
@@ -134,6 +208,36 @@ void TextLayout::BreakLines(std::u32string_view text, float maxWidth, const Adva
         hasContent = false;
         width = trailing = 0.0f;
     };
+    const auto measure = [&](size_t from, size_t to) {
+        float sum = 0.0f;
+        for (size_t k = from; k < to; ++k) sum += advance(text[k]);
+        return sum;
+    };
+    // Characters [from, word) that may not be split and the spaces [word, to) after them: on the
+    // next line if they overflow.
+    const auto add = [&](size_t from, size_t word, size_t to) {
+        const float inked = measure(from, word), spaces = measure(word, to);
+        if (maxWidth > 0.0f && hasContent) {
+            const float candidate = word > from ? width + inked : width - trailing;
+            if (candidate > maxWidth) {
+                flush();
+                wrapped = true;
+            }
+        }
+        if (!hasContent) {
+            if (wrapped && word == from) {  // no leading spaces after a wrap
+                begin = end = to;
+                return;
+            }
+            begin = from;
+            width = 0.0f;
+            trailing = 0.0f;
+            hasContent = true;
+        }
+        width += inked + spaces;
+        trailing = word > from ? spaces : trailing + spaces;
+        end = to;
+    };
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == U'\n') {
@@ -142,38 +246,24 @@ void TextLayout::BreakLines(std::u32string_view text, float maxWidth, const Adva
             begin = end = ++i;
             continue;
         }
-        // The next piece that may not be split: a word with its trailing spaces, or one CJK character.
-        size_t word = i + 1;
-        if (!IsCjk(text[i]) && text[i] != U' ') {
-            while (word < text.size() && text[word] != U' ' && text[word] != U'\n' && !IsCjk(text[word]))
-                ++word;
-        }
-        if (text[i] == U' ') word = i;  // a piece of spaces alone
-        size_t pieceEnd = std::max(word, i + 1);
+        const size_t word = text[i] == U' ' ? i : PieceEnd(text, i);
+        size_t pieceEnd = word;
         while (pieceEnd < text.size() && text[pieceEnd] == U' ') ++pieceEnd;
-        float inked = 0.0f, spaces = 0.0f;
-        for (size_t k = i; k < word; ++k) inked += advance(text[k]);
-        for (size_t k = word; k < pieceEnd; ++k) spaces += advance(text[k]);
-        if (maxWidth > 0.0f && hasContent) {
-            const float candidate = word > i ? width + inked : width - trailing;
-            if (candidate > maxWidth) {
+        if (maxWidth > 0.0f && HasHangul(text.substr(i, word - i)) && measure(i, word) > maxWidth) {
+            // A Korean word wider than the whole line: as the rule above.
+            if (hasContent) {
                 flush();
                 wrapped = true;
             }
-        }
-        if (!hasContent) {
-            if (wrapped && word == i) {  // no leading spaces after a wrap
-                begin = end = i = pieceEnd;
-                continue;
+            for (size_t k = i; k < word;) {
+                const size_t next = SyllableEnd(text, k, word);
+                add(k, next, next == word ? pieceEnd : next);
+                k = next;
             }
-            begin = i;
-            width = 0.0f;
-            trailing = 0.0f;
-            hasContent = true;
+        } else {
+            add(i, word, pieceEnd);
         }
-        width += inked + spaces;
-        trailing = word > i ? spaces : trailing + spaces;
-        end = i = pieceEnd;
+        i = pieceEnd;
     }
     if (hasContent || lines.empty() || (!text.empty() && text.back() == U'\n')) flush();
 }

@@ -1,5 +1,7 @@
-// Line breaking for labels: between words, or between any two characters of CJK text, which has
-// no spaces to break at. Pure code: the measuring is passed in.
+// Line breaking for labels: between words (Korean ones too, which are spaced like Latin ones), or
+// between any two Chinese or Japanese characters, which have no spaces to break at; closing
+// punctuation never begins a line and an opening bracket never ends one. Pure code: the measuring
+// is passed in.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,8 @@ public:
     static std::string EncodeUtf8(std::u32string_view text);
     // Korean syllables, Chinese and Japanese characters and their punctuation.
     static bool IsCjk(char32_t c);
+    // Korean letters: syllables and jamo.
+    static bool IsHangul(char32_t c);
 
     // One line of a text: characters [begin, end) of it, the spaces at a break left out.
     struct Line {
@@ -30,8 +34,9 @@ public:
                            std::vector<Line>& lines);
 
     using Measure = std::function<int(std::u32string_view)>;
-    // Lines no wider than maxWidth (0: no limit) except where one word alone is wider. Newlines
-    // always break; the spaces at a break are dropped.
+    // Lines no wider than maxWidth (0: no limit) except where one word alone is wider; a Korean word
+    // wider than a whole line starts a line and is parted between its syllables. Newlines always
+    // break; the spaces at a break are dropped.
     static std::vector<std::u32string> BreakLines(std::u32string_view text, int maxWidth,
                                                   const Measure& measure);
 };

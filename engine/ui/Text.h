@@ -29,6 +29,9 @@ public:
     // A text too big for its rectangle (a long translation, a long compound word) is drawn
     // smaller until it fits, down to this share of fontSize; 1 keeps the size whatever happens.
     float minFontScale = 0.5f;
+    // Labels that belong together (a panel's row names) and share a name here are drawn at one
+    // size: that of the one that shrinks most, so that none looks smaller than its neighbours.
+    std::string sizeGroup;
     bool bold = false;
     float lineSpacing = 1.0f;
     bool outline = false;

@@ -1,5 +1,6 @@
 // The car parts panel, the modal dialog and the tutorial's speech panel in the real window at the
-// phone size, in German (long words), Russian, Korean and Traditional Chinese: letters drawn inside
+// phone size, in German (long words), Russian, Korean and Traditional Chinese, and the options
+// panel in German, its volume rows' names at one size: letters drawn inside
 // the rectangles the layout gives them, none escaping the dialog's box or the speech's rectangle,
 // and (in the same scene laid out headless with the same fonts) no text larger than its rectangle,
 // none running into a control or sign beside it and no character without a glyph. With
@@ -19,6 +20,7 @@
 #include "quests/TutorialPanelController.h"
 #include "scene/GameScene.h"
 #include "scene/ModalPanel.h"
+#include "scene/OptionsPanel.h"
 #include "scene/TutorialPanel.h"
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
@@ -28,6 +30,7 @@
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/ModalPanelController.h"
+#include "ui/OptionsPanelController.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ void SpeakTheOfficeDescription(engine::World& world) {
 
 struct Shot {
     const char* language;
-    const char* what;  // "parts", "dialog" or "tutorial"
+    const char* what;  // "parts", "dialog", "tutorial" or "options"
 };
 
 // The language chosen, a game part way through, the panel, the dialog or the speech opened.
@@ -72,8 +75,21 @@ void Open(engine::World& world, const Shot& shot) {
         testsupport::OpenPanel(testsupport::kCarParts);
     else if (what == "dialog")
         OpenWelcomeBack();
+    else if (what == "options")
+        vantrel::OptionsPanelController::Instance()->Open();
     else
         SpeakTheOfficeDescription(world);
+}
+
+// How many rows of the box hold letters, from the topmost to the lowest.
+int InkHeight(const engine::sdl::PngImage& image, Box box) {
+    int top = -1, bottom = -1;
+    for (int y = box.y0; y < box.y1; ++y)
+        if (Count(image, Box{box.x0, y, box.x1, y + 1}, testsupport::Light) > 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 // Where the layout puts the first object of that name, in picture pixels.
@@ -164,6 +180,14 @@ TEST_P(TranslatedPanelsScreenshot, EveryTextIsDrawnInsideItsBox) {
             EXPECT_EQ(Count(image, strip, testsupport::Light), 0)
                 << "letters outside the speech's rectangle, in " << strip.x0 << "," << strip.y0 << "-"
                 << strip.x1 << "," << strip.y1;
+    } else if (std::string(shot.what) == "options") {
+        // "Musik" fits its row at full size and "Soundeffekte" does not: both come out as tall
+        // (both have a capital and a k, neither a descender), within the letters' smoothing.
+        const std::string rows = scene::kOptionsBox;
+        const int music = InkHeight(image, box(rows + "/Music/Label"));
+        const int sounds = InkHeight(image, box(rows + "/Sounds/Label"));
+        EXPECT_GT(music, 10) << "the music row's name";
+        EXPECT_NEAR(music, sounds, 2) << "the volume rows' names drawn at one size";
     } else {
         // The first rows' names and buy buttons carry their letters.
         for (const char* part :
@@ -180,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(LongWordsAndCjk, TranslatedPanelsScreenshot,
                                          Shot{"zh-TW", "parts"}, Shot{"de", "dialog"}, Shot{"ru", "dialog"},
                                          Shot{"ko", "dialog"}, Shot{"zh-TW", "dialog"},
                                          Shot{"de", "tutorial"}, Shot{"ru", "tutorial"},
-                                         Shot{"ko", "tutorial"}, Shot{"zh-TW", "tutorial"}),
+                                         Shot{"ko", "tutorial"}, Shot{"zh-TW", "tutorial"},
+                                         Shot{"de", "options"}),
                          [](const testing::TestParamInfo<Shot>& info) {
                              std::string name = std::string(info.param.what) + "_" + info.param.language;
                              for (char& c : name)

@@ -235,8 +235,9 @@ TEST_F(LanguageControllerTest, EveryFieldIsFilledTrimmedAndRefilledOnEveryChange
     game.StartUp();
     LanguageController& controller = game.controller;
 
-    const auto fields = LanguageController::TextFields();  // with the advert offer's two, bulk buying's eight and the quest skip
-    EXPECT_EQ(fields.size(), 180u);
+    // With the advert offer's two, bulk buying's eight, the quest skip and the counters' rate.
+    const auto fields = LanguageController::TextFields();
+    EXPECT_EQ(fields.size(), 181u);
     std::set<std::string_view> keys;
     for (const LanguageController::TextField& text : fields) {
         EXPECT_TRUE(keys.insert(text.key).second) << "key listed twice: " << text.key;
@@ -312,6 +313,7 @@ const std::map<std::string, int> kPlaceholders = {
     {"BulkBuy.NextBonusPerSec", 2},
     {"BulkBuy.NextBonusPerTap", 2},
     {"BulkBuy.AddBonus", 2},
+    {"Hud.PerSecond", 1},
     {"UpgradePanels.CurrentPS", 1},
     {"UpgradePanels.CurrentPT", 1},
     {"UpgradePanels.NextBonusPerSec", 1},

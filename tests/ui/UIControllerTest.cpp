@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Text.h"
+#include <string>
+
+#include "economy/MoneyController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/LanguageController.h"
 #include "tests/support/CarTapScene.h"
 #include "tests/support/GameWorld.h"
 #include "ui/PlusTextScript.h"
@@ -45,6 +49,29 @@ TEST(UIController, CountersShowTheBalancesAndRates) {
     EXPECT_EQ(scene.ui->ResearchPointsText->text, "1.23M");
     EXPECT_EQ(scene.ui->MoneyText->text, "987");
     EXPECT_EQ(scene.ui->MoneyPerSecondText->text, "12/S");
+}
+
+// The rates' "each second" is the language's own, the figure kept as the game writes it.
+TEST(UIController, RatesReadInTheLanguageChosen) {
+    struct Case {
+        const char* language;
+        const char* rate;
+    };
+    const Case cases[] = {{"en", "12/S"},  {"de", "12/s"},     {"ru", "12/с"},
+                          {"ko", "12/초"}, {"zh-TW", "12/秒"}, {"en", "12/S"}};
+    testsupport::GameWorld game;
+    game.StartUp();
+    vantrel::UIController* ui = vantrel::UIController::Instance();
+    vantrel::MoneyController* ledger = vantrel::MoneyController::Instance();
+    ASSERT_NE(ledger, nullptr);
+    for (const Case& c : cases) {
+        vantrel::LanguageController::Instance()->SetLanguage(c.language);
+        ledger->mps = 12.0;  // the parts' sum sets the RP rate again: only its suffix is known
+        game.Run(0.1);
+        EXPECT_EQ(ui->MoneyPerSecondText->text, c.rate) << c.language;
+        EXPECT_TRUE(ui->ResearchPointsPerSecondText->text.ends_with(std::string(c.rate).substr(2)))
+            << c.language << ": " << ui->ResearchPointsPerSecondText->text;
+    }
 }
 
 // A flash runs from white to the flash colour and back to white; the goal bar must come out of it
