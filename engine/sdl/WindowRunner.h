@@ -39,7 +39,10 @@ struct WindowOptions {
 };
 
 // Opens the window, makes a world and hands it to `build`, then runs it until the window is
-// closed (or the screenshot is saved), and hands the world to `leave`: the game's quit path.
+// closed (or the screenshot is saved), and hands the world to `leave`: the game's quit path. The
+// first world is built on a thread of its own while the window opens: `build` must not draw, and
+// sees the screen at the size asked for (the window's real one is set before the first frame). A
+// restart's world is built on the calling thread.
 // Returns 0, or 1 when there is no window, no OpenGL 3.3, or the screenshot could not be written
 // (each said in one line).
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/LibraryLeaks.h"
 #include "tests/support/Process.h"
@@ -186,6 +187,61 @@ TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
         ASSERT_TRUE(closed[0].x && closed[0].y);
         EXPECT_EQ(*closed[0].x == 37 && *closed[0].y == 41, c.placed) << *closed[0].x << "," << *closed[0].y;
         EXPECT_GE(*closed[0].x, 0);
+    }
+}
+
+// Keeps the screen size of the first frame, then closes the window.
+class FirstFrameSize : public engine::Behaviour {
+public:
+    int* width = nullptr;
+    int* height = nullptr;
+
+protected:
+    void Update() override {
+        if (*width == 0) {
+            *width = engine::Screen::Of(world()).width();
+            *height = engine::Screen::Of(world()).height();
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+};
+
+// The first world is made while the window opens, on a thread of its own, with the screen at the
+// size asked for; its first frame has the window's real size, the desktop's when full screen.
+TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSize) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen);
+        engine::sdl::WindowOptions options;
+        options.width = 410;
+        options.height = 730;
+        options.fullScreen = fullScreen;
+        std::thread::id builder;
+        int builtWidth = 0, builtHeight = 0, frameWidth = 0, frameHeight = 0, windowWidth = 0, windowHeight = 0;
+        options.closed = [&](const engine::sdl::WindowPlace&) {
+            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            ASSERT_NE(window, nullptr);
+            SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
+        };
+        const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
+            builder = std::this_thread::get_id();
+            builtWidth = engine::Screen::Of(world).width();
+            builtHeight = engine::Screen::Of(world).height();
+            auto& script = world.scene().CreateObject("Script").AddComponent<FirstFrameSize>();
+            script.width = &frameWidth;
+            script.height = &frameHeight;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(builder, std::this_thread::get_id());
+        EXPECT_EQ(builtWidth, 410);
+        EXPECT_EQ(builtHeight, 730);
+        EXPECT_EQ(frameWidth, windowWidth);
+        EXPECT_EQ(frameHeight, windowHeight);
+        EXPECT_EQ(frameWidth != 410, fullScreen) << frameWidth << "x" << frameHeight;
     }
 }
 
