@@ -343,9 +343,12 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         build(world);
     });
     SdlWindow window;
-    if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
-                                                options.screenshot.has_value(), options.x, options.y);
-        !problem.empty()) {
+    std::string problem = window.StartVideo(options.screenshot.has_value());
+    if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
+    if (problem.empty())
+        problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
+                              options.screenshot.has_value(), options.x, options.y);
+    if (!problem.empty()) {
         Log::Warning("vantrel: " + problem);
         return 1;
     }
@@ -361,7 +364,7 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     }
     TextRasterizer text(fonts);
     GlRenderer renderer(text);
-    if (std::string problem; !renderer.Init(problem)) {
+    if (!renderer.Init(problem)) {
         Log::Warning("vantrel: cannot set up drawing: " + problem);
         return 1;
     }

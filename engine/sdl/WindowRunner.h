@@ -34,6 +34,10 @@ struct WindowOptions {
     // Called every frame after the window's events reached the input and before the world runs:
     // where an autoplayer adds its fingers.
     std::function<void(World&, float dt)> beforeFrame;
+    // Called once the display is reached and before the window shows: false opens none (the
+    // run returns 1; the caller has said why). Where what must hold before the game shows is
+    // waited for, such as the player's store opened meanwhile.
+    std::function<bool()> beforeWindow;
     // Called once as the window closes, with where it was: for the next start to restore.
     std::function<void(const WindowPlace&)> closed;
 };

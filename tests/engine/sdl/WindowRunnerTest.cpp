@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "tests/support/LibraryLeaks.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -242,6 +243,52 @@ TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSiz
         EXPECT_EQ(frameWidth, windowWidth);
         EXPECT_EQ(frameHeight, windowHeight);
         EXPECT_EQ(frameWidth != 410, fullScreen) << frameWidth << "x" << frameHeight;
+    }
+}
+
+// Counts its frames and closes the window on the second.
+class CountThenClose : public engine::Behaviour {
+public:
+    int* frames = nullptr;
+
+protected:
+    void Update() override {
+        if (++*frames < 2) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+};
+
+// What must hold before the game shows is waited for once the display is reached: a refusal opens
+// no window and runs nothing, and says nothing more itself (the caller has said why).
+TEST(WindowRunner, ARefusalBeforeTheWindowOpensNoneAndRunsNothing) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        engine::sdl::WindowOptions options;
+        int asked = 0, frames = 0;
+        bool displayReached = false;
+        options.beforeWindow = [&] {
+            ++asked;
+            displayReached = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+            return allowed;
+        };
+        testsupport::LogCapture log;
+        const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
+            world.scene().CreateObject("Script").AddComponent<CountThenClose>().frames = &frames;
+        });
+        EXPECT_EQ(code, allowed ? 0 : 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(displayReached);
+        EXPECT_EQ(frames > 0, allowed) << "the world runs only in a window";
+        const bool windowLine = std::any_of(log.lines.begin(), log.lines.end(),
+                                            [](const std::string& line) { return line.starts_with("Window:"); });
+        EXPECT_EQ(windowLine, allowed);
+        EXPECT_FALSE(std::any_of(log.lines.begin(), log.lines.end(),
+                                 [](const std::string& line) { return line.starts_with("vantrel:"); }));
     }
 }
 
