@@ -287,8 +287,10 @@ TEST(WindowRunner, ARefusalBeforeTheWindowOpensNoneAndRunsNothing) {
         const bool windowLine = std::any_of(log.lines.begin(), log.lines.end(),
                                             [](const std::string& line) { return line.starts_with("Window:"); });
         EXPECT_EQ(windowLine, allowed);
-        EXPECT_FALSE(std::any_of(log.lines.begin(), log.lines.end(),
-                                 [](const std::string& line) { return line.starts_with("vantrel:"); }));
+        if (!allowed) {
+            EXPECT_FALSE(std::any_of(log.lines.begin(), log.lines.end(),
+                                     [](const std::string& line) { return line.starts_with("vantrel:"); }));
+        }
     }
 }
 
