@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/BalanceCommand.h"
 #include "app/BashCompletion.h"
@@ -127,14 +129,34 @@ bool PrepareWorld(engine::World& world, const std::filesystem::path& folder,
 
 int RunGame(const Options& options) {
     return RunInDataFolder(options.dataDir, [&](const std::filesystem::path& folder) {
-        auto store = OpenStore(folder, engine::RealClock().Now());
-        if (!store) return kExitFailure;
+        std::unique_ptr<engine::SqlitePreferenceStore> store;
         if (!options.headless) {
             engine::sdl::WindowOptions window = WindowFor(options);
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
+            // The first world's building opens the store (a new one is written and synced to the
+            // disk) while the display is reached; no window shows until it is open.
+            std::promise<bool> storeOpening;
+            std::future<bool> storeOpened = storeOpening.get_future();
+            window.beforeWindow = [&storeOpened] { return storeOpened.get(); };
+            bool first = true;
             bool opened = true;
-            const auto build = [&](engine::World& world) { opened = PrepareWorld(world, folder, store) && opened; };
+            const auto build = [&](engine::World& world) {
+                if (std::exchange(first, false)) {
+                    try {
+                        store = OpenStore(folder, engine::RealClock().Now());
+                    } catch (...) {
+                        storeOpening.set_value(false);
+                        throw;
+                    }
+                    storeOpening.set_value(store != nullptr);
+                    if (!store) {
+                        opened = false;
+                        return;
+                    }
+                }
+                opened = PrepareWorld(world, folder, store) && opened;
+            };
             bool saved = true;
             const auto leave = [&](engine::World& world) { saved = scene::EndGame(world); };
             // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
@@ -148,6 +170,8 @@ int RunGame(const Options& options) {
             if (!opened) return kExitFailure;
             return code == kExitDone && !saved ? kExitNotSaved : code;
         }
+        store = OpenStore(folder, engine::RealClock().Now());
+        if (!store) return kExitFailure;
         for (;;) {
             engine::World world;
             if (!PrepareWorld(world, folder, store)) return kExitFailure;

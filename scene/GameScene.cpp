@@ -154,6 +154,8 @@ void BuildGameScene(engine::World& world) {
     BuildAdverts(world, values);
     AddFocusNavigation(world);
     BuildQuestsAndTutorial(world, values);
+    // Last: the clips may still be in the making.
+    GiveSoundClips(sounds);
 }
 
 }  // namespace scene

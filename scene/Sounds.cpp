@@ -14,6 +14,9 @@ void BuildSounds(engine::World& world, vantrel::SoundsController& sounds) {
         &world.scene().CreateObject("Sounds", &parent).AddComponent<engine::AudioSource>();
     sounds.musicAudioSource =
         &world.scene().CreateObject("Music", &parent).AddComponent<engine::AudioSource>();
+}
+
+void GiveSoundClips(vantrel::SoundsController& sounds) {
     const SoundEffects& effects = GameSoundEffects();
     sounds.paintSound = effects.paint;
     sounds.partChangeSound = effects.partChange;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -30,6 +31,9 @@ struct LogState {
     std::uintmax_t written = 0;
     bool everOpened = false;
     std::deque<std::string> early;
+    // Lines come from more than one thread at start-up (the game's objects are made while the
+    // window opens), and the early lines, the descriptor and the count are shared.
+    std::mutex lock;
 };
 
 LogState& State() {
@@ -82,6 +86,7 @@ void ToFile(LogState& state, const std::string& line) {
 
 void Write(std::string_view text, bool warning) {
     LogState& state = State();
+    const std::scoped_lock guard(state.lock);
     if (state.sink) {
         state.sink(text);
         return;
@@ -109,6 +114,7 @@ void Log::Warning(std::string_view text) { Write(text, true); }
 
 bool Log::OpenFile(const fs::path& file, std::uintmax_t maxBytes) {
     LogState& state = State();
+    const std::scoped_lock guard(state.lock);
     CloseFd(state);
     state.everOpened = true;
     state.file = file;
@@ -127,13 +133,20 @@ bool Log::OpenFile(const fs::path& file, std::uintmax_t maxBytes) {
 
 void Log::CloseFile() {
     LogState& state = State();
+    const std::scoped_lock guard(state.lock);
     CloseFd(state);
     state.everOpened = false;
     state.early.clear();
 }
 
-void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+void Log::SetVerbose(bool verbose) {
+    const std::scoped_lock guard(State().lock);
+    State().verbose = verbose;
+}
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    const std::scoped_lock guard(State().lock);
+    State().sink = std::move(sink);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // --verbose); Warning() is for what the player must know or act on, and goes to both. Lines written
 // before a file is opened are kept in memory (a bounded number) and written out when it opens, so
 // the start-up lines are not lost. Every line is written at once, unbuffered, so a crash never
-// swallows the last one.
+// swallows the last one. Lines may come from any thread, each written whole.
 class Log {
 public:
     // Where the log goes when nothing else is said: $XDG_STATE_HOME/vantrel/vantrel.log, or

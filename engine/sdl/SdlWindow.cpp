@@ -32,19 +32,26 @@ bool OnSomeDisplay(int x, int y) {
 
 }  // namespace
 
-std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
-                            bool invisibleWillDo, std::optional<int> x, std::optional<int> y) {
-    // Looking for a display, SDL tries each driver in turn, and the libraries of those that find
-    // none say so on standard error (Wayland's about XDG_RUNTIME_DIR): that goes to the log file,
-    // and the player sees the one line the caller writes when no window can open.
-    StandardErrorCapture capture;
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    capture.FinishIntoLog("vantrel: display: ");
-    if (!started) return std::string("no display: ") + SDL_GetError();
-    videoStarted_ = true;
+std::string SdlWindow::StartVideo(bool invisibleWillDo) {
+    if (!videoStarted_) {
+        // Looking for a display, SDL tries each driver in turn, and the libraries of those that
+        // find none say so on standard error (Wayland's about XDG_RUNTIME_DIR): that goes to the
+        // log file, and the player sees the one line the caller writes when no window can open.
+        StandardErrorCapture capture;
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        capture.FinishIntoLog("vantrel: display: ");
+        if (!started) return std::string("no display: ") + SDL_GetError();
+        videoStarted_ = true;
+    }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!invisibleWillDo && (driver == "offscreen" || driver == "dummy"))
         return "no display to open a window on (run with --headless to play without one)";
+    return {};
+}
+
+std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
+                            bool invisibleWillDo, std::optional<int> x, std::optional<int> y) {
+    if (std::string problem = StartVideo(invisibleWillDo); !problem.empty()) return problem;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

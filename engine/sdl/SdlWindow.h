@@ -17,6 +17,11 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
+    // Reaches the display, which Open() does first when not done yet: what may run before the
+    // window shows. On failure returns one line saying why (and Open() then fails the same way).
+    // Without a real display SDL may offer a window nobody sees; that is only taken when
+    // `invisibleWillDo` (a screenshot run).
+    std::string StartVideo(bool invisibleWillDo = false);
     // Opens the window and makes its context current. On failure returns one line saying why.
     // Without a real display SDL may offer a window nobody sees; that is only taken when
     // `invisibleWillDo` (a screenshot run).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldBuildThread.h"
 #include "engine/dbus/DbusNotifier.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsSettings.h"
@@ -334,10 +336,19 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
                 const std::function<void(World&)>& leave) {
     // Made first: the fonts are looked for while the window opens.
     FontLibrary fonts;
+    // So are the game's objects: opening the window is mostly the GL driver loading, and building
+    // draws nothing. Until the window says otherwise, the screen is the size asked for.
+    auto ahead = std::make_unique<WorldBuildThread>([&options, &build](World& world) {
+        Screen::Of(world).SetSize(options.width, options.height);
+        build(world);
+    });
     SdlWindow window;
-    if (const std::string problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
-                                                options.screenshot.has_value(), options.x, options.y);
-        !problem.empty()) {
+    std::string problem = window.StartVideo(options.screenshot.has_value());
+    if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
+    if (problem.empty())
+        problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
+                              options.screenshot.has_value(), options.x, options.y);
+    if (!problem.empty()) {
         Log::Warning("vantrel: " + problem);
         return 1;
     }
@@ -353,23 +364,26 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     }
     TextRasterizer text(fonts);
     GlRenderer renderer(text);
-    if (std::string problem; !renderer.Init(problem)) {
+    if (!renderer.Init(problem)) {
         Log::Warning("vantrel: cannot set up drawing: " + problem);
         return 1;
     }
-    // A restart gives the window a new world; each goes before the renderer and the window: its
-    // meshes and textures free GL buffers.
+    // A restart gives the window a new world, built here; each goes before the renderer and the
+    // window: its meshes and textures free GL buffers.
     for (;;) {
-        World world;
+        std::unique_ptr<World> world = ahead ? ahead->Take() : std::make_unique<World>();
+        const bool built = ahead != nullptr;
+        ahead.reset();
         int pw = 0, ph = 0;
         window.PixelSize(pw, ph);
-        Screen::Of(world).SetSize(pw, ph);
-        // Before the game's options are applied, so the 30-frames mode gives back this one.
-        GraphicsSettings& settings = GraphicsSettings::Of(world);
+        Screen::Of(*world).SetSize(pw, ph);
+        // Before the game's options are applied (by its first frame), so the 30-frames mode gives
+        // back this one.
+        GraphicsSettings& settings = GraphicsSettings::Of(*world);
         settings.antiAliasing = renderer.StartingAntiAliasing(settings.antiAliasing);
         Log::Line("Scene samples a pixel at the start: " + std::to_string(settings.antiAliasing));
-        build(world);
-        Session session(options, window, renderer, world);
+        if (!built) build(*world);
+        Session session(options, window, renderer, *world);
         const int code = session.Run(leave);
         if (!session.restarting()) return code;
         Log::Line("Restarting the game");

@@ -34,12 +34,19 @@ struct WindowOptions {
     // Called every frame after the window's events reached the input and before the world runs:
     // where an autoplayer adds its fingers.
     std::function<void(World&, float dt)> beforeFrame;
+    // Called once the display is reached and before the window shows: false opens none (the
+    // run returns 1; the caller has said why). Where what must hold before the game shows is
+    // waited for, such as the player's store opened meanwhile.
+    std::function<bool()> beforeWindow;
     // Called once as the window closes, with where it was: for the next start to restore.
     std::function<void(const WindowPlace&)> closed;
 };
 
 // Opens the window, makes a world and hands it to `build`, then runs it until the window is
-// closed (or the screenshot is saved), and hands the world to `leave`: the game's quit path.
+// closed (or the screenshot is saved), and hands the world to `leave`: the game's quit path. The
+// first world is built on a thread of its own while the window opens: `build` must not draw, and
+// sees the screen at the size asked for (the window's real one is set before the first frame). A
+// restart's world is built on the calling thread.
 // Returns 0, or 1 when there is no window, no OpenGL 3.3, or the screenshot could not be written
 // (each said in one line).
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -45,6 +50,35 @@ TEST_F(LogFileTest, AFullFileMovesToItsOlderNameAndStartsAnew) {
     ASSERT_TRUE(Log::OpenFile(file, 5));
     EXPECT_EQ(ReadFile(file), "");
     EXPECT_EQ(ReadFile(file.string() + ".1"), "abcdefghij\n");
+}
+
+// The game's objects are made on a thread of their own while the window opens, and both log: the
+// early lines kept before the file opens, and those written after, come out whole and all there.
+TEST_F(LogFileTest, LinesFromSeveralThreadsAreEachKeptWhole) {
+    constexpr int kThreads = 4, kLines = 50;  // 200 early lines: within what is kept
+    const auto writeAll = [](int round) {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([t, round] {
+                for (int i = 0; i < kLines; ++i)
+                    Log::Line("round " + std::to_string(round) + " thread " + std::to_string(t) + " line " +
+                              std::to_string(i));
+            });
+    };
+    Log::CloseFile();
+    writeAll(0);
+    ASSERT_TRUE(Log::OpenFile(file));
+    writeAll(1);
+    std::istringstream lines(ReadFile(file));
+    std::vector<int> counts(2 * kThreads * kLines, 0);
+    for (std::string line; std::getline(lines, line);) {
+        int round = -1, t = -1, i = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "round %d thread %d line %d", &round, &t, &i), 3) << line;
+        ASSERT_TRUE(round >= 0 && round < 2 && t >= 0 && t < kThreads && i >= 0 && i < kLines) << line;
+        ++counts[static_cast<size_t>((round * kThreads + t) * kLines + i)];
+    }
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), 1), static_cast<long>(counts.size()))
+        << "every line once";
 }
 
 TEST_F(LogFileTest, AFileThatCannotBeOpenedLosesTheLinesQuietly) {

@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/HeldDisplay.h"
 #include "tests/support/LibraryLeaks.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -193,6 +195,109 @@ TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
         ASSERT_TRUE(closed[0].x && closed[0].y);
         EXPECT_EQ(*closed[0].x == 37 && *closed[0].y == 41, c.placed) << *closed[0].x << "," << *closed[0].y;
         EXPECT_GE(*closed[0].x, 0);
+    }
+}
+
+// Keeps the screen size of the first frame, then closes the window.
+class FirstFrameSize : public engine::Behaviour {
+public:
+    int* width = nullptr;
+    int* height = nullptr;
+
+protected:
+    void Update() override {
+        if (*width == 0) {
+            *width = engine::Screen::Of(world()).width();
+            *height = engine::Screen::Of(world()).height();
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+};
+
+// The first world is made while the window opens, on a thread of its own, with the screen at the
+// size asked for; its first frame has the window's real size, the desktop's when full screen.
+TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSize) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen);
+        engine::sdl::WindowOptions options;
+        options.width = 410;
+        options.height = 730;
+        options.fullScreen = fullScreen;
+        std::thread::id builder;
+        int builtWidth = 0, builtHeight = 0, frameWidth = 0, frameHeight = 0, windowWidth = 0, windowHeight = 0;
+        options.closed = [&](const engine::sdl::WindowPlace&) {
+            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            ASSERT_NE(window, nullptr);
+            SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
+        };
+        const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
+            builder = std::this_thread::get_id();
+            builtWidth = engine::Screen::Of(world).width();
+            builtHeight = engine::Screen::Of(world).height();
+            auto& script = world.scene().CreateObject("Script").AddComponent<FirstFrameSize>();
+            script.width = &frameWidth;
+            script.height = &frameHeight;
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(builder, std::this_thread::get_id());
+        EXPECT_EQ(builtWidth, 410);
+        EXPECT_EQ(builtHeight, 730);
+        EXPECT_EQ(frameWidth, windowWidth);
+        EXPECT_EQ(frameHeight, windowHeight);
+        EXPECT_EQ(frameWidth != 410, fullScreen) << frameWidth << "x" << frameHeight;
+    }
+}
+
+// Counts its frames and closes the window on the second.
+class CountThenClose : public engine::Behaviour {
+public:
+    int* frames = nullptr;
+
+protected:
+    void Update() override {
+        if (++*frames < 2) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+};
+
+// What must hold before the game shows is waited for once the display is reached: a refusal opens
+// no window and runs nothing, and says nothing more itself (the caller has said why).
+TEST(WindowRunner, ARefusalBeforeTheWindowOpensNoneAndRunsNothing) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        engine::sdl::WindowOptions options;
+        int asked = 0, frames = 0;
+        bool displayReached = false;
+        options.beforeWindow = [&] {
+            ++asked;
+            displayReached = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+            return allowed;
+        };
+        testsupport::LogCapture log;
+        const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
+            world.scene().CreateObject("Script").AddComponent<CountThenClose>().frames = &frames;
+        });
+        EXPECT_EQ(code, allowed ? 0 : 1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(displayReached);
+        EXPECT_EQ(frames > 0, allowed) << "the world runs only in a window";
+        const bool windowLine = std::any_of(log.lines.begin(), log.lines.end(),
+                                            [](const std::string& line) { return line.starts_with("Window:"); });
+        EXPECT_EQ(windowLine, allowed);
+        if (!allowed) {
+            EXPECT_FALSE(std::any_of(log.lines.begin(), log.lines.end(),
+                                     [](const std::string& line) { return line.starts_with("vantrel:"); }));
+        }
     }
 }
 
