@@ -26,6 +26,7 @@ struct LogState {
     Log::Sink sink;
     bool verbose = false;
     int fd = -1;
+    int terminal = -1;  // -1: standard error
     fs::path file;
     std::uintmax_t maxBytes = Log::kMaxFileBytes;
     std::uintmax_t written = 0;
@@ -93,7 +94,12 @@ void Write(std::string_view text, bool warning) {
     }
     std::string line(text);
     line.push_back('\n');
-    if (warning || state.verbose) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (warning || state.verbose) {
+        if (state.terminal >= 0)
+            WriteAll(state.terminal, line);
+        else
+            std::fwrite(line.data(), 1, line.size(), stderr);
+    }
     ToFile(state, line);
 }
 
@@ -142,6 +148,11 @@ void Log::CloseFile() {
 void Log::SetVerbose(bool verbose) {
     const std::scoped_lock guard(State().lock);
     State().verbose = verbose;
+}
+
+void Log::SetTerminal(int fd) {
+    const std::scoped_lock guard(State().lock);
+    State().terminal = fd;
 }
 
 void Log::SetSink(Sink sink) {

@@ -32,6 +32,10 @@ public:
     static void CloseFile();
     // Echo every line to standard error, not only the warnings.
     static void SetVerbose(bool verbose);
+    // While standard error is caught for a library's chatter, the lines meant for the player go to
+    // this descriptor, the terminal's own, instead; -1 is standard error again. Another thread may
+    // warn during the catch (the game's objects are made while the window opens).
+    static void SetTerminal(int fd);
 
     // Tests capture the lines a behaviour writes (both kinds, as written); an empty sink restores
     // the file and standard error.

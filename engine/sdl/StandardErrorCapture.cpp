@@ -21,7 +21,10 @@ StandardErrorCapture::StandardErrorCapture() {
         if (saved_ >= 0) ::close(saved_);
         ::close(file_);
         saved_ = file_ = -1;
+        return;
     }
+    // The player's own lines are not the libraries' chatter: they still reach the terminal.
+    Log::SetTerminal(saved_);
 }
 
 StandardErrorCapture::~StandardErrorCapture() { Finish(); }
@@ -29,6 +32,7 @@ StandardErrorCapture::~StandardErrorCapture() { Finish(); }
 std::string StandardErrorCapture::Finish() {
     if (file_ < 0) return {};
     std::fflush(stderr);
+    Log::SetTerminal(-1);
     ::dup2(saved_, STDERR_FILENO);
     ::close(saved_);
     std::string caught;

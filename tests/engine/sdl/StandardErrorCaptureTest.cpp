@@ -84,6 +84,23 @@ TEST(StandardErrorCapture, ItsEndPutsTheTerminalBackWithoutFinish) {
     EXPECT_EQ(terminal.Text(), "shown\n");
 }
 
+// A warning written while the libraries' chatter is caught (the game's objects are made on another
+// thread while the window opens) still reaches the player, and is not logged as chatter.
+TEST(StandardErrorCapture, AWarningDuringTheCatchStillReachesTheTerminal) {
+    const TerminalStandIn terminal;
+    std::string caught;
+    {
+        StandardErrorCapture capture;
+        WriteRaw("chatter\n");
+        engine::Log::Warning("vantrel: the player must see this");
+        engine::Log::Line("vantrel: only for the log");
+        caught = capture.Finish();
+    }
+    engine::Log::Warning("vantrel: and this after");
+    EXPECT_EQ(caught, "chatter\n");
+    EXPECT_EQ(terminal.Text(), "vantrel: the player must see this\nvantrel: and this after\n");
+}
+
 // With or without a sound card: at most the one warning, the libraries' own lines only in the
 // log, nothing on the terminal.
 TEST(SdlAudioDevice, OpensOrSaysSoInOneLogLineAndPrintsNothing) {
