@@ -132,6 +132,11 @@ void Log::CloseFile() {
     state.early.clear();
 }
 
+fs::path Log::File() {
+    const LogState& state = State();
+    return state.fd >= 0 ? state.file : fs::path();
+}
+
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
