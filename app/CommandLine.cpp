@@ -24,8 +24,9 @@
 #include "engine/core/World.h"
 #include "engine/prefs/BackupFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/AnalyticsLog.h"
+#include "engine/sdl/LoadedLibraries.h"
 #include "engine/sdl/WindowRunner.h"
+#include "engine/services/AnalyticsLog.h"
 #include "scene/GameScene.h"
 #include "scene/Sounds.h"
 
@@ -134,7 +135,11 @@ int RunGame(const Options& options) {
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
             bool opened = true;
-            const auto build = [&](engine::World& world) { opened = PrepareWorld(world, folder, store) && opened; };
+            const auto build = [&](engine::World& world) {
+                // The window is open: its driver and the X libraries are loaded.
+                engine::sdl::LoadedLibraries::KeepUntilExit();
+                opened = PrepareWorld(world, folder, store) && opened;
+            };
             bool saved = true;
             const auto leave = [&](engine::World& world) { saved = scene::EndGame(world); };
             // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
