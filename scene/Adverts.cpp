@@ -156,8 +156,6 @@ void BuildBanner(engine::World& world, vantrel::SponsorClip& clip) {
     RectOf(name).Place(Vector2(0.5f), Vector2(80.0f, 0.0f), Vector2(700.0f, BANNER_HEIGHT));
     clip.bannerRoot = &strip.gameObject();
     clip.bannerText = &name;
-    // The HUD keeps its building panels above the strip while it shows.
-    if (auto* ui = world.FindInstance<vantrel::UIController>()) ui->bannerRect = &RectOf(strip);
 }
 
 // The badge asks first: watch the clip for the amount, or not now (a longer wait for the next).

@@ -57,13 +57,18 @@ void UIController::LateStart() {
 }
 
 void UIController::AdjustForTallScreen() {
-    contentRestingBottom_ = ContentBottom();
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr || camera->aspect() >= TALL_SCREEN_ASPECT) return;
     // Phones taller than 1:2 keep the full width; the extra height goes to the scene.
     if (canvasScaler != nullptr) canvasScaler->matchWidthOrHeight = 0.0f;
-    SetContentBottom(TALL_SCREEN_CONTENT_BOTTOM);
-    contentRestingBottom_ = TALL_SCREEN_CONTENT_BOTTOM;
+    if (contentRectTransform != nullptr) {
+        // The content's lower edge: its bottom anchor moved up by the offset, its top kept.
+        engine::RectTransform& content = *contentRectTransform;
+        const float bottom = content.anchoredPosition.y - content.sizeDelta.y * content.pivot.y;
+        const float raise = TALL_SCREEN_CONTENT_BOTTOM - bottom;
+        content.sizeDelta.y -= raise;
+        content.anchoredPosition.y += raise * (1.0f - content.pivot.y);
+    }
 }
 
 void UIController::Update() { UpdateHud(); }

@@ -277,21 +277,10 @@ public:
     void FillBulkBuyLabels();
     // --- end of bulk buying ---
 
-    // --- Sponsor banner clearance ---
-    // The sponsor banner's strip along the screen's foot; scene, absent in an advert-free game.
-    // While it shows, the building panels' content area stands on its top edge, so that no tab,
-    // row or bulk-buy button is drawn under it; once it goes, the area goes back down.
-    engine::RectTransform* bannerRect = nullptr;
-    // --- end of sponsor banner clearance ---
-
 protected:
     void Start() override;
     void LateStart() override;
     void Update() override;
-    // --- Sponsor banner clearance (protected) ---
-    // After the routines, so that a banner shown by one this frame is cleared in the same frame.
-    void LateUpdate() override;
-    // --- end of sponsor banner clearance (protected) ---
 
 private:
     // 21 frames from white to flashColor and back. A new flash does not stop a running one.
@@ -328,14 +317,6 @@ private:
     void SaveAfterBulkPurchase();
     void StyleBulkBuyToggles();
     // --- end of bulk buying (private) ---
-    // --- Sponsor banner clearance (private) ---
-    // The content area's lower edge above the HUD's, in the HUD's canvas units.
-    float ContentBottom() const;
-    void SetContentBottom(float bottom);
-    // Where the lower edge must be for the banner: its top edge while it shows, else nowhere (0).
-    float BannerTop() const;
-    float contentRestingBottom_ = 0.0f;  // without the banner: 0, or the tall screen's margin
-    // --- end of sponsor banner clearance (private) ---
 };
 
 }  // namespace vantrel
