@@ -1,8 +1,10 @@
 #include "app/Bot.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "economy/MoneyController.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -70,6 +72,7 @@ void Bot::StartLeaving() {
 
 void Bot::Drive(engine::World& world, float deltaTime) {
     time_ += deltaTime;
+    purchases_.Notice();
     if (phase_ == Phase::Tapping) tappingTime_ += deltaTime;
     engine::Input& input = engine::Input::Of(world);
     if (finger_.Continue(input)) return;
@@ -210,7 +213,12 @@ std::string Bot::Summary(engine::World& world) const {
                   "bot: %.1f game seconds, %.0f RP, %lld taps on the car (%d touches aimed at it), ", time_,
                   money ? money->researchPoints() : 0.0,
                   stats ? static_cast<long long>(stats->Stats.tapsOnCar) : 0LL, carTouches_);
-    return line + shopper_.Summary() + resetter_.Summary(world) + racer_.Summary(world) + guide_.Summary(world);
+    std::string summary = line + purchases_.Summary() + resetter_.Summary(world) + racer_.Summary(world) +
+                          guide_.Summary(world);
+    // The log has what the bot's line leaves out: where it is, for a run that went wrong.
+    if (const std::filesystem::path log = engine::Log::File(); !log.empty())
+        summary += "; log file " + log.string();
+    return summary;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/BotAdverts.h"
 #include "app/BotDialogs.h"
 #include "app/BotFinger.h"
+#include "app/BotPurchases.h"
 #include "app/BotRacer.h"
 #include "app/BotResetter.h"
 #include "app/BotShopper.h"
@@ -41,13 +42,14 @@ public:
 
     // One line: the game seconds played, the research points held, the taps the game counted on the
     // car, the bot's own touches aimed at it, what it bought, the resets it took, the racing year, the
-    // drives it paid, the ones it won and the lap record.
+    // drives it paid, the ones it won and the lap record; then the log file's path, when there is one.
     std::string Summary(engine::World& world) const;
 
     int garageTaps() const { return buildingTaps_; }
     int carTouches() const { return carTouches_; }
     int leaves() const { return leaves_; }
     const BotShopper& shopper() const { return shopper_; }
+    const BotPurchases& purchases() const { return purchases_; }
     const BotDialogs& dialogs() const { return dialogs_; }
     const BotResetter& resetter() const { return resetter_; }
     const BotRacer& racer() const { return racer_; }
@@ -72,6 +74,7 @@ private:
     BotDialogs dialogs_;
     BotAdverts adverts_;  // --- Adverts ---
     BotShopper shopper_;
+    BotPurchases purchases_;
     Phase phase_ = Phase::Overview;
     vantrel::Buildings target_ = vantrel::Buildings::Garage;
     double time_ = 0.0;

@@ -1,7 +1,6 @@
 #include "app/BotShopper.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/BotBulkBuyer.h"
 #include "app/BotFinger.h"
@@ -82,8 +81,7 @@ void AddParts(const UIController& ui, const vantrel::StateController& registry,
     for (vantrel::Part* part : registry.AllCarParts) {
         const auto& row = ui.PartRows[static_cast<size_t>(part->Type)];
         if (!Shown(row.row) || !part->CanBeBought()) continue;
-        out.push_back({Buildings::Garage, 0, BotShopper::Parts, row.button, part->CurrentCost(), true,
-                       part->SingleRPPS(), [part] { return part->Level(); },
+        out.push_back({Buildings::Garage, 0, row.button, part->CurrentCost(), true, part->SingleRPPS(),
                        [part](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*part, mode); }});
     }
 }
@@ -96,15 +94,7 @@ void AddStaff(const UIController& ui, const vantrel::StateController& registry,
         if (!Shown(row.row) || part == nullptr || !person->CanBeBought()) continue;
         // A hire multiplies the part's yield by its bonus.
         const double gain = part->CurrentRPPS() * (static_cast<double>(person->BonusToGet) - 1.0);
-        out.push_back({Buildings::Office,
-                       1,
-                       BotShopper::Specialists,
-                       row.button,
-                       person->CurrentCost(),
-                       false,
-                       gain,
-                       [person] { return person->bought ? 1 : 0; },
-                       {}});
+        out.push_back({Buildings::Office, 1, row.button, person->CurrentCost(), false, gain, {}});
     }
 }
 
@@ -114,8 +104,7 @@ void AddSponsors(const UIController& ui, const vantrel::StateController& registr
         const auto& row = ui.S[static_cast<size_t>(sponsor->ID)];
         if (!Shown(row.row) || !sponsor->CanBeBought()) continue;
         out.push_back(
-            {Buildings::Office, 2, BotShopper::Sponsors, row.button, sponsor->CurrentCost(), true,
-             sponsor->SingleMPS(), [sponsor] { return sponsor->Level(); },
+            {Buildings::Office, 2, row.button, sponsor->CurrentCost(), true, sponsor->SingleMPS(),
              [sponsor](vantrel::BulkBuyMode mode) { return vantrel::BulkBuy::Quote(*sponsor, mode); }});
     }
 }
@@ -159,9 +148,8 @@ void AddBuildings(const UIController& ui, const vantrel::StateController& regist
             continue;
         // The garage's row is on its second tab; every other building's on its first.
         const int shelf = building->Type == Buildings::Garage ? 1 : 0;
-        out.push_back({building->Type, shelf, BotShopper::BuildingLevels + static_cast<int>(building->Type),
-                       row.button, building->CurrentCost(), building->CostInRP, gain,
-                       [building] { return building->Level(); }, quote});
+        out.push_back(
+            {building->Type, shelf, row.button, building->CurrentCost(), building->CostInRP, gain, quote});
     }
 }
 
@@ -236,10 +224,6 @@ bool BotShopper::Step(engine::World& world, engine::Input& input, BotFinger& fin
             if (ShowBulkMode(world, input, finger, time)) break;
             if (chosen_->button->interactable()) {
                 if (const auto at = finger.OnWidget(&chosen_->button->gameObject())) {
-                    ownedBefore_ = chosen_->owned();
-                    // Max buys what the balance pays for at the press, which has grown since.
-                    if (bulkMode_ != vantrel::BulkBuyMode::One)
-                        chosen_->cost = chosen_->quote(bulkMode_).cost;
                     finger.Tap(input, *at);
                     phase_ = Phase::Checking;
                     Wait(time, kCheckWait);
@@ -249,10 +233,7 @@ bool BotShopper::Step(engine::World& world, engine::Input& input, BotFinger& fin
             }
             break;
         case Phase::Checking:
-            if (chosen_->owned() > ownedBefore_) {
-                bought_[static_cast<size_t>(chosen_->kind)] += chosen_->owned() - ownedBefore_;
-                (chosen_->inRP ? rpSpent_ : moneySpent_) += chosen_->cost;
-            }
+            // The press has had its time to buy; BotPurchases counts what it bought.
             phase_ = --purchasesLeft_ > 0 ? Phase::Choose : Phase::Closing;
             break;
         case Phase::Closing:
@@ -356,23 +337,6 @@ void BotShopper::Close(engine::World& world, engine::Input& input, BotFinger& fi
         }
     phase_ = Phase::Idle;
     chosen_.reset();
-}
-
-int BotShopper::boughtTotal() const {
-    int total = 0;
-    for (const int count : bought_) total += count;
-    return total;
-}
-
-std::string BotShopper::Summary() const {
-    char line[240];
-    std::snprintf(line, sizeof line,
-                  "bought %d parts, %d specialists, %d sponsor levels and building levels garage %d, paint "
-                  "garage %d, dyno %d, wind tunnel %d, office %d for %.0f RP and %.0f money",
-                  bought(Parts), bought(Specialists), bought(Sponsors), bought(BuildingLevels),
-                  bought(BuildingLevels + 1), bought(BuildingLevels + 2), bought(BuildingLevels + 3),
-                  bought(BuildingLevels + 4), rpSpent_, moneySpent_);
-    return line;
 }
 
 }  // namespace app

@@ -1,12 +1,10 @@
 // The autoplayer's shopping: inside a building it opens the upgrade panels with their tabs, reads
 // the rows on offer, and buys the one that adds the most research points per second for what it
-// costs, with a touch on the row's buy button; it keeps count of what it bought.
+// costs, with a touch on the row's buy button. What was bought is BotPurchases' to count.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "economy/BulkBuy.h"
@@ -32,19 +30,14 @@ public:
     struct Offer {
         vantrel::Buildings building;  // whose panel holds the row
         int shelf = 0;                // which of the building's tabs
-        int kind = 0;                 // what the summary counts it as (Kind)
         const engine::Button* button = nullptr;
         double cost = 0.0;
         bool inRP = true;            // false: paid in money
         double gain = 0.0;           // research points per second it adds; money per second counts the same
-        std::function<int()> owned;  // rises with the purchase
         // What a press buys in each bulk mode, its gain in the measure above; none for a hire.
         std::function<vantrel::BulkQuote(vantrel::BulkBuyMode)> quote;
         double Value() const { return gain / cost; }
     };
-    enum Kind { Parts, Specialists, Sponsors, BuildingLevels };
-    static constexpr int KINDS = BuildingLevels + vantrel::Constants::BUILDINGS_COUNT;
-
     // What can be bought now with the balances in hand, in the panels that would open: rows shown,
     // the paint garage's and the dyno's once owned. `tapsPerSecond` weighs a level of research
     // points per tap.
@@ -59,13 +52,6 @@ public:
     // One frame of shopping: at most one touch. False once the panels are closed again.
     bool Step(engine::World& world, engine::Input& input, BotFinger& finger, double time,
               double tapsPerSecond);
-
-    int bought(int kind) const { return bought_[static_cast<size_t>(kind)]; }
-    int boughtTotal() const;
-    double rpSpent() const { return rpSpent_; }
-    double moneySpent() const { return moneySpent_; }
-    // "11 parts, 0 specialists, 0 sponsor levels, building levels garage 2 ... for 1234 RP and 0 money"
-    std::string Summary() const;
 
 private:
     enum class Phase { Idle, Choose, Opening, Aiming, Pressing, Checking, Closing };
@@ -82,15 +68,11 @@ private:
     Phase phase_ = Phase::Idle;
     vantrel::Buildings building_ = vantrel::Buildings::Garage;
     std::optional<Offer> chosen_;
-    int ownedBefore_ = 0;
     vantrel::BulkBuyMode bulkMode_ = vantrel::BulkBuyMode::One;  // what the pick's press buys
     int purchasesLeft_ = 0;
     int swipesLeft_ = 0;
     double until_ = 0.0;
     double pressDeadline_ = 0.0;
-    std::array<int, KINDS> bought_{};
-    double rpSpent_ = 0.0;
-    double moneySpent_ = 0.0;
 };
 
 }  // namespace app

@@ -26,6 +26,7 @@
 #include "quests/QuestModalPanelController.h"
 #include "quests/QuestUIController.h"
 #include "quests/TutorialController.h"
+#include "quests/TutorialHand.h"
 #include "quests/TutorialPanelController.h"
 #include "quests/TutorialQuestsConstants.h"
 #include "scene/SceneNames.h"
@@ -253,7 +254,10 @@ std::optional<BotTutorialGuide::Action> BotTutorialGuide::Decide(engine::World& 
     // The hand on the garage sends the player in to tap the car, which is the bot's own round. A
     // hand that stays where it was after two taps points at nothing that answers (a row that has
     // scrolled away, say): the quest is worked at instead.
-    if (quest->goalType != QuestGoalType::TapCar)
+    // A hand a dialog's dimming hides is not followed, as a player cannot see it.
+    const auto* hand =
+        guide->ClickHand != nullptr ? guide->ClickHand->GetComponent<vantrel::TutorialHand>() : nullptr;
+    if (quest->goalType != QuestGoalType::TapCar && (hand == nullptr || hand->visible()))
         if (auto at = CentreOf(world, guide->ClickHand)) {
             sameHandTaps_ = glm::distance(*at, lastHandAt_) < 1.0f ? sameHandTaps_ + 1 : 0;
             lastHandAt_ = *at;

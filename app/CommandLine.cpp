@@ -26,8 +26,9 @@
 #include "engine/core/World.h"
 #include "engine/prefs/BackupFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/services/AnalyticsLog.h"
+#include "engine/sdl/LoadedLibraries.h"
 #include "engine/sdl/WindowRunner.h"
+#include "engine/services/AnalyticsLog.h"
 #include "scene/GameScene.h"
 #include "scene/Sounds.h"
 
@@ -158,7 +159,12 @@ int RunGame(const Options& options) {
                 opened = PrepareWorld(world, folder, store) && opened;
             };
             bool saved = true;
-            const auto leave = [&](engine::World& world) { saved = scene::EndGame(world); };
+            const auto leave = [&](engine::World& world) {
+                // The window is still open, its driver and the X libraries loaded (the first
+                // world is built while they load, so they are pinned here, at the way out).
+                engine::sdl::LoadedLibraries::KeepUntilExit();
+                saved = scene::EndGame(world);
+            };
             // The autoplayer can play in the window too: a way to see (and photograph) a game in play.
             std::optional<Bot> bot;
             if (options.bot) {

@@ -1,11 +1,14 @@
 #include "quests/TutorialHand.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/ScreenDimming.h"
 
 namespace vantrel {
 
@@ -28,13 +31,43 @@ void TutorialHand::PointAt(engine::Vector2 screenPoint) {
     // layer's own units.
     rect->anchorMin = rect->anchorMax = engine::Vector2(0.0f);
     rect->anchoredPosition = placement->toScreen.Inverse(screenPoint) - placement->rect.min();
+    target_ = screenPoint;
     pointsDown_ = rect->anchoredPosition.y < placement->rect.height * POINT_DOWN_BELOW;
     if (glyph != nullptr) glyph->text = pointsDown_ ? DOWN_GLYPH : UP_GLYPH;
     phase_ = 0.0f;
     Update();
 }
 
+void TutorialHand::Awake() {
+    group_ = gameObject().GetComponent<engine::CanvasGroup>();
+    if (group_ == nullptr) group_ = &gameObject().AddComponent<engine::CanvasGroup>();
+    // The dialogs are all built with the scene, before anything wakes up.
+    for (const auto& object : world().scene().objects())
+        if (object->GetComponent<ScreenDimming>() != nullptr) dimmings_.push_back(object.get());
+}
+
 void TutorialHand::OnEnable() { phase_ = 0.0f; }
+
+void TutorialHand::LateUpdate() {
+    visible_ = !PointsOutsideDimmedDialog();
+    if (group_ != nullptr) group_->alpha = visible_ ? 1.0f : 0.0f;
+}
+
+bool TutorialHand::PointsOutsideDimmedDialog() {
+    // The layout pass is only worth it while some dialog is open.
+    if (std::none_of(dimmings_.begin(), dimmings_.end(),
+                     [](const engine::GameObject* dimming) { return dimming->activeInHierarchy(); }))
+        return false;
+    // Into the member list, whose capacity stays from frame to frame: a steady frame allocates nothing.
+    engine::UiLayout::Build(world(), nodes_);
+    // The topmost dimming drawn; what is drawn after it is its dialog (or above it).
+    const auto dimming = std::find_if(nodes_.rbegin(), nodes_.rend(), [](const engine::UiNode& node) {
+        return node.rect->gameObject().GetComponent<ScreenDimming>() != nullptr;
+    });
+    if (dimming == nodes_.rend()) return false;
+    const engine::UiNode* hit = engine::UiLayout::Raycast(nodes_, target_);
+    return hit == nullptr || hit <= &*dimming;
+}
 
 // Real time: the hands keep moving while a video has frozen the game's clock.
 void TutorialHand::Update() {

@@ -30,11 +30,13 @@ DialogAmount AmountLine(engine::RectTransform& row, const char* name, const char
 }  // namespace
 
 engine::Text& DialogTitle(engine::RectTransform& box, const char* text, float fontSize, engine::Color colour,
-                          float top, Vector2 size) {
+                          float top, float height, float cornerSize) {
     engine::Text& title = engine::UiFactory::CreateText(box, "Title", text, fontSize, colour);
     title.bold = true;
     title.raycastTarget = false;
-    PlaceFromTop(RectOf(title), top, size);
+    // Between the corner buttons' inner edges, less half a button's width on each side.
+    const float between = box.sizeDelta.x - 2.0f * (CORNER_INSET + cornerSize);
+    PlaceFromTop(RectOf(title), top, Vector2(between - cornerSize, height));
     return title;
 }
 
@@ -42,7 +44,7 @@ engine::Button& DialogCross(engine::RectTransform& box, float size) {
     engine::Button& cross =
         engine::UiFactory::CreateButton(box, "Close", "X", engine::ColorFromHex(0x2B3A5C));
     engine::UiFactory::MakeRounded(*cross.gameObject().GetComponent<engine::Image>(), 30.0f);
-    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-30.0f, -34.0f), Vector2(size));
+    RectOf(cross).Place(Vector2(1.0f, 1.0f), Vector2(-CORNER_INSET, -34.0f), Vector2(size));
     return cross;
 }
 

@@ -17,9 +17,15 @@ class Text;
 
 namespace scene::kit {
 
-// A dialog's bold title in its accent colour, `top` units under the box's top edge.
+// How far the close cross (and every corner button) stands in from the box's edges.
+inline constexpr float CORNER_INSET = 30.0f;
+
+// A dialog's bold title in its accent colour, `top` units under the box's top edge and `height`
+// tall, centred in the box. It is narrowed to keep a corner button's width of room from the corner
+// buttons `cornerSize` wide (the close cross) on both sides, so that a long title in any language
+// wraps or shrinks before it comes near the cross.
 engine::Text& DialogTitle(engine::RectTransform& box, const char* text, float fontSize, engine::Color colour,
-                          float top, engine::Vector2 size);
+                          float top, float height, float cornerSize);
 
 // The close cross in the box's top right corner, as wide as it is tall.
 engine::Button& DialogCross(engine::RectTransform& box, float size);

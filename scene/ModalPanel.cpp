@@ -60,9 +60,7 @@ vantrel::ModalPanelController& BuildModalPanel(engine::World& world, const Scene
     // Rounded with an accent rim, as every other card of the game is.
     engine::UiFactory::MakeRounded(box, BOX_CORNER, 4.0f, accent);
 
-    // Narrower than the row, so that a long title never runs under the close cross.
-    dialog.title = &kit::DialogTitle(RectOf(box), "", 60.0f, accent, TITLE_TOP,
-                                     Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
+    dialog.title = &kit::DialogTitle(RectOf(box), "", 60.0f, accent, TITLE_TOP, TITLE_HEIGHT, CROSS_SIZE);
 
     engine::Button& cross = kit::DialogCross(RectOf(box), CROSS_SIZE);
     engine::Text& mark = *kit::LabelOf(cross);

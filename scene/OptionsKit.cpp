@@ -35,7 +35,7 @@ engine::RectTransform& OptionsBox(engine::RectTransform& panel, const SceneValue
     engine::RectTransform& box = RectOf(boxImage);
     engine::Text& title =
         DialogTitle(box, "", 60.0f, ColourValue(values, "/modalPanel/accentColor", 0xFFD400), TITLE_TOP,
-                    Vector2(OPTIONS_ROW_WIDTH - 2.0f * OPTIONS_CORNER_BUTTON, TITLE_HEIGHT));
+                    TITLE_HEIGHT, OPTIONS_CORNER_BUTTON);
     engine::LocalizedText::Bind(title, titleKey, true);
     return box;
 }
@@ -59,7 +59,8 @@ engine::Button& CornerButton(engine::RectTransform& box, const char* name, const
                              float fontSize) {
     engine::Button& button =
         OptionsButton(box, name, glyph, kOptionsControl, Vector2(OPTIONS_CORNER_BUTTON), fontSize);
-    RectOf(button).Place(Vector2(right ? 1.0f : 0.0f, 1.0f), Vector2(right ? -30.0f : 30.0f, -30.0f),
+    RectOf(button).Place(Vector2(right ? 1.0f : 0.0f, 1.0f),
+                         Vector2(right ? -CORNER_INSET : CORNER_INSET, -CORNER_INSET),
                          Vector2(OPTIONS_CORNER_BUTTON));
     return button;
 }

@@ -101,8 +101,7 @@ vantrel::QuestModalPanelController& BuildQuestPanel(engine::World& world, const 
     engine::UiFactory::MakeRounded(box, 40.0f, 4.0f, accent);
     panel.modalPanelContent = &RectOf(box);
 
-    panel.title = &kit::DialogTitle(RectOf(box), "QUEST", 64.0f, accent, TITLE_TOP,
-                                    Vector2(ROW_WIDTH - 2.0f * CROSS_SIZE, TITLE_HEIGHT));
+    panel.title = &kit::DialogTitle(RectOf(box), "QUEST", 64.0f, accent, TITLE_TOP, TITLE_HEIGHT, CROSS_SIZE);
 
     engine::Button& cross = kit::DialogCross(RectOf(box), CROSS_SIZE);
     // A second face of the no button: it closes the panel and nothing else.

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "scene/SceneValues.h"
+#include "ui/ScreenDimming.h"
 
 namespace scene::kit {
 
@@ -69,6 +70,7 @@ engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, 
         engine::UiFactory::CreateButton(parent, name, "", engine::Color(0.0f, 0.0f, 0.0f, alpha));
     RectOf(backdrop).Stretch();
     backdrop.pressedColor = engine::colors::kWhite;
+    backdrop.gameObject().AddComponent<vantrel::ScreenDimming>();
     return backdrop;
 }
 

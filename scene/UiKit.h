@@ -44,7 +44,8 @@ void PlaceFromTop(engine::RectTransform& rect, float top, engine::Vector2 size, 
 engine::Image& TouchBlocker(engine::RectTransform& parent, const char* name);
 
 // A darkened button over the whole of `parent`, the backdrop of a card: a tap beside the card
-// lands on it and shows no press.
+// lands on it and shows no press. Marked as a dimming, so the tutorial's hands know the card is
+// modal.
 engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, float alpha);
 
 // A card's box of `colour` in the middle of `parent`.

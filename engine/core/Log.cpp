@@ -145,6 +145,12 @@ void Log::CloseFile() {
     state.early.clear();
 }
 
+fs::path Log::File() {
+    LogState& state = State();
+    const std::scoped_lock guard(state.lock);
+    return state.fd >= 0 ? state.file : fs::path();
+}
+
 void Log::SetVerbose(bool verbose) {
     const std::scoped_lock guard(State().lock);
     State().verbose = verbose;

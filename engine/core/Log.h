@@ -30,6 +30,8 @@ public:
     // when it cannot be opened.
     static bool OpenFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxFileBytes);
     static void CloseFile();
+    // The file lines go to; empty while none is open.
+    static std::filesystem::path File();
     // Echo every line to standard error, not only the warnings.
     static void SetVerbose(bool verbose);
     // While standard error is caught for a library's chatter, the lines meant for the player go to

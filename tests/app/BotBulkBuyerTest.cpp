@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "app/Bot.h"
 #include "economy/GarageBuilding.h"
@@ -78,7 +79,10 @@ TEST(BotBulkBuyer, ABotAloneWithOneAffordableRowBuysItsLevelsInOnePress) {
     EXPECT_GE(tires.Level(), 8) << "every level the balance paid for, and what taps added meanwhile";
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(ui.bulkBuyMode, BulkBuyMode::Max);
-    EXPECT_EQ(bot.shopper().bought(app::BotShopper::Parts), tires.Level());
+    EXPECT_EQ(bot.purchases().bought(app::BotPurchases::Parts), tires.Level()) << "every level of the press";
+    EXPECT_NE(bot.Summary(game.world).find("bought " + std::to_string(tires.Level()) + " parts"),
+              std::string::npos)
+        << bot.Summary(game.world);
 }
 
 }  // namespace

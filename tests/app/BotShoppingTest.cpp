@@ -97,18 +97,20 @@ TEST_P(BotShoppingSeeds, FromANewGameItBuysPartsAndTheGarageThroughTheirButtons)
     EXPECT_GE(garageLevels, 1) << play.bot.Summary(play.game.world);
     EXPECT_EQ(partClicks, partLevels) << "one click on an enabled button per level";
     EXPECT_EQ(garageClicks, garageLevels);
-    const app::BotShopper& shopper = play.bot.shopper();
-    EXPECT_EQ(shopper.bought(app::BotShopper::Parts), partLevels);
-    EXPECT_EQ(shopper.bought(app::BotShopper::BuildingLevels), garageLevels);
-    EXPECT_EQ(shopper.boughtTotal(), partLevels + garageLevels);
+    const app::BotPurchases& purchases = play.bot.purchases();
+    EXPECT_EQ(purchases.bought(app::BotPurchases::Parts), partLevels);
+    EXPECT_EQ(purchases.bought(app::BotPurchases::BuildingLevels), garageLevels);
+    EXPECT_EQ(purchases.boughtTotal(), partLevels + garageLevels);
+    // Read before the levels are set again below, which the tally would count.
+    const double rpSpent = purchases.rpSpent();
+    const std::string summary = play.bot.Summary(play.game.world);
 
     double spent = CostOfLevels([&](int l) { registry.Garage->SetLevel(l); },
                                 [&] { return registry.Garage->CurrentCost(); }, garageLevels);
     for (vantrel::Part* part : registry.AllCarParts)
         spent += CostOfLevels([part](int l) { part->SetLevel(l); }, [part] { return part->CurrentCost(); },
                               part->Level());
-    EXPECT_DOUBLE_EQ(shopper.rpSpent(), spent);
-    const std::string summary = play.bot.Summary(play.game.world);
+    EXPECT_DOUBLE_EQ(rpSpent, spent);
     EXPECT_NE(summary.find("bought " + std::to_string(partLevels) + " parts"), std::string::npos) << summary;
     EXPECT_NE(summary.find("garage " + std::to_string(garageLevels) + ","), std::string::npos) << summary;
 }

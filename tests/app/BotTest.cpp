@@ -119,7 +119,9 @@ TEST(Bot, TheSameSeedGivesTheSameTouchesAndAnotherSeedOthers) {
 TEST(Bot, TheHeadlessRunPrintsOneSummaryLineAfterSaving) {
     testsupport::TempFolder folder;
     const std::string data = "--data-dir '" + (folder.path() / "data").string() + "'";
-    const auto run = testsupport::RunVantrel("--headless --seconds 5 --bot --seed 3 " + data);
+    const auto state = folder.path() / "state";
+    const auto run = testsupport::RunShell("env XDG_STATE_HOME='" + state.string() + "' '" + VANTREL_BINARY +
+                                           "' --headless --seconds 5 --bot --seed 3 " + data);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("SAVE CONTROLLER"), std::string::npos) << "the load's lines go to the log only";
     const auto at = run.output.find("bot: 5.0 game seconds, ");
@@ -128,6 +130,10 @@ TEST(Bot, TheHeadlessRunPrintsOneSummaryLineAfterSaving) {
     EXPECT_NE(line.find(" RP, "), std::string::npos) << line;
     EXPECT_NE(line.find(" taps on the car ("), std::string::npos) << line;
     EXPECT_EQ(run.output.find("bot: ", at + 1), std::string::npos) << "one line";
+    // It ends by naming the log, where the rest of the run is.
+    const std::string log = "; log file " + (state / "vantrel" / "vantrel.log").string();
+    ASSERT_GE(line.size(), log.size()) << line;
+    EXPECT_EQ(line.substr(line.size() - log.size()), log) << line;
     // The game saved before the line: a second run loads that save instead of starting anew.
     const auto again = testsupport::RunVantrel("--headless --seconds 1 --bot --verbose " + data);
     EXPECT_NE(again.output.find("newGame = False"), std::string::npos) << again.output;

@@ -69,6 +69,10 @@ TEST(ModalPanelLayout, EveryPartFitsItsBoxAndTheButtonsSuitAThumb) {
             EXPECT_GE(RectOf(button).width, s.minButtonPixels) << button->gameObject().name();
         }
         EXPECT_TRUE(dialog.question->wrap) << "a long message breaks into lines inside its box";
+        // However long, the title stays half a cross's width from the cross: it never touches it.
+        const engine::Rect title = RectOf(dialog.title), cross = RectOf(dialog.noButtonCross);
+        EXPECT_GE(cross.xMin() - title.xMax(), cross.width / 2.0f - 0.5f);
+        EXPECT_NEAR(title.center().x, box.center().x, 1.0f) << "centred";
     }
 }
 

@@ -1,5 +1,6 @@
 // A steady frame allocates nothing: the headless game frame (with the fingerprint a still window
-// compares) and the building of what a drawn frame sends to the graphics card.
+// compares), the same with a dialog open over a tutorial hand, and the building of what a drawn
+// frame sends to the graphics card.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +13,11 @@
 #include "engine/render/PictureSignature.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiLayout.h"
+#include "quests/TutorialController.h"
+#include "quests/TutorialHand.h"
 #include "tests/engine/alloc/CountingNew.h"
 #include "tests/support/GameWorld.h"
+#include "ui/ModalPanelController.h"
 
 namespace {
 
@@ -45,6 +49,25 @@ TEST_F(SteadyFrameAllocationTest, HeadlessFrameAndStillFingerprint) {
         game_.clock->Advance(testsupport::GameWorld::kStep);
         game_.world.Frame(testsupport::GameWorld::kStep);
         (void)signature.Of(game_.world, 540, 960);
+    }
+    EXPECT_EQ(testsupport::HeapAllocations() - before, 0u) << "over " << kFrames << " frames";
+}
+
+// The hand looks under the dialog's dimming every frame while the dialog is open.
+TEST_F(SteadyFrameAllocationTest, ADialogOpenOverATutorialHand) {
+    auto& tutorial = *vantrel::TutorialController::Instance();
+    tutorial.StopAllRoutines();
+    tutorial.ClickHand->SetActive(true);
+    auto& hand = *tutorial.ClickHand->GetComponent<vantrel::TutorialHand>();
+    hand.PointAt(engine::Vector2(270.0f, 930.0f));  // by the counters, outside the dialog
+    vantrel::ModalPanelController::Instance()->Choice(
+        "Title", "Question", [] {}, [] {}, nullptr);
+    game_.Run(1.0);  // the box risen into place
+    ASSERT_FALSE(hand.visible()) << "the hand is under the dimming, so it looks every frame";
+    const auto before = testsupport::HeapAllocations();
+    for (int i = 0; i < kFrames; ++i) {
+        game_.clock->Advance(testsupport::GameWorld::kStep);
+        game_.world.Frame(testsupport::GameWorld::kStep);
     }
     EXPECT_EQ(testsupport::HeapAllocations() - before, 0u) << "over " << kFrames << " frames";
 }
