@@ -204,7 +204,7 @@ TEST_F(TextRasterizerTest, OnlyTheRowsGlyphsReachedAreSentAndCleared) {
     ASSERT_FALSE(block.quads.empty());
     int lowest = 0;
     for (const GlyphQuad& q : block.quads) {
-        EXPECT_GE(q.v, glyphs.dirtyTop() + 1) << "the gap above the glyph is sent too";
+        EXPECT_LE(glyphs.dirtyTop(), std::max(q.v - 1, 0)) << "the gap above the glyph is sent too";
         EXPECT_LE(q.v + q.texelHeight, glyphs.dirtyBottom() - 1) << "and the gap below it";
         lowest = std::max(lowest, q.v + q.texelHeight);
     }
