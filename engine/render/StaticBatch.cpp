@@ -18,11 +18,23 @@ bool StaticBatch::End() {
 
 void StaticBatch::Rebuild() {
     members_.clear();
-    mesh_.vertices.clear();
-    mesh_.indices.clear();
+    // Sized once: grown by doubling, a batch of megabytes would need half as much again while it
+    // moved, and leave the old block behind in the heap.
+    size_t vertices = 0, indices = 0;
+    for (const Member& member : pending_) {
+        vertices += member.renderer->mesh->vertices.size();
+        indices += member.renderer->mesh->indices.size();
+    }
+    std::vector<Vertex>().swap(mesh_.vertices);
+    std::vector<std::uint32_t>().swap(mesh_.indices);
+    mesh_.vertices.reserve(vertices);
+    mesh_.indices.reserve(indices);
     for (const Member& member : pending_) {
         members_.push_back(member.renderer);
         const Mesh& source = *member.renderer->mesh;
+        // The member is drawn through the batch now: the backend's own copy of its mesh, made
+        // while it moved, would only take memory. Drawn alone again, the mesh goes up anew.
+        source.gpu.reset();
         const Material* material = member.renderer->sharedMaterial.get();
         // The material's colour goes into the vertices: the batch draws with white.
         const Color tint = material ? material->EffectiveColor() : colors::kWhite;

@@ -14,7 +14,8 @@ class Texture;
 
 // Owned by the DrawList for the life of the renderer that draws it. The merged mesh is rebuilt
 // only when the set of members changes; a member that changes leaves the batch first (the draw
-// list sees to that), so the same members always mean the same picture.
+// list sees to that), so the same members always mean the same picture. Members' meshes lose
+// their backend copies when merged: while batched they are not drawn on their own.
 class StaticBatch {
 public:
     struct Look {

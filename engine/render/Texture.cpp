@@ -21,8 +21,10 @@ Texture::Texture(int width, int height, Color fill)
         for (size_t c = 0; c < 4; ++c) pixels_[i + c] = bytes[c];
 }
 
+void Texture::ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
+
 void Texture::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
     pixels_[i] = ToByte(color.r);
     pixels_[i + 1] = ToByte(color.g);
@@ -32,12 +34,13 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() != pixels_.size()) return;
+    if (rgba.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4) return;
     pixels_ = std::move(rgba);
     ++version_;
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return colors::kClear;
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;

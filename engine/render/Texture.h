@@ -24,6 +24,11 @@ public:
     void SetPixels(std::vector<std::uint8_t> rgba);
     Color GetPixel(int x, int y) const;
     bool smooth = true;  // linear filtering; false keeps pixel art crisp
+    // The pixels may go once a backend holds them on the graphics card: set for pictures made in
+    // code that nothing reads back. Released, pixels() is empty, GetPixel gives clear and
+    // SetPixel does nothing; SetPixels of a whole image brings them back (and uploads again).
+    bool releaseAfterUpload = false;
+    void ReleasePixels();
 
     std::uint64_t version() const { return version_; }
     mutable std::unique_ptr<GpuData> gpu;

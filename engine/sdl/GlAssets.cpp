@@ -92,6 +92,8 @@ GLuint GlAssets::TextureId(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gl->version = texture.version();
+        // The flag's owner allows it: nothing reads the pixels back.
+        if (texture.releaseAfterUpload) const_cast<Texture&>(texture).ReleasePixels();
     }
     return gl->id;
 }

@@ -41,6 +41,10 @@ bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
     glLinkProgram(program_);
+    // A shader still attached outlives its deletion, and with it whatever the driver keeps of its
+    // compiled source; the linked program needs neither.
+    glDetachShader(program_, vs);
+    glDetachShader(program_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -45,6 +45,9 @@ void main() {
 }
 )";
 
+// The glyph texture's first height: a screen of Latin text at a few sizes.
+constexpr int kFirstGlyphRows = 256;
+
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
@@ -68,9 +71,7 @@ bool GlUiRenderer::Init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     // Coverage alone, one byte a texel, read by the shader as white with that alpha.
     glGenTextures(1, &glyphTexture_);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphCache::kSize, GlyphCache::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 nullptr);
+    SizeGlyphTexture(kFirstGlyphRows);
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     // Glyphs are drawn scaled from their size step: linear keeps the edges smooth.
@@ -115,14 +116,36 @@ void GlUiRenderer::BindSolid(const UiNode& node) {
     Bind(boundTexture_ != 0 ? boundTexture_ : glyphTexture_, node);
 }
 
+void GlUiRenderer::SizeGlyphTexture(int rows) {
+    glyphRows_ = rows;
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphCache::kSize, rows, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlUiRenderer::FitGlyphTexture() {
+    GlyphCache& glyphs = text_.glyphs();
+    const int used = glyphs.usedRows();
+    if (used <= glyphRows_) return;
+    // What is waiting to be drawn has coordinates in the present height, and its glyphs in it.
+    Flush();
+    int rows = glyphRows_;
+    while (rows < used) rows *= 2;
+    SizeGlyphTexture(std::min(rows, GlyphCache::kSize));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphCache::kSize, used, GL_RED, GL_UNSIGNED_BYTE, glyphs.pixels());
+    glyphs.TakeDirty();
+    boundTexture_ = 0;  // bound above, outside Bind's knowledge
+}
+
 void GlUiRenderer::UploadGlyphs() {
     GlyphCache& glyphs = text_.glyphs();
-    const int top = glyphs.dirtyTop(), bottom = glyphs.dirtyBottom();
+    // Rows below the texture wait for FitGlyphTexture, which sends them with the rest.
+    const int top = glyphs.dirtyTop(), bottom = std::min(glyphs.dirtyBottom(), glyphRows_);
     if (top >= bottom) return;
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, GlyphCache::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
-                    glyphs.pixels().data() + static_cast<size_t>(top) * GlyphCache::kSize);
+                    glyphs.pixels() + static_cast<size_t>(top) * GlyphCache::kSize);
     glyphs.TakeDirty();
 }
 
@@ -150,6 +173,7 @@ void GlUiRenderer::DrawText(const UiNode& node) {
         if (!lay()) return;  // more glyphs in one text than the whole atlas holds
     }
     if (block_.quads.empty()) return;
+    FitGlyphTexture();
     Bind(glyphTexture_, node);
     const Vector2 size(block_.width, block_.height);
     const Vector2 corner = LabelLayout::Corner(node.screen, size, text.alignment);
@@ -158,10 +182,10 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     };
     const Color letters = tinted(text.color), outline = tinted(text.outlineColor);
     constexpr float kTexel = 1.0f / static_cast<float>(GlyphCache::kSize);
+    const float row = 1.0f / static_cast<float>(glyphRows_);
     for (const GlyphQuad& q : block_.quads) {
-        const Vector4 uv(static_cast<float>(q.u) * kTexel, static_cast<float>(q.v) * kTexel,
-                         static_cast<float>(q.texelWidth) * kTexel,
-                         static_cast<float>(q.texelHeight) * kTexel);
+        const Vector4 uv(static_cast<float>(q.u) * kTexel, static_cast<float>(q.v) * row,
+                         static_cast<float>(q.texelWidth) * kTexel, static_cast<float>(q.texelHeight) * row);
         Quad(Rect{corner.x + q.x, corner.y + size.y - q.y - q.height, q.width, q.height}, uv,
              q.outline ? outline : letters);
     }

@@ -50,6 +50,10 @@ private:
     void DrawFocusRing(World& world, int width);
     // Sends the glyph atlas rows that changed since the last draw to the graphics card.
     void UploadGlyphs();
+    // Makes the glyph texture as tall as the rows of the atlas in use (doubling), with the
+    // atlas's rows in it, once glyphs reach past its bottom.
+    void FitGlyphTexture();
+    void SizeGlyphTexture(int rows);
 
     TextRasterizer& text_;
     GlShader shader_;
@@ -57,6 +61,9 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<UiNode> nodes_;
     GLuint glyphTexture_ = 0;
+    // The glyph texture holds the top rows of the atlas: a software renderer keeps every texel
+    // of a texture in memory, and most games' texts fill a fraction of the atlas.
+    int glyphRows_ = 0;
     TextBlock block_;
     LabelSizeGroups sizeGroups_;
     GLuint boundTexture_ = 0;

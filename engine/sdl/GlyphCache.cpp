@@ -3,7 +3,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <new>
 
 #include "engine/sdl/FontLibrary.h"
 
@@ -15,7 +17,8 @@ constexpr int kStepCount = static_cast<int>(std::size(GlyphCache::kSteps));
 }  // namespace
 
 GlyphCache::GlyphCache(FontLibrary& fonts)
-    : fonts_(fonts), pixels_(static_cast<size_t>(kSize) * static_cast<size_t>(kSize), 0) {
+    : pixels_(static_cast<std::uint8_t*>(std::calloc(static_cast<size_t>(kSize) * kSize, 1))), fonts_(fonts) {
+    if (!pixels_) throw std::bad_alloc();
     glyphs_.reserve(1024);
 }
 
@@ -110,8 +113,9 @@ bool GlyphCache::Rasterise(char32_t c, int step, bool bold, int outline, Glyph& 
             // An outline's picture is larger by its width on every side.
             glyph.left = static_cast<float>(left - outline);
             glyph.top = static_cast<float>(top - outline - ascent);
-            dirtyTop_ = std::min(dirtyTop_, y);
-            dirtyBottom_ = std::max(dirtyBottom_, y + h);
+            // The empty rows of the gap go too: scaled drawing samples across the glyph's edge.
+            dirtyTop_ = std::min(dirtyTop_, std::max(y - kGap, 0));
+            dirtyBottom_ = std::max(dirtyBottom_, std::min(y + h + kGap, kSize));
         }
     }
     SDL_UnlockSurface(surface);
@@ -123,12 +127,18 @@ bool GlyphCache::Rasterise(char32_t c, int step, bool bold, int outline, Glyph& 
     return placed;
 }
 
+int GlyphCache::usedRows() const {
+    return shelfY_ + shelfHeight_ == 0 ? 0 : std::min(shelfY_ + shelfHeight_ + kGap, kSize);
+}
+
 void GlyphCache::Clear() {
     glyphs_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    // Only the shelves used so far hold anything, and only they were ever drawn from.
+    const int used = usedRows();
+    std::memset(pixels_.get(), 0, static_cast<size_t>(used) * kSize);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     dirtyTop_ = 0;
-    dirtyBottom_ = kSize;
+    dirtyBottom_ = used;
     full_ = false;
     ++generation_;
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include <SDL2/SDL_stdinc.h>
 
@@ -48,11 +49,15 @@ public:
     const Metrics& LineMetrics(int step, bool bold);
     void Clear();
 
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // kSize * kSize coverage
-    // Rows [dirtyTop, dirtyBottom) changed since TakeDirty(); empty when top >= bottom.
+    const std::uint8_t* pixels() const { return pixels_.get(); }  // kSize * kSize coverage
+    // Rows [dirtyTop, dirtyBottom) changed since TakeDirty(); empty when top >= bottom. Only rows
+    // glyphs were placed in (with the gap around them that scaled drawing samples) are ever
+    // dirty: the rest of the atlas is never drawn from, so it is neither sent nor kept in memory.
     int dirtyTop() const { return dirtyTop_; }
     int dirtyBottom() const { return dirtyBottom_; }
     void TakeDirty() { dirtyTop_ = kSize, dirtyBottom_ = 0; }
+    // Rows from the top that glyphs (and the gap below the lowest) have reached since Clear().
+    int usedRows() const;
     bool full() const { return full_; }
     std::uint64_t generation() const { return generation_; }
     // Glyphs rasterised since the cache was made: unchanged while texts only change size or
@@ -64,8 +69,13 @@ private:
     bool Rasterise(char32_t c, int step, bool bold, int outline, Glyph& glyph);
     bool Place(int width, int height, int& x, int& y);
 
+    struct Free {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    // From calloc: the system's zero pages until a glyph is written, so the part of the atlas no
+    // glyph has reached yet takes no memory.
+    std::unique_ptr<std::uint8_t[], Free> pixels_;
     FontLibrary& fonts_;
-    std::vector<std::uint8_t> pixels_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<int, Metrics> metrics_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

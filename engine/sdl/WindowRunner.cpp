@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -171,6 +172,7 @@ public:
                 LogFirstFrame();
                 audio.emplace();
             }
+            GiveBackFreedMemory();
             Pace(frameStart, true);
         }
         // What scripts/bench reads (with --verbose) for the frame rate and draw calls of a run.
@@ -207,6 +209,12 @@ private:
         char line[64];
         std::snprintf(line, sizeof line, "first frame at %.3f", now);
         Log::Line(line);
+    }
+
+    // Building the world and merging the still objects into batches free megabytes of arrays in
+    // the middle of the heap, which glibc keeps for the process until told to give them back.
+    void GiveBackFreedMemory() {
+        if (framesShown_ == 1 || renderer_.drawList().rebuiltBatches() > 0) malloc_trim(0);
     }
 
     // Holds the frame rate cap; a swap with vertical sync waits by itself.

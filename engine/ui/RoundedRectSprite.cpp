@@ -82,6 +82,8 @@ std::shared_ptr<Sprite> RoundedRectSprite::Make(const RoundedRectStyle& style) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = Path(style);
     texture->name = sprite->name;
+    // Made again from its style if ever needed: the window keeps only the GL copy.
+    texture->releaseAfterUpload = true;
     sprite->texture = std::move(texture);
     const float border = static_cast<float>(radius);
     sprite->border = Vector4(border);

@@ -44,6 +44,28 @@ TEST(DrawListTest, RenderersJoinABatchOnlyAfterKeepingStill) {
     EXPECT_EQ(list.rebuiltBatches(), 0) << "the same members: the merged mesh is kept";
 }
 
+// What a backend hangs on a mesh: whether it is still there says whether the copy was let go.
+struct BackendCopy final : engine::GpuData {};
+
+TEST(DrawListTest, AMeshMergedIntoABatchLetsGoOfItsBackendCopyAndOnlyThen) {
+    BoxScene s;
+    engine::MeshRenderer& still = s.Box({0.0f, 0.0f, 5.0f}, s.paint);
+    engine::MeshRenderer& moving = s.Box({2.0f, 0.0f, 5.0f}, s.paint);
+    for (engine::MeshRenderer* r : {&still, &moving}) r->mesh->gpu = std::make_unique<BackendCopy>();
+    engine::DrawList list;
+    for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i) {
+        moving.gameObject().transform().SetPosition({2.0f, 0.01f * static_cast<float>(i), 5.0f});
+        list.Build(s.world, *s.camera);
+        if (i + 1 < engine::DrawList::kStillFramesToBatch) {
+            ASSERT_NE(still.mesh->gpu, nullptr) << "drawn on its own until it joins, frame " << i;
+        }
+    }
+    ASSERT_EQ(list.batchedRenderers(), 1);
+    EXPECT_EQ(still.mesh->gpu, nullptr) << "batched: drawn from the merged mesh alone";
+    EXPECT_NE(moving.mesh->gpu, nullptr) << "still drawn on its own";
+    EXPECT_EQ(still.mesh->triangleCount(), 12u) << "the arrays stay: a rebuilt batch reads them";
+}
+
 TEST(DrawListTest, WhatChangesLeavesItsBatchAndIsDrawnAsItIsNow) {
     BoxScene s;
     engine::MeshRenderer& a = s.Box({0.0f, 0.0f, 5.0f}, s.paint);

@@ -19,10 +19,18 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedRectSprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "tests/support/LibraryLeaks.h"
 #include "tests/support/LogCapture.h"
 
@@ -163,10 +171,12 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     const engine::Mesh& batch = *renderer_->drawList().opaque()[0].mesh;
     EXPECT_TRUE(batch.vertices.empty() && batch.indices.empty()) << "uploaded, the batch keeps no arrays";
     ExpectColour(Pixel(65, 100), {255, 0, 0});
+    EXPECT_EQ(red.mesh->gpu, nullptr) << "batched, a box keeps no GL copy of its own";
 
     red.gameObject().transform().SetPosition({0.0f, 2.5f, 0.0f});
     ExpectColour(Pixel(65, 100), empty);         // gone from where it was
-    ExpectColour(Pixel(100, 143), {255, 0, 0});  // drawn where it is now
+    ExpectColour(Pixel(100, 143), {255, 0, 0});  // drawn where it is now, uploaded again
+    EXPECT_NE(red.mesh->gpu, nullptr);
     ExpectColour(Pixel(135, 117), {0, 255, 0});  // the others stay batched
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 4);
     for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
@@ -401,6 +411,67 @@ TEST_F(GlRendererTest, AnAntiAliasedSceneResolvedIntoTheWindowIsTheResolvingBlit
     }
     EXPECT_GT(greys, 100) << "the edges are smooth";
     EXPECT_EQ(differing, 0);
+}
+
+// The glyph texture starts a few rows tall and grows as glyphs reach further down the atlas: a
+// text whose glyphs sit far down, past the first height, looks as it does from the top rows.
+TEST_F(GlRendererTest, TextLooksTheSameFromGlyphsFarDownTheAtlas) {
+    if (!fonts_->ready()) GTEST_SKIP() << "no fonts installed (scripts/test installs them)";
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f)).backgroundColor = engine::ColorFromHex(0x000000);
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
+    auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
+    // 1080 wide units of the canvas on 200 pixels: some 30 pixels tall on the screen.
+    engine::Text& label = engine::UiFactory::CreateText(root, "Label", "Vantrel", 160.0f);
+    label.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 400.0f});
+    const auto ink = [&] {
+        renderer_->Render(*world_, kWidth, kHeight);
+        const Picture picture = ReadPicture();
+        int lit = 0;
+        for (size_t i = 0; i < picture.size(); i += 4) lit += picture[i] > 128 ? 1 : 0;
+        return lit;
+    };
+    engine::sdl::GlyphCache& glyphs = text_->glyphs();
+    const int fromTheTop = ink();
+    ASSERT_GT(fromTheTop, 300);
+    ASSERT_LT(glyphs.usedRows(), 256);
+    // Large CJK glyphs push the shelves down before the label's letters are made again.
+    glyphs.Clear();
+    std::u32string filler;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 150; ++c) filler.push_back(c);
+    engine::sdl::TextBlock block;
+    ASSERT_TRUE(text_->Lay(
+        engine::sdl::TextRequest{.text = engine::sdl::TextLayout::EncodeUtf8(filler), .pixelSize = 96}, block));
+    // The label's letters join the filler's last shelf, which starts past 512 rows.
+    ASSERT_GT(glyphs.usedRows(), 640);
+    const long made = glyphs.glyphsRasterised();
+    const int farDown = ink();
+    EXPECT_GT(glyphs.glyphsRasterised(), made) << "the label's glyphs were made again, below the filler";
+    // The same glyphs sampled at other atlas places: a few edge pixels may round the other way,
+    // while coordinates of a wrong height would draw other glyphs or nothing.
+    EXPECT_NEAR(farDown, fromTheTop, fromTheTop / 50);
+}
+
+// A rounded panel's picture lives on in GL alone once drawn; a new whole image replaces it there.
+TEST_F(GlRendererTest, APanelPictureDrawnKeepsOnlyItsGlCopyAndANewImageStillReachesTheScreen) {
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f)).backgroundColor = engine::ColorFromHex(0x000000);
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
+    auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
+    engine::Image& panel = engine::UiFactory::CreateImage(root, "Panel", engine::colors::kWhite);
+    panel.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {800.0f, 800.0f});
+    panel.sprite = engine::RoundedRectSprite::Make(
+        engine::RoundedRectStyle{.radius = 8, .fill = engine::ColorFromHex(0x20C040)});
+    engine::Texture& picture = *panel.sprite->texture;
+    ASSERT_FALSE(picture.pixels().empty()) << "made, not yet drawn";
+    ExpectColour(Pixel(100, 100), {0x20, 0xC0, 0x40});
+    EXPECT_TRUE(picture.pixels().empty()) << "uploaded, the CPU copy went";
+    EXPECT_EQ(picture.GetPixel(4, 4).a, 0.0f);
+    ExpectColour(Pixel(100, 100), {0x20, 0xC0, 0x40});  // drawn again, from the GL copy
+    // A whole new image (blue) brings the pixels back and goes up in their place.
+    std::vector<std::uint8_t> blue(static_cast<size_t>(picture.width()) * picture.height() * 4);
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    picture.SetPixels(std::move(blue));
+    ExpectColour(Pixel(100, 100), {0, 0, 255});
+    EXPECT_TRUE(picture.pixels().empty());
 }
 
 }  // namespace

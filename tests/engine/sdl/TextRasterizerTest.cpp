@@ -189,3 +189,34 @@ TEST_F(TextRasterizerTest, LayingWithinABoxShrinksOnlyWhatOverflowsAndStopsAtThe
 }
 
 }  // namespace
+
+namespace {
+
+// The atlas sends and zeroes only the rows glyphs have reached: a fresh one has nothing to send,
+// a text sends its shelf (with the gap that scaled drawing samples), and starting over clears
+// what was used, not the whole atlas.
+TEST_F(TextRasterizerTest, OnlyTheRowsGlyphsReachedAreSentAndCleared) {
+    GlyphCache& glyphs = text.glyphs();
+    glyphs.Clear();
+    EXPECT_GE(glyphs.dirtyTop(), glyphs.dirtyBottom()) << "an empty atlas sends nothing";
+    TextBlock block;
+    ASSERT_TRUE(text.Lay(TextRequest{.text = "Vantrel", .pixelSize = 30}, block));
+    ASSERT_FALSE(block.quads.empty());
+    int lowest = 0;
+    for (const GlyphQuad& q : block.quads) {
+        EXPECT_LE(glyphs.dirtyTop(), std::max(q.v - 1, 0)) << "the gap above the glyph is sent too";
+        EXPECT_LE(q.v + q.texelHeight, glyphs.dirtyBottom() - 1) << "and the gap below it";
+        lowest = std::max(lowest, q.v + q.texelHeight);
+    }
+    EXPECT_LT(glyphs.dirtyBottom(), GlyphCache::kSize / 8) << "one shelf, not the atlas";
+    const int sent = glyphs.dirtyBottom();
+    glyphs.TakeDirty();
+    EXPECT_GT(Ink(glyphs, block), 50);
+    glyphs.Clear();
+    EXPECT_EQ(glyphs.dirtyTop(), 0);
+    EXPECT_GE(glyphs.dirtyBottom(), lowest) << "everything drawn before is sent again, empty";
+    EXPECT_LE(glyphs.dirtyBottom(), sent);
+    EXPECT_EQ(Ink(glyphs, block), 0) << "the old glyphs are gone from the atlas";
+}
+
+}  // namespace
