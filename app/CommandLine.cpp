@@ -136,10 +136,16 @@ int RunGame(const Options& options) {
             window.screenshot = options.screenshot;
             if (options.after) window.screenshotAfter = *options.after;
             // The first world's building opens the store (a new one is written and synced to the
-            // disk) while the display is reached; no window shows until it is open.
+            // disk) while the window opens; no window shows until it is open.
             std::promise<bool> storeOpening;
             std::future<bool> storeOpened = storeOpening.get_future();
-            window.beforeWindow = [&storeOpened] { return storeOpened.get(); };
+            // The sounds are made meanwhile too, from the moment the display is reached: no
+            // thread of ours may run while SDL reaches it (it may fork, see RunWindowed).
+            std::jthread sounds;
+            window.beforeWindow = [&storeOpened, &sounds] {
+                sounds = scene::SynthesiseSoundsAhead();
+                return storeOpened.get();
+            };
             bool first = true;
             bool opened = true;
             const auto build = [&](engine::World& world) {
@@ -171,7 +177,6 @@ int RunGame(const Options& options) {
                 bot.emplace(options.seed.value_or(1));
                 window.beforeFrame = [&](engine::World& world, float dt) { bot->Drive(world, dt); };
             }
-            const std::jthread sounds = scene::SynthesiseSoundsAhead();
             const int code = engine::sdl::RunWindowed(window, build, leave);
             if (!opened) return kExitFailure;
             return code == kExitDone && !saved ? kExitNotSaved : code;

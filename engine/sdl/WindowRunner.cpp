@@ -342,7 +342,12 @@ private:
 
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,
                 const std::function<void(World&)>& leave) {
-    // Made first: the fonts are looked for while the window opens.
+    // The display is reached before any other thread starts: without a session bus, SDL's bus
+    // library forks to launch one, and a child forked while another thread holds a lock of the
+    // allocator (the sanitizers' is not fork-safe) waits for it for ever.
+    SdlWindow window;
+    std::string problem = window.StartVideo(options.screenshot.has_value());
+    // Then the fonts are looked for while the window opens.
     FontLibrary fonts;
     // So are the game's objects: opening the window is mostly the GL driver loading, and building
     // draws nothing. Until the window says otherwise, the screen is the size asked for.
@@ -350,8 +355,6 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         Screen::Of(world).SetSize(options.width, options.height);
         build(world);
     });
-    SdlWindow window;
-    std::string problem = window.StartVideo(options.screenshot.has_value());
     if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
     if (problem.empty())
         problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
