@@ -20,10 +20,12 @@ public:
     bool Ensure(int width, int height, int samples);
     GLuint framebuffer() const { return framebuffer_; }
     GLuint colorTexture() const { return color_; }  // a GL_TEXTURE_2D_MULTISAMPLE
+    // The samples a pixel the driver made of those asked (llvmpipe makes 4 of 2).
+    int givenSamples() const { return given_; }
 
 private:
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0, samples_ = 0;
+    int width_ = 0, height_ = 0, samples_ = 0, given_ = 0;
     bool complete_ = false;
 };
 

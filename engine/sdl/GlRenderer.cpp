@@ -26,8 +26,14 @@ namespace {
 constexpr float kShadowCasterHeight = 80.0f;
 constexpr float kShadowCasterReach = 400.0f;
 
-// Samples a pixel on a software renderer, where each one is shaded on the processor.
-constexpr int kSoftwareSamples = 2;
+// Names GL_RENDERER gives Mesa's software renderers, which shade each sample on the processor.
+constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe"};
+
+bool IsSoftwareRenderer(std::string_view name) {
+    for (const std::string_view software : kSoftwareRenderers)
+        if (name.find(software) != std::string_view::npos) return true;
+    return false;
+}
 
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -203,7 +209,7 @@ bool GlRenderer::Init(std::string& error) {
 
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software_ = name != nullptr && std::string_view(name).find("llvmpipe") != std::string_view::npos;
+    software_ = name != nullptr && IsSoftwareRenderer(name);
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
@@ -440,7 +446,16 @@ void GlRenderer::EnsureSceneTarget(int width, int height) {
 int GlRenderer::SceneSamples(const GraphicsSettings& settings, int width, int height) {
     if (settings.antiAliasing < 2 || multisampleRefused_) return 1;
     const int samples = std::min(settings.antiAliasing, maxSamples_);
-    if (samples >= 2 && multisample_.Ensure(width, height, samples)) return samples;
+    if (samples >= 2 && multisample_.Ensure(width, height, samples)) {
+        // What the target has, not what was asked: its resolve averages every sample there is.
+        const int given = multisample_.givenSamples();
+        if (given != loggedSamples_) {
+            Log::Line("Scene anti-aliasing: " + std::to_string(given) + " samples a pixel (" +
+                      std::to_string(samples) + " asked)");
+            loggedSamples_ = given;
+        }
+        return given;
+    }
     multisampleRefused_ = true;
     Log::Line(samples < 2 ? "Anti-aliasing: the GPU offers no multisampling; edges are drawn without it"
                           : "Anti-aliasing: the GPU refused a multisampled framebuffer; edges are drawn "
@@ -449,7 +464,11 @@ int GlRenderer::SceneSamples(const GraphicsSettings& settings, int width, int he
 }
 
 int GlRenderer::StartingAntiAliasing(int wanted) const {
-    return software_ ? std::min(wanted, kSoftwareSamples) : wanted;
+    return software_ ? std::min(wanted, 1) : wanted;
+}
+
+int GlRenderer::StartingAntiAliasing(std::string_view renderer, int wanted) {
+    return IsSoftwareRenderer(renderer) ? std::min(wanted, 1) : wanted;
 }
 
 void GlRenderer::TwirlPass(World& /*world*/, const Camera& camera, int width, int height) {

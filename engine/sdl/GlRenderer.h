@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -61,8 +62,11 @@ public:
     // (which is how a test sees a GPU that offers none).
     void LimitSamples(int most) { maxSamples_ = std::min(maxSamples_, most); }
     // The anti-aliasing a game starts with on this GPU, given what it would have elsewhere: a
-    // software renderer (Mesa's llvmpipe) shades every sample on the processor, so it gets fewer.
+    // software renderer (Mesa's llvmpipe) shades every sample on the processor, and offers no
+    // fewer than 4, so it starts with none.
     int StartingAntiAliasing(int wanted) const;
+    // The same for a GPU of this name (GL_RENDERER).
+    static int StartingAntiAliasing(std::string_view renderer, int wanted);
 
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
@@ -92,6 +96,7 @@ private:
     int maxSamples_ = 1;
     bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
     bool software_ = false;            // the GPU is the processor
+    int loggedSamples_ = 0;            // the scene's samples a pixel the log last gave
     GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
     DrawList drawList_;
     // The light as the lit shader got it this frame: part of what a cached scene was drawn under.

@@ -392,7 +392,9 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         // back this one.
         GraphicsSettings& settings = GraphicsSettings::Of(*world);
         settings.antiAliasing = renderer.StartingAntiAliasing(settings.antiAliasing);
-        Log::Line("Scene samples a pixel at the start: " + std::to_string(settings.antiAliasing));
+        // What is asked; the renderer logs what the driver gives (which may be more samples).
+        Log::Line("Scene anti-aliasing asked at the start: " + std::to_string(settings.antiAliasing) +
+                  (settings.antiAliasing < 2 ? " (off)" : " samples a pixel"));
         if (!built) build(*world);
         Session session(options, window, renderer, *world);
         const int code = session.Run(leave);

@@ -92,6 +92,23 @@ protected:
     std::unique_ptr<engine::World> world_;
 };
 
+// What this driver makes of `asked` samples a pixel (llvmpipe makes 4 of 2).
+int DriverSamples(int asked) {
+    GLuint probe = 0, colors = 0;
+    glGenFramebuffers(1, &probe);
+    glGenTextures(1, &colors);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colors);
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, asked, GL_RGBA8, 4, 4, GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, probe);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colors, 0);
+    GLint given = 0;
+    glGetIntegerv(GL_SAMPLES, &given);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &probe);
+    glDeleteTextures(1, &colors);
+    return given;
+}
+
 void ExpectColour(std::array<int, 3> got, std::array<int, 3> expected) {
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(got[static_cast<size_t>(i)], expected[static_cast<size_t>(i)], 3) << "channel " << i;
@@ -205,7 +222,8 @@ TEST_F(GlRendererTest, EdgesAreSmoothWithSeveralSamplesAndHardWithoutThemOrWitho
         {"four samples", 4, 99, 1.0f, false, 4, false},
         {"off", 0, 99, 1.0f, false, 1, false},
         {"one sample is off", 1, 99, 1.0f, false, 1, false},
-        {"more than offered takes what is offered", 4, 2, 1.0f, false, 2, false},
+        {"more than offered takes what is offered (or what the driver makes of it)", 4, 2, 1.0f, false,
+         DriverSamples(2), false},
         {"a GPU without multisampling", 4, 1, 1.0f, false, 1, true},
         {"through the twirl pass", 4, 99, 1.0f, true, 4, false},
         {"at a reduced resolution", 4, 99, 0.5f, false, 4, false},
@@ -269,15 +287,47 @@ TEST_F(GlRendererTest, EdgesAreSmoothWithSeveralSamplesAndHardWithoutThemOrWitho
     }
 }
 
-// Mesa's software renderer shades each sample on the processor: a game there starts with two;
-// elsewhere with what it asks for. Off stays off either way.
-TEST_F(GlRendererTest, ASoftwareRendererStartsWithTwoSamplesAndHardwareWithWhatItAsks) {
+// Mesa's software renderers shade each sample on the processor (and llvmpipe makes any count
+// from 2 up 4): a game there starts without anti-aliasing; elsewhere with what it asks for. Off
+// stays off either way; this GPU's own name decides as these do.
+TEST_F(GlRendererTest, ASoftwareRendererStartsWithOneSampleAndHardwareWithWhatItAsks) {
+    struct Case {
+        const char* renderer;
+        int wanted, starting;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 4, 1},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 8, 1},
+        {"softpipe", 4, 1},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 4, 4},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", 8, 8},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", 1, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::sdl::GlRenderer::StartingAntiAliasing(c.renderer, c.wanted), c.starting)
+            << c.renderer << ", " << c.wanted << " wanted";
     const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = name.find("llvmpipe") != std::string::npos;
-    EXPECT_EQ(renderer_->StartingAntiAliasing(4), software ? 2 : 4) << name;
-    EXPECT_EQ(renderer_->StartingAntiAliasing(8), software ? 2 : 8) << name;
-    EXPECT_EQ(renderer_->StartingAntiAliasing(1), 1);
-    EXPECT_EQ(renderer_->StartingAntiAliasing(0), 0);
+    EXPECT_EQ(renderer_->StartingAntiAliasing(4), engine::sdl::GlRenderer::StartingAntiAliasing(name, 4))
+        << name;
+}
+
+// The log gives the samples a pixel the driver made, once for each count, beside the count asked.
+TEST_F(GlRendererTest, TheLogSaysTheSamplesThePictureHas) {
+    GLint offered = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &offered);
+    if (offered < 2) GTEST_SKIP() << "this GPU offers no multisampling";
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    AddBox(Vector3(0.0f), Vector3(3.0f), 0xE0A020, true);
+    testsupport::LogCapture log;
+    engine::GraphicsSettings::Of(*world_).antiAliasing = 2;
+    renderer_->Render(*world_, kWidth, kHeight);
+    renderer_->Render(*world_, kWidth, kHeight);
+    const int given = renderer_->stats().samples;
+    EXPECT_EQ(given, DriverSamples(2)) << "what this driver makes of 2";
+    const std::string said = "Scene anti-aliasing: " + std::to_string(given) + " samples a pixel (2 asked)";
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), said), 1)
+        << (log.lines.empty() ? "" : log.lines[0]);
 }
 
 }  // namespace
