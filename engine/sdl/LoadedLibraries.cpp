@@ -9,28 +9,28 @@ namespace {
 
 // GCC says it is sanitizing with __SANITIZE_ADDRESS__, Clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
+#define VANTREL_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
+#define VANTREL_ADDRESS_SANITIZER 1
 #endif
-#else
-constexpr bool kAddressSanitizer = false;
 #endif
 
+#ifdef VANTREL_ADDRESS_SANITIZER
 int Pin(dl_phdr_info* info, size_t, void*) {
     // The program itself and the vDSO have no file name; RTLD_NOLOAD loads nothing new.
     if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
         dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     return 0;
 }
+#endif
 
 }  // namespace
 
 void LoadedLibraries::KeepUntilExit() {
-    if constexpr (kAddressSanitizer) dl_iterate_phdr(Pin, nullptr);
+#ifdef VANTREL_ADDRESS_SANITIZER
+    dl_iterate_phdr(Pin, nullptr);
+#endif
 }
 
 }  // namespace engine::sdl
