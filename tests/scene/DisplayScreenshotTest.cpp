@@ -62,7 +62,7 @@ TEST_P(DisplayScreenshot, ABuildingPanelAtTheLargestTextInTheColourBlindPalette)
     ASSERT_EQ(image.width, width);
     ASSERT_GT(affordable.width, 0.0f);
 
-    const auto box = [height](const engine::Rect& r) { return testsupport::PictureBox(r, height); };
+    const auto box = [height = height](const engine::Rect& r) { return testsupport::PictureBox(r, height); };
     const auto count = [&](const engine::Rect& r, unsigned rgb) {
         return testsupport::Count(image, box(r),
                                   [rgb](const std::uint8_t* p) { return testsupport::Near(p, rgb, 24); });
