@@ -7,6 +7,7 @@
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@ SponsorClip::SponsorClip() = default;
 SponsorClip::~SponsorClip() {
     engine::Advertising* advertising = world().FindSystem<engine::Advertising>();
     if (advertising != nullptr && advertising->service() == this) advertising->Install(nullptr);
+    if (bannerRoot != nullptr) engine::Screen::Of(world()).SetBottomInset(0.0f);
 }
 
 void SponsorClip::Awake() {
@@ -49,6 +51,7 @@ void SponsorClip::ShowBanner(const std::string& /*unitId*/) {
     bannerRoot->SetActive(true);
     bannerElapsed_ = 0.0f;
     AnimateBanner();
+    ReserveBannerStrip();
 }
 
 void SponsorClip::LoadInterstitial(const std::string& /*unitId*/) { interstitialLoaded_ = true; }
@@ -87,6 +90,15 @@ void SponsorClip::Update() {
         return;
     }
     Animate();
+}
+
+void SponsorClip::LateUpdate() { ReserveBannerStrip(); }
+
+void SponsorClip::ReserveBannerStrip() {
+    if (bannerRoot == nullptr) return;
+    const auto* strip = bannerRoot->GetComponent<engine::RectTransform>();
+    const bool showing = strip != nullptr && bannerRoot->activeInHierarchy();
+    engine::Screen::Of(world()).SetBottomInset(showing ? strip->screenRect().yMax() : 0.0f);
 }
 
 void SponsorClip::Play(Kind kind, float seconds) {

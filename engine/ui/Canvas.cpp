@@ -19,11 +19,18 @@ float Canvas::scaleFactor() const {
 
 RectTransform::Placement Canvas::RootPlacement() const {
     const Screen& screen = Screen::Of(world());
-    const float scale = scaleFactor();
+    const float width = static_cast<float>(screen.width());
+    const float height = static_cast<float>(screen.height());
+    const float inset =
+        clearsBottomInset ? std::clamp(screen.bottomInset(), 0.0f, std::max(height - 1.0f, 0.0f)) : 0.0f;
+    // Scaled by the share of the screen above the inset: the canvas keeps its height in units, and
+    // with it every distance between what hangs from its top and what stands on its foot.
+    const float fit = height > 0.0f ? (height - inset) / height : 1.0f;
+    const float scale = scaleFactor() * fit;
     RectTransform::Placement root;
-    root.rect = {0.0f, 0.0f, static_cast<float>(screen.width()) / scale,
-                 static_cast<float>(screen.height()) / scale};
+    root.rect = {0.0f, 0.0f, width / scale, (height - inset) / scale};
     root.toScreen.scale = Vector2(scale);
+    root.toScreen.offset = Vector2(0.0f, inset);
     return root;
 }
 
