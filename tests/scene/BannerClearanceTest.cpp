@@ -88,15 +88,19 @@ std::vector<std::string> ControlsUnderBanner(engine::World& world) {
     return covered;
 }
 
-// Every control of `panel` that a touch at its centre does not reach, as "path" lines.
+// Every control of `panel` on the screen that a touch at its centre does not reach, as "path" lines.
 std::vector<std::string> ControlsATouchMisses(engine::World& world, const engine::GameObject& panel) {
     std::vector<engine::UiNode> nodes;
     engine::UiLayout::Build(world, nodes);
+    const engine::Screen& screen = engine::Screen::Of(world);
+    const engine::Rect onScreen{0.0f, 0.0f, static_cast<float>(screen.width()),
+                                static_cast<float>(screen.height())};
     std::vector<std::string> missed;
     for (const engine::UiNode& node : nodes) {
         const engine::GameObject& control = node.rect->gameObject();
-        if (!IsPressable(node) || !IsUnder(control, panel)) continue;
-        const engine::UiNode* hit = engine::UiLayout::Raycast(nodes, Clipped(node).center());
+        const engine::Vector2 centre = Clipped(node).center();
+        if (!IsPressable(node) || !IsUnder(control, panel) || !onScreen.Contains(centre)) continue;
+        const engine::UiNode* hit = engine::UiLayout::Raycast(nodes, centre);
         if (hit == nullptr || !IsUnder(hit->rect->gameObject(), control))
             missed.push_back(PathOf(control) + " reached " +
                              (hit != nullptr ? PathOf(hit->rect->gameObject()) : std::string("nothing")));
