@@ -67,14 +67,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // After everything else of the frame, so that a banner shown or hidden by anyone this frame
-    // has its strip kept or given back before the frame is drawn.
-    void LateUpdate() override;
 
 private:
-    // The screen keeps the banner's strip at its foot while the banner shows, so the interface
-    // that clears it stands above the banner; with the banner gone, it gets the strip back.
-    void ReserveBannerStrip();
     void Play(Kind kind, float seconds);
     void Finish(bool watched);
     void Animate();
@@ -91,6 +85,7 @@ private:
     bool interstitialLoaded_ = false;
     bool rewardedLoaded_ = false;
     std::vector<std::string> names_;
+    const engine::RectTransform* keptStrip_ = nullptr;  // the banner's, kept at the screen's foot
 };
 
 }  // namespace vantrel

@@ -1,7 +1,5 @@
 #include "engine/render/Screen.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 
 namespace engine {
@@ -20,10 +18,6 @@ void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
-}
-
-void Screen::SetBottomInset(float pixels) {
-    bottomInset_ = std::clamp(pixels, 0.0f, std::max(static_cast<float>(height_) - 1.0f, 0.0f));
 }
 
 }  // namespace engine

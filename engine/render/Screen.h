@@ -20,13 +20,6 @@ public:
     int height() const { return height_; }
     bool fullScreen() const { return fullScreen_; }
 
-    // Pixels along the screen's foot that something drawn over the interface keeps for itself, as
-    // a phone's banner advert does; 0 when nothing does. Canvases that clear it lay the interface
-    // out above it (Canvas::clearsBottomInset).
-    float bottomInset() const { return bottomInset_; }
-    // Clamped to the screen, less one row, so that what clears it always keeps a place to stand.
-    void SetBottomInset(float pixels);
-
     // Asks for a new size; one the display refuses keeps the current size. Returns whether it took.
     bool SetResolution(int width, int height, bool fullScreen);
 
@@ -42,7 +35,6 @@ private:
     int width_ = 540;
     int height_ = 960;
     bool fullScreen_ = false;
-    float bottomInset_ = 0.0f;
     Applier applier_;
 };
 

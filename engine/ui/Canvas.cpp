@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/BottomStrip.h"
 
 namespace engine {
 
@@ -21,8 +23,9 @@ RectTransform::Placement Canvas::RootPlacement() const {
     const Screen& screen = Screen::Of(world());
     const float width = static_cast<float>(screen.width());
     const float height = static_cast<float>(screen.height());
-    const float inset =
-        clearsBottomInset ? std::clamp(screen.bottomInset(), 0.0f, std::max(height - 1.0f, 0.0f)) : 0.0f;
+    // Kept to the screen, less one row, so that the canvas always keeps a place to stand.
+    const BottomStrip* strip = clearsBottomInset ? world().FindSystem<BottomStrip>() : nullptr;
+    const float inset = strip != nullptr ? std::min(strip->Inset(), std::max(height - 1.0f, 0.0f)) : 0.0f;
     // Scaled by the share of the screen above the inset: the canvas keeps its height in units, and
     // with it every distance between what hangs from its top and what stands on its foot.
     const float fit = height > 0.0f ? (height - inset) / height : 1.0f;

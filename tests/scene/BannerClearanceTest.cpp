@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/BottomStrip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -216,7 +217,7 @@ TEST(BannerClearance, EverythingGoesBackDownWhenTheBannerGoes) {
 
         Banner(world).SetActive(false);
         fingers.Frame();
-        EXPECT_EQ(engine::Screen::Of(world).bottomInset(), 0.0f);
+        EXPECT_EQ(engine::BottomStrip::Of(world).Inset(), 0.0f);
         for (const char* canvas : canvases)
             EXPECT_EQ(ScreenRectOf(*world.scene().Find(canvas)),
                       (engine::Rect{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)}))
