@@ -27,14 +27,16 @@ using kit::RectOf;
 using Controller = vantrel::AnimationController;
 
 // Canvas units: the tab row along the bottom edge (its buttons 70 px tall at 540x960) and the
-// upgrade panel above it, which slides below the screen's edge when in.
+// upgrade panel above it, which slides below the screen's edge when in. Slid in, its top ends below
+// the canvas's foot by more than the strip a banner keeps under the canvas (about 100 units) and the
+// tall screen's margin, so that none of it shows, or takes a touch, through the banner.
 constexpr float TAB_ROW_HEIGHT = 170.0f;
 constexpr float TAB_HEIGHT = 140.0f;
 constexpr float TAB_MARGIN = 12.0f;
 constexpr float PANEL_HEIGHT = 1000.0f;
 constexpr float PANEL_SIDE_MARGIN = 20.0f;
 constexpr float PANEL_GAP = 10.0f;
-constexpr float HIDDEN_DROP = PANEL_HEIGHT + TAB_ROW_HEIGHT + 100.0f;
+constexpr float HIDDEN_DROP = PANEL_HEIGHT + TAB_ROW_HEIGHT + 400.0f;
 
 const Color kRowColour{0.05f, 0.07f, 0.12f, 0.8f};
 const Color kPanelColour{0.09f, 0.13f, 0.23f, 0.94f};

@@ -147,6 +147,7 @@ engine::GameObject& BuildPlusText(engine::RectTransform& panel) {
 vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kHudCanvas, 0.5f);
     canvas.sortingOrder = 10;  // above the scene's other canvases
+    canvas.clearsBottomInset = true;  // its building panels stand on the foot
     engine::RectTransform& root = RectOf(canvas);
     auto& ui = canvas.gameObject().AddComponent<vantrel::UIController>();
     ui.canvasScaler = &canvas;

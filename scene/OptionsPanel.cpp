@@ -56,7 +56,8 @@ constexpr float SAVES_ROW = 34.0f + 120.0f;
 // --- end of saves and backups ---
 constexpr float BOX_HEIGHT = PREDICT_TOP + PREDICT_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
 constexpr float BOX_HEIGHT_WITH_SERVICES = SERVICES_TOP + SERVICES_HEIGHT + BOTTOM_MARGIN + SAVES_ROW;
-constexpr float GEAR_SIZE = 100.0f;
+// A thumb's 48 px on the phone even with the HUD fitted above the sponsor banner (96% of its size).
+constexpr float GEAR_SIZE = 104.0f;
 
 engine::Text& RowLabel(engine::RectTransform& row, const char* key) {
     engine::Text& label = engine::UiFactory::CreateText(row, "Label", "", 50.0f, kit::kOptionsText);

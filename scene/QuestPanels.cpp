@@ -61,6 +61,7 @@ engine::GameObject& NotificationIcon(engine::RectTransform& parent, const char* 
 vantrel::QuestUIController& BuildQuestNotification(engine::World& world, const SceneValues& values) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kQuestNotificationCanvas, 0.5f);
     canvas.sortingOrder = 12;  // above the HUD, under the building panels' dialogs
+    canvas.clearsBottomInset = true;  // keeps its place beside the HUD's counters
     auto& quests = canvas.gameObject().AddComponent<vantrel::QuestUIController>();
     const Color accent = kit::ColourValue(values, "/quests/notificationColor", 0x8E44AD);
 

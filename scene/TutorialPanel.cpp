@@ -83,6 +83,7 @@ engine::GameObject& BuildHand(engine::RectTransform& layer, const char* name,
 vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const SceneValues& values) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kTutorialPanelCanvas, 0.5f);
     canvas.sortingOrder = 15;  // above the HUD and the offers, under every panel and dialog
+    canvas.clearsBottomInset = true;  // keeps its place beside the HUD's panels
     auto& controller = canvas.gameObject().AddComponent<vantrel::TutorialPanelController>();
     controller.timeBetweenLetters =
         values.Get<float>("/tutorial/timeBetweenLetters", controller.timeBetweenLetters);
@@ -120,6 +121,8 @@ vantrel::TutorialPanelController& BuildTutorialPanel(engine::World& world, const
 void BuildTutorialHands(engine::World& world, vantrel::TutorialController& tutorial) {
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(world, kTutorialHandsCanvas, 0.5f);
     canvas.sortingOrder = 40;  // over everything, the dialogs included; it catches no touches
+    // A hand keeps its place in the canvas's units: on the HUD's layout, it goes where its target goes.
+    canvas.clearsBottomInset = true;
     engine::RectTransform& layer = engine::RectTransform::Create(world.scene(), "Layer", &RectOf(canvas));
     layer.Stretch();
     using Motion = vantrel::TutorialHand::Motion;

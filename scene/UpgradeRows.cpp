@@ -47,7 +47,8 @@ constexpr float ICON_SIZE = 160.0f;
 constexpr float INSET = 20.0f;
 constexpr float TEXT_LEFT = INSET + ICON_SIZE + 24.0f;
 constexpr Vector2 BUY_SIZE{300.0f, 150.0f};
-constexpr float HELP_SIZE = 100.0f;
+// A thumb's 48 px on the phone even with the HUD fitted above the sponsor banner (96% of its size).
+constexpr float HELP_SIZE = 104.0f;
 constexpr float HELP_GAP = 14.0f;
 
 const Color kRowFill = ColorFromHex(0x1B2540);

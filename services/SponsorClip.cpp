@@ -7,6 +7,7 @@
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/BottomStrip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,10 @@ SponsorClip::SponsorClip() = default;
 SponsorClip::~SponsorClip() {
     engine::Advertising* advertising = world().FindSystem<engine::Advertising>();
     if (advertising != nullptr && advertising->service() == this) advertising->Install(nullptr);
+    // The strip goes with the banner: the interface that stood above it gets the whole screen back.
+    // The banner itself may be gone already, as the scene is taken apart: only its address is compared.
+    engine::BottomStrip* strip = world().FindSystem<engine::BottomStrip>();
+    if (strip != nullptr && keptStrip_ != nullptr && strip->widget() == keptStrip_) strip->Keep(nullptr);
 }
 
 void SponsorClip::Awake() {
@@ -39,6 +44,11 @@ void SponsorClip::Awake() {
     if (advertising.service() == nullptr) advertising.Install(this);
     if (clipRoot != nullptr) clipRoot->SetActive(false);
     if (bannerRoot != nullptr) bannerRoot->SetActive(false);
+    // While the banner shows, the interface that clears the screen's foot stands above it.
+    if (bannerRoot != nullptr) {
+        keptStrip_ = bannerRoot->GetComponent<engine::RectTransform>();
+        engine::BottomStrip::Of(world()).Keep(keptStrip_);
+    }
     if (closeButton != nullptr) closeButton->onClick.AddListener([this] { Close(); });
 }
 

@@ -85,6 +85,7 @@ private:
     bool interstitialLoaded_ = false;
     bool rewardedLoaded_ = false;
     std::vector<std::string> names_;
+    const engine::RectTransform* keptStrip_ = nullptr;  // the banner's, kept at the screen's foot
 };
 
 }  // namespace vantrel

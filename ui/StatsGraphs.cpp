@@ -158,6 +158,9 @@ void StatsGraphs::DrawGraph(Graph& graph, const std::vector<Point>& points, int 
         plot.sprite->name = "StatsGraph";
         plot.sprite->texture = std::make_shared<engine::Texture>(width, height);
         plot.sprite->texture->name = "StatsGraph";
+        // Drawn at its own size in pixels, it is sampled pixel for pixel: when the layout puts it
+        // between whole pixels (a scaled HUD over the sponsor banner), its lines stay sharp.
+        plot.sprite->texture->smooth = false;
     }
     plot.sprite->texture->SetPixels(canvas.TakePixels());
 }

@@ -17,9 +17,16 @@ public:
     // Every text under the canvas is drawn this many times its font size; a text that then
     // overflows its rectangle still shrinks to fit, down to its smallest size at a scale of 1.
     float textScale = 1.0f;
+    // While something keeps a strip at the screen's foot (BottomStrip), the canvas stands on the
+    // strip's top edge: the whole layout scaled down until it fits above the strip, as many canvas
+    // units tall as without it, so that what stands on the foot rises above the strip and keeps its
+    // distance to everything hung from the top. Full-screen dialogs leave it off and go on covering
+    // the whole screen.
+    bool clearsBottomInset = false;
 
     float scaleFactor() const;
-    // The canvas rectangle in canvas units and its mapping to pixels.
+    // The canvas rectangle in canvas units and its mapping to pixels, above the bottom inset if it
+    // clears it.
     RectTransform::Placement RootPlacement() const;
 };
 

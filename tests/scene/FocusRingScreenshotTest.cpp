@@ -3,6 +3,7 @@
 // the phone size and on a tall screen. With VANTREL_SCREENSHOT_DIR set, the pictures are kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -73,13 +74,16 @@ TEST_P(FocusRingScreenshot, TheRingIsDrawnRoundTheFocusedBuyButton) {
     ASSERT_EQ(picture.readError, "");
     ASSERT_NE(focused, nullptr) << "a digit, Down and Right put the focus on a part's buy button";
 
-    // The ring is a band just outside the button; rows count from the top in the picture.
+    // The ring is a band just outside the button; rows count from the top in the picture. The
+    // bands are the rows wholly inside the ring, since the HUD fitted above the sponsor banner puts
+    // the button's edges between whole pixels.
     const int ring = std::max(2, 3 * width / 540);
     const int x0 = static_cast<int>(button.xMin()), x1 = static_cast<int>(button.xMax());
-    const int top = height - static_cast<int>(button.yMax()),
-              bottom = height - static_cast<int>(button.yMin());
-    const testsupport::PixelBox above{x0, top - ring, x1, top};
-    const testsupport::PixelBox below{x0, bottom, x1, bottom + ring};
+    const float h = static_cast<float>(height);
+    const int top = static_cast<int>(std::floor(h - button.yMax())),
+              bottom = static_cast<int>(std::ceil(h - button.yMin()));
+    const testsupport::PixelBox above{x0, static_cast<int>(std::ceil(h - button.yMax() - ring)), x1, top};
+    const testsupport::PixelBox below{x0, bottom, x1, static_cast<int>(std::floor(h - button.yMin() + ring))};
     const testsupport::PixelBox inside{x0 + ring, top + ring, x1 - ring, bottom - ring};
     EXPECT_GT(testsupport::Count(picture.image, above, RingColour), testsupport::Area(above) * 3 / 4);
     EXPECT_GT(testsupport::Count(picture.image, below, RingColour), testsupport::Area(below) * 3 / 4);

@@ -54,7 +54,8 @@ int PixelsNear(const engine::Texture& texture, engine::Color colour) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         bool near = true;
         for (size_t c = 0; c < 3; ++c)
-            near = near && std::abs(static_cast<int>(pixels[i + c]) - static_cast<int>(std::lround(colour[c] * 255))) <= 6;
+            near = near && std::abs(static_cast<int>(pixels[i + c]) -
+                                    static_cast<int>(std::lround(colour[c] * 255))) <= 6;
         if (near) ++count;
     }
     return count;
@@ -108,9 +109,17 @@ TEST(StatsGraphsScreen, DrawsOnlyWhenASampleCompletesOrTheRangeChanges) {
     for (const StatsGraphs::Graph& graph : graphs.graphs) {
         ASSERT_TRUE(graph.plot->sprite && graph.plot->sprite->texture);
         const engine::Texture& texture = *graph.plot->sprite->texture;
-        EXPECT_EQ(texture.width(), 393);  // (1040 - 40 - 190 - 24) canvas units at half scale
-        EXPECT_GT(PixelsNear(texture, scene::kit::kRPColour), texture.width()) << "more than a pixel a column";
-        EXPECT_GT(PixelsNear(texture, scene::kit::kMoneyColour), texture.width()) << "more than a pixel a column";
+        // (1040 - 40 - 190 - 24) canvas units at half scale, 393 pixels, with the HUD at full size;
+        // the banner's fitted HUD is a little wider in units and a little smaller in pixels.
+        const engine::Rect onScreen =
+            graph.plot->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_EQ(texture.width(), static_cast<int>(std::lround(onScreen.width)));
+        EXPECT_EQ(texture.height(), static_cast<int>(std::lround(onScreen.height)));
+        EXPECT_NEAR(onScreen.width, 393.0f, 393.0f * 0.05f);
+        EXPECT_GT(PixelsNear(texture, scene::kit::kRPColour), texture.width())
+            << "more than a pixel a column";
+        EXPECT_GT(PixelsNear(texture, scene::kit::kMoneyColour), texture.width())
+            << "more than a pixel a column";
         EXPECT_FALSE(graph.tickLabels.front()->text.empty());
     }
 }

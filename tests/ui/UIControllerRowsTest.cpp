@@ -18,6 +18,7 @@
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
 #include "engine/core/AssetsFolder.h"
+#include "engine/core/GameObject.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameController.h"
+#include "scene/Adverts.h"
 #include "scene/UpgradeRows.h"
 #include "services/LanguageController.h"
 #include "tests/support/Fingers.h"
@@ -373,11 +375,12 @@ TEST_F(UpgradeRows, APaintJobTriedOnAndAcceptedThroughItsButtonsRepaintsTheWingI
     EXPECT_FALSE(registry->paintingCar);
 }
 
-// Screens taller than 1:2 keep the counters' full width and lift the panels off the bottom edge.
+// Screens taller than 1:2 keep the counters' full width and lift the panels off the bottom edge,
+// or off the sponsor banner's top edge while the banner shows (as it does a frame after the start).
 TEST(UpgradeRowsLayout, ATallScreenMatchesTheWidthAndLiftsThePanels) {
     struct Case {
         int width, height;
-        float match, bottom;  // the canvas's match, the panels' lower edge in pixels
+        float match, margin;  // the canvas's match, the panels' lower edge above the foot in units
     };
     for (const Case c : {Case{540, 960, 0.5f, 0.0f}, Case{1080, 2400, 0.0f, 25.0f}}) {
         SCOPED_TRACE(c.height);
@@ -386,7 +389,11 @@ TEST(UpgradeRowsLayout, ATallScreenMatchesTheWidthAndLiftsThePanels) {
         game.Run(0.1);
         const UIController& ui = *UIController::Instance();
         EXPECT_EQ(ui.canvasScaler->matchWidthOrHeight, c.match);
-        EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMin(), c.bottom);
+        const engine::GameObject* banner = game.world.scene().Find(scene::kSponsorBanner);
+        ASSERT_TRUE(banner != nullptr && banner->activeInHierarchy());
+        const float foot = banner->GetComponent<engine::RectTransform>()->screenRect().yMax();
+        const float unit = ui.canvasScaler->RootPlacement().toScreen.scale.y;
+        EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMin(), foot + c.margin * unit);
         EXPECT_FLOAT_EQ(ui.contentRectTransform->screenRect().yMax(), static_cast<float>(c.height));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/BottomStrip.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace {
@@ -102,6 +104,60 @@ TEST(RectTransform, ScaleShrinksAboutThePivotWithChildren) {
     const Rect expected{220.0f, 430.0f, 100.0f, 100.0f};
     EXPECT_EQ(panel.screenRect(), expected);
     EXPECT_EQ(child.screenRect(), expected);
+}
+
+// A canvas that clears the screen's bottom strip stands on the strip's top edge, as many units tall
+// as without it; one that does not, and any canvas once the strip is hidden, covers the whole
+// screen.
+TEST(Canvas, ACanvasThatClearsTheBottomStripStandsAboveIt) {
+    struct Case {
+        int width, height;
+        float match, strip;  // the strip's height in pixels
+        bool clears;
+        Rect screen;  // the canvas's rectangle in pixels
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f, 42.0f, true, {0.0f, 42.0f, 540.0f, 918.0f}},
+        {1080, 2400, 0.0f, 94.0f, true, {0.0f, 94.0f, 1080.0f, 2306.0f}},
+        {540, 960, 0.5f, 42.0f, false, {0.0f, 0.0f, 540.0f, 960.0f}},
+        {540, 960, 0.5f, 5000.0f, true, {0.0f, 959.0f, 540.0f, 1.0f}},  // kept to the screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " strip " << c.strip
+                                        << (c.clears ? " cleared" : " not cleared"));
+        uitest::UiTestWorld ui(c.width, c.height, c.match);
+        const float unitsTall = ui.canvas->RootPlacement().rect.height;
+        ui.canvas->clearsBottomInset = c.clears;
+        // The strip on a canvas of its own along the foot, as a banner is.
+        engine::Canvas& bannerCanvas = engine::UiFactory::CreateCanvas(ui.world, "Banner", c.match);
+        engine::RectTransform& strip = engine::RectTransform::Create(
+            ui.world.scene(), "Strip", bannerCanvas.gameObject().GetComponent<engine::RectTransform>());
+        strip.anchorMin = {0.0f, 0.0f};
+        strip.anchorMax = {1.0f, 0.0f};
+        strip.pivot = {0.5f, 0.0f};
+        strip.sizeDelta = {0.0f, c.strip / bannerCanvas.scaleFactor()};
+        engine::BottomStrip::Of(ui.world).Keep(&strip);
+
+        const Rect got = ui.root->screenRect();
+        EXPECT_NEAR(got.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(got.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(got.width, c.screen.width, 1e-3f);
+        EXPECT_NEAR(got.height, c.screen.height, 1e-3f);
+        EXPECT_NEAR(ui.canvas->RootPlacement().rect.height, unitsTall, 1e-2f) << "units tall";
+        // A widget on the canvas's foot stands on the strip's top edge, one on its top stays put.
+        engine::RectTransform& foot = engine::RectTransform::Create(ui.world.scene(), "Foot", ui.root);
+        foot.Place({0.5f, 0.0f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+        foot.pivot = {0.5f, 0.0f};
+        EXPECT_NEAR(foot.screenRect().yMin(), c.screen.y, 1e-3f);
+        engine::RectTransform& top = engine::RectTransform::Create(ui.world.scene(), "Top", ui.root);
+        top.Place({0.5f, 1.0f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+        top.pivot = {0.5f, 1.0f};
+        EXPECT_NEAR(top.screenRect().yMax(), static_cast<float>(c.height), 1e-3f);
+
+        strip.gameObject().SetActive(false);
+        EXPECT_NEAR(foot.screenRect().yMin(), 0.0f, 1e-3f) << "back down with the strip hidden";
+        EXPECT_NEAR(ui.root->screenRect().height, static_cast<float>(c.height), 1e-3f);
+    }
 }
 
 }  // namespace
