@@ -367,8 +367,9 @@ void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLui
         add(&item.unlit, sizeof item.unlit);
     }
     const GlSceneCache::Plan plan =
-        batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height, samples);
+        batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height, samples, target);
     if (plan == GlSceneCache::Plan::Direct) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawItems(batches);
         return;
     }
@@ -527,7 +528,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     glViewport(0, 0, sceneWidth, sceneHeight);
     const Color sky = camera->backgroundColor;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Cleared in DrawBatches: a frame that lays the cached still scene covers every pixel's colour
+    // and depth with it, and a clear first would only spend a full-screen pass.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

@@ -71,8 +71,9 @@ public:
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
     void DrawItems(std::span<const DrawItem> items);
+
     // The still batches, from the cache when it holds them; `target` is the frame's framebuffer,
-    // with `samples` samples a pixel.
+    // with `samples` samples a pixel. Clears the target first when the cache does not cover it.
     void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height,
                      int samples);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);

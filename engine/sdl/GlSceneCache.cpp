@@ -53,11 +53,42 @@ bool GlSceneCache::Init(std::string& error) {
     return true;
 }
 
-bool GlSceneCache::Resize(int width, int height, int samples) {
+// The sized format of the depths of `target` (0 the window's), or 0 when it has none we can
+// name. The window's is what its visual gave (24 bits, with or without stencil, or Mesa's 32).
+GLenum GlSceneCache::DepthFormatOf(GLuint target) {
+    GLint bits = 0, stencil = 0, type = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const GLenum depth = target == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+    const GLenum stencilAt = target == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT;
+    GLint kind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind == GL_NONE) return 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, stencilAt, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, stencilAt, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencil);
+    if (type == GL_FLOAT) return bits == 32 ? (stencil > 0 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F) : 0;
+    if (bits == 24) return stencil > 0 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+    if (bits == 32 && stencil == 0) return GL_DEPTH_COMPONENT32;
+    if (bits == 16 && stencil == 0) return GL_DEPTH_COMPONENT16;
+    return 0;
+}
+
+bool GlSceneCache::Resize(int width, int height, int samples, GLuint target) {
     width_ = width;
     height_ = height;
     samples_ = samples;
+    target_ = target;
     if (samples > 1) return multisampled_.Ensure(width, height, samples);
+    // Depths kept in the target's own format can be laid back by a blit: a software renderer
+    // does that for about two thirds of what a shader writing gl_FragDepth costs it over the
+    // whole frame. Either way every depth comes back exactly as drawn, so what moves meets what
+    // stands as if both had been drawn in the same frame.
+    const GLenum matching = DepthFormatOf(target);
+    blit_ = matching != 0;
+    const GLenum depthFormat = blit_ ? matching : GL_DEPTH_COMPONENT32F;
     // On the restore's own texture units: the lit shader's texture and shadow map stay bound.
     GLint unit = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
@@ -67,21 +98,28 @@ bool GlSceneCache::Resize(int width, int height, int samples) {
     NearestClamped();
     glActiveTexture(kDepthUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    // Floating point keeps every depth as drawn, whatever the depth buffer laid into holds (24
-    // bits, or 32 as Mesa's software visuals give): what moves meets what stands exactly as if
-    // both had been drawn in the same frame.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    // Without a format to match, floating point keeps every depth as drawn, whatever the depth
+    // buffer laid into holds.
+    const bool withStencil = depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(depthFormat), width, height, 0,
+                 withStencil ? GL_DEPTH_STENCIL : GL_DEPTH_COMPONENT,
+                 depthFormat == GL_DEPTH24_STENCIL8    ? GL_UNSIGNED_INT_24_8
+                 : depthFormat == GL_DEPTH32F_STENCIL8 ? GL_FLOAT_32_UNSIGNED_INT_24_8_REV
+                                                       : GL_FLOAT,
                  nullptr);
     NearestClamped();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, withStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                           GL_TEXTURE_2D, depth_, 0);
+    if (!withStencil) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     glActiveTexture(static_cast<GLenum>(unit));
+    blitChecked_ = false;
     return true;
 }
 
-GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height, int samples) {
-    const bool sameSize = width == width_ && height == height_ && samples == samples_;
+GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height, int samples, GLuint target) {
+    const bool sameSize = width == width_ && height == height_ && samples == samples_ && target == target_;
     if (valid_ && sameSize && key == cached_) return Plan::Restore;
     const bool steady = key == last_;
     last_ = key;
@@ -89,7 +127,7 @@ GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height
     // The textures are made the first time a still view is cached: a game that never holds
     // still (or tests that draw one frame) never pays for them. A refused multisampled cache is
     // tried again at the next change of size or samples, not every frame.
-    if (!sameSize) usable_ = Resize(width, height, samples);
+    if (!sameSize) usable_ = Resize(width, height, samples, target);
     valid_ = usable_;
     if (!usable_) return Plan::Direct;
     cached_ = key;
@@ -115,9 +153,10 @@ void GlSceneCache::Restore(GLuint target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
-// A single-sample target may be the window's, whose depth format is not ours: the picture is laid
-// by a shader that writes the depths, not by a blit, which would need the formats to match.
+// A blit needs the depth formats of both sides to match; when the target's could not be named
+// (or the driver refused the blit) the picture is laid by a shader that writes the depths.
 void GlSceneCache::RestoreDrawn(GLuint target) {
+    if (blit_ && RestoreBlitted(target)) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     GLboolean blend = GL_FALSE, cull = GL_FALSE;
     glGetBooleanv(GL_BLEND, &blend);
@@ -138,6 +177,23 @@ void GlSceneCache::RestoreDrawn(GLuint target) {
     if (blend) glEnable(GL_BLEND);
     if (cull) glEnable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// A driver may still refuse the blit (formats it names alike but keeps apart): the first one is
+// checked, and a refused one leaves the picture to the shader from then on.
+bool GlSceneCache::RestoreBlitted(GLuint target) {
+    if (!blitChecked_)
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (blitChecked_) return true;
+    blitChecked_ = true;
+    blit_ = glGetError() == GL_NO_ERROR;
+    return blit_;
 }
 
 }  // namespace engine::sdl

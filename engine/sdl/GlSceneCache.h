@@ -35,7 +35,8 @@ public:
     // What to do this frame for the batches fingerprinted `key` at width x height pixels of
     // `samples` samples each. A key must hold for two frames in a row before it is cached, so a
     // gliding camera costs no more than it did without the cache.
-    Plan Choose(std::uint64_t key, int width, int height, int samples);
+    // `target` is the framebuffer the picture is laid into (0 the window's).
+    Plan Choose(std::uint64_t key, int width, int height, int samples, GLuint target);
     // Binds the cache's framebuffer and clears it to the sky; the batches are drawn next.
     void BeginFill(const Color& sky);
     // Lays the cached colours and depths over every pixel of `target` (bound on return), as if
@@ -45,13 +46,19 @@ public:
 
 private:
     // False when the driver refuses a multisampled cache: the frame is then drawn directly.
-    bool Resize(int width, int height, int samples);
+    bool Resize(int width, int height, int samples, GLuint target);
+    static GLenum DepthFormatOf(GLuint target);
     void RestoreDrawn(GLuint target);
+    // True when the blit laid the picture; false (once) when the driver refused it.
+    bool RestoreBlitted(GLuint target);
 
     GlShader restore_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
     GlMultisampleTarget multisampled_;  // sized only once an anti-aliased still view is cached
     int width_ = 0, height_ = 0, samples_ = 0;
+    GLuint target_ = 0;
+    bool blit_ = false;         // the depths have the target's format: a blit lays the picture
+    bool blitChecked_ = false;  // the first blit into the target went through
     bool valid_ = false;   // the picture holds the batches of `cached_`
     bool usable_ = false;  // the picture could be made at its size and samples
     std::uint64_t cached_ = 0, last_ = 0;

@@ -33,6 +33,7 @@
 #include "engine/sdl/SdlGamepads.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SoftwareRasterThreads.h"
 #include "engine/sdl/TextRasterizer.h"
 
 namespace engine::sdl {
@@ -356,9 +357,14 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
         build(world);
     });
     if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
-    if (problem.empty())
+    if (problem.empty()) {
+        const SoftwareRasterThreads threads;
         problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                               options.screenshot.has_value(), options.x, options.y);
+        if (threads.chosen())
+            Log::Line("Software rasteriser threads, if the driver is one: " +
+                      std::to_string(SoftwareRasterThreads::kThreads));
+    }
     if (!problem.empty()) {
         Log::Warning("vantrel: " + problem);
         return 1;

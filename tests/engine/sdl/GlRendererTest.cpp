@@ -415,7 +415,7 @@ TEST_F(GlRendererTest, AStillSceneLaidFromTheCacheLooksAsIfDrawnWhole) {
         // Drawn at fewer pixels, through the scene target, then stretched over the screen.
         {"half the resolution", [&] { engine::GraphicsSettings::Of(*world_).resolutionScale = 0.5f; }},
         {"anti-aliasing off", [&] { engine::GraphicsSettings::Of(*world_).antiAliasing = 0; }},
-        // One sample straight into the window, whose depth buffer is not the cache's.
+        // One sample straight into the window, whose depth format the cache then takes.
         {"the whole resolution again", [&] { engine::GraphicsSettings::Of(*world_).resolutionScale = 1.0f; }},
     };
     for (const Change& change : changes) {
