@@ -4,10 +4,12 @@
 
 namespace engine::sdl {
 
-// Lives around the opening of the window: the renderer reads the count once, when the display's
-// GL screen is made. Sets LP_NUM_THREADS only when the environment does not, and takes it away
-// again when it goes, so programs the game starts later (the browser) get the player's own
-// environment. Other drivers never read the variable.
+// Lives as long as the window: the renderer reads the count once, when the display's GL screen is
+// made. Sets LP_NUM_THREADS only when the environment does not, and takes it away again when it
+// goes. It is made before the start's threads and goes after them, because setenv and unsetenv
+// race with a getenv on another thread (fontconfig's); so a program the game starts meanwhile (the
+// browser) sees the count too, which only a software-rendered one reads. Other drivers never read
+// the variable.
 class SoftwareRasterThreads {
 public:
     // By default llvmpipe starts a thread for every core. For a 540x960 window that buys nothing:

@@ -343,6 +343,9 @@ private:
 
 int RunWindowed(const WindowOptions& options, const std::function<void(World&)>& build,
                 const std::function<void(World&)>& leave) {
+    // The environment is changed only while no other thread of ours reads it: set before any
+    // starts, given back after the window and every thread of the start are gone.
+    const SoftwareRasterThreads threads;
     // The display is reached before any other thread starts: without a session bus, SDL's bus
     // library forks to launch one, and a child forked while another thread holds a lock of the
     // allocator (the sanitizers' is not fork-safe) waits for it for ever.
@@ -358,7 +361,6 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     });
     if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
     if (problem.empty()) {
-        const SoftwareRasterThreads threads;
         problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                               options.screenshot.has_value(), options.x, options.y);
         if (threads.chosen())
