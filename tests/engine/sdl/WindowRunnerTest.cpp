@@ -219,8 +219,8 @@ protected:
 // The first world is made while the window opens, on a thread of its own, with the screen at the
 // size asked for; its first frame has the window's real size, the desktop's when full screen.
 TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSize) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     for (const bool fullScreen : {false, true}) {
         SCOPED_TRACE(fullScreen);
@@ -270,8 +270,8 @@ protected:
 // What must hold before the game shows is waited for once the display is reached: a refusal opens
 // no window and runs nothing, and says nothing more itself (the caller has said why).
 TEST(WindowRunner, ARefusalBeforeTheWindowOpensNoneAndRunsNothing) {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') GTEST_SKIP() << "no X display: scripts/test starts one";
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     for (const bool allowed : {true, false}) {
         SCOPED_TRACE(allowed);
