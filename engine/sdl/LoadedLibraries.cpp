@@ -3,18 +3,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include "engine/core/AddressSanitizer.h"
+
 namespace engine::sdl {
 
 namespace {
-
-// GCC says it is sanitizing with __SANITIZE_ADDRESS__, Clang only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTREL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTREL_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #ifdef VANTREL_ADDRESS_SANITIZER
 int Pin(dl_phdr_info* info, size_t, void*) {

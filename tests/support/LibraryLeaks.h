@@ -4,14 +4,7 @@
 // leaks are still caught by every other test.
 #pragma once
 
-// GCC says it is sanitizing with __SANITIZE_ADDRESS__, Clang only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTREL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTREL_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "engine/core/AddressSanitizer.h"
 
 #if defined(VANTREL_ADDRESS_SANITIZER) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
