@@ -1,16 +1,10 @@
 #include "engine/sdl/GlMultisampleResolve.h"
 
+#include "engine/sdl/GlFullScreenTriangle.h"
+
 namespace engine::sdl {
 
 namespace {
-
-// A full-screen triangle from the vertex index alone.
-const char* const kVertex = R"(#version 330 core
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // The sum of the samples times one over their count, the resolving blit's own arithmetic, so the
 // picture is the same to the last bit.
@@ -34,7 +28,7 @@ constexpr GLenum kUnit = GL_TEXTURE4;
 GlMultisampleResolve::~GlMultisampleResolve() { glDeleteVertexArrays(1, &vao_); }
 
 bool GlMultisampleResolve::Init(std::string& error) {
-    if (!shader_.Build(kVertex, kFragment, error)) return false;
+    if (!shader_.Build(kFullScreenTriangleVertex, kFragment, error)) return false;
     glGenVertexArrays(1, &vao_);
     return true;
 }

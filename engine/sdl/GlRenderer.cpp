@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/GlAssets.h"
+#include "engine/sdl/GlFullScreenTriangle.h"
 
 namespace engine::sdl {
 
@@ -138,16 +139,6 @@ void main() {
 }
 )";
 
-// A full-screen triangle from the vertex index alone; no buffers.
-const char* const kTwirlVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 const char* const kTwirlFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -181,8 +172,8 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !particle_.Build(kParticleVertex, kParticleFragment, error) ||
-        !twirl_.Build(kTwirlVertex, kTwirlFragment, error) || !ui_.Init(error) || !sceneCache_.Init(error) ||
-        !resolve_.Init(error))
+        !twirl_.Build(kFullScreenTriangleVertex, kTwirlFragment, error) || !ui_.Init(error) ||
+        !sceneCache_.Init(error) || !resolve_.Init(error))
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);

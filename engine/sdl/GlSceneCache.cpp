@@ -1,16 +1,10 @@
 #include "engine/sdl/GlSceneCache.h"
 
+#include "engine/sdl/GlFullScreenTriangle.h"
+
 namespace engine::sdl {
 
 namespace {
-
-// A full-screen triangle from the vertex index alone.
-const char* const kRestoreVertex = R"(#version 330 core
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // Texel for pixel, so the laid picture and its depths are exactly the ones drawn.
 const char* const kRestoreFragment = R"(#version 330 core
@@ -45,7 +39,7 @@ GlSceneCache::~GlSceneCache() {
 }
 
 bool GlSceneCache::Init(std::string& error) {
-    if (!restore_.Build(kRestoreVertex, kRestoreFragment, error)) return false;
+    if (!restore_.Build(kFullScreenTriangleVertex, kRestoreFragment, error)) return false;
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
     glGenTextures(1, &depth_);
