@@ -42,7 +42,14 @@ constexpr float GRAPHICS_TOP = 440.0f, CHIP_HEIGHT = 120.0f, CHIP_WIDTH = 252.0f
 constexpr float LANGUAGE_LABEL_TOP = 594.0f;
 constexpr float LANGUAGES_TOP = 670.0f;
 constexpr int LANGUAGE_COLUMNS = 3;
-constexpr float LANGUAGE_WIDTH = 255.0f, LANGUAGE_HEIGHT = 104.0f, LANGUAGE_GAP = 14.0f;
+// The chips span the rows' width with narrow gaps between the columns, and their names come closer
+// to the sides than other chips' do: room for the longest name ("bahasa Indonesia") on one line at
+// a size that still reads on the phone.
+constexpr float LANGUAGE_COLUMN_GAP = 10.0f, LANGUAGE_GAP = 14.0f;
+constexpr float LANGUAGE_WIDTH =
+    (ROW_WIDTH - (LANGUAGE_COLUMNS - 1) * LANGUAGE_COLUMN_GAP) / LANGUAGE_COLUMNS;
+constexpr float LANGUAGE_HEIGHT = 104.0f;
+const Vector2 LANGUAGE_NAME_INSET(-12.0f, -8.0f);
 constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_GAP;
 // --- Predictive notifications ---
 // Their two toggles in a row under the languages.
@@ -118,26 +125,38 @@ void BuildGraphicsRow(engine::RectTransform& box, vantrel::GraphicsController& g
     graphics.SnowOption = &snow;
 }
 
+// A language's name reads on one line, however long ("bahasa Indonesia"), and at the size of all
+// the others: the longest one that must shrink brings them down with it, rather than standing out
+// smaller than its neighbours or breaking in two.
+void OneLineLikeTheOthers(engine::Toggle& chip) {
+    for (engine::Transform* child : chip.gameObject().transform().children())
+        if (auto* label = child->gameObject().GetComponent<engine::Text>()) {
+            label->wrap = false;
+            label->sizeGroup = "LanguageNames";
+            RectOf(*label).sizeDelta = LANGUAGE_NAME_INSET;
+        }
+}
+
 // Every supported language as a choice of one. A language without its own table yet reads the
 // English texts (the localization falls back key by key), so all of them can be chosen.
 engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
     kit::SectionLabel(box, "LanguageLabel", "Interface.Language", LANGUAGE_LABEL_TOP);
 
     engine::RectTransform& grid = engine::RectTransform::Create(box.gameObject().scene(), "Languages", &box);
-    const float gridWidth = LANGUAGE_COLUMNS * LANGUAGE_WIDTH + (LANGUAGE_COLUMNS - 1) * LANGUAGE_GAP;
-    PlaceFromTop(grid, LANGUAGES_TOP, Vector2(gridWidth, LANGUAGES_HEIGHT));
+    PlaceFromTop(grid, LANGUAGES_TOP, Vector2(ROW_WIDTH, LANGUAGES_HEIGHT));
     auto& group = grid.gameObject().AddComponent<engine::ToggleGroup>();
     const auto& languages = vantrel::LanguageController::availableLanguages;
     for (size_t i = 0; i < languages.size(); ++i) {
         const vantrel::LanguagePair& pair = languages[i];
         engine::Toggle& choice =
             Chip(grid, pair.code, pair.displayName, Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT), 36.0f);
+        OneLineLikeTheOthers(choice);
         const auto column = static_cast<float>(i % LANGUAGE_COLUMNS),
                    line = static_cast<float>(i / LANGUAGE_COLUMNS);
-        RectOf(choice).Place(
-            Vector2(0.0f, 1.0f),
-            Vector2(column * (LANGUAGE_WIDTH + LANGUAGE_GAP), -line * (LANGUAGE_HEIGHT + LANGUAGE_GAP)),
-            Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT));
+        RectOf(choice).Place(Vector2(0.0f, 1.0f),
+                             Vector2(column * (LANGUAGE_WIDTH + LANGUAGE_COLUMN_GAP),
+                                     -line * (LANGUAGE_HEIGHT + LANGUAGE_GAP)),
+                             Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT));
         choice.SetGroup(&group);
         const std::string code = pair.code;
         choice.onValueChanged.AddListener([code](bool on) {
