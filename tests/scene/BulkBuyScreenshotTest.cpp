@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/StagedShot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/UIController.h"
@@ -89,10 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{testsupport::kSponsors,
              "HUD/BuildingPanels/OfficePanel/SponsorUpgradesPanel/Content/BulkBuyToggle", 540, 960}),
     [](const testing::TestParamInfo<Shot>& info) {
-        std::string name = std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
+        return testsupport::TestName(std::string(info.param.panel.name) + "_" +
+                                     std::to_string(info.param.width));
     });
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "services/LanguageController.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ShippedLanguages.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/UpgradePanels.h"
 
 namespace {
@@ -123,19 +125,7 @@ TEST_P(LanguagePicker, OneTapOnTheLanguageRewritesEveryShownText) {
                                << " English texts are still shown:" << listed;
 }
 
-std::vector<std::string> EveryLanguageButEnglish() {
-    std::vector<std::string> codes;
-    for (const auto& language : vantrel::LanguageController::availableLanguages)
-        if (language.code != "en") codes.push_back(language.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguagePicker, testing::ValuesIn(EveryLanguageButEnglish()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguagePicker, testing::ValuesIn(testsupport::ShippedLanguages("en")),
+                         testsupport::TestNameOf);
 
 }  // namespace

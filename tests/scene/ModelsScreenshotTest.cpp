@@ -19,6 +19,7 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/AnimationController.h"
@@ -129,21 +130,17 @@ TEST_P(ModelsScreenshot, TheModelsAreDrawn) {
         EXPECT_GT(paintRoof, 1000 * scale) << "the paint garage stands";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, ModelsScreenshot,
-                         testing::Values(Shot{"overview-tier1", 1, 0, false}, Shot{"overview-tier2", 2, 0, false},
-                                         Shot{"overview-tier3", 3, 1, false}, Shot{"overview-tier4", 4, 1, false},
-                                         Shot{"overview-tier5", 5, 2, false}, Shot{"overview-tier6", 6, 3, false},
-                                         Shot{"overview-tier1-tall", 1, 0, false, 1080, 2400},
-                                         Shot{"overview-tier6-tall", 6, 3, false, 1080, 2400},
-                                         Shot{"car-tier1-red", 1, 0, true}, Shot{"car-tier3-red", 3, 0, true},
-                                         Shot{"car-tier6-red", 6, 0, true}, Shot{"car-tier1-orange", 1, 3, true},
-                                         Shot{"car-tier3-orange", 3, 3, true}, Shot{"car-tier6-orange", 6, 3, true},
-                                         Shot{"part-change-show", 2, 1, true, 540, 960, true}),
-                         [](const testing::TestParamInfo<Shot>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, ModelsScreenshot,
+    testing::Values(Shot{"overview-tier1", 1, 0, false}, Shot{"overview-tier2", 2, 0, false},
+                    Shot{"overview-tier3", 3, 1, false}, Shot{"overview-tier4", 4, 1, false},
+                    Shot{"overview-tier5", 5, 2, false}, Shot{"overview-tier6", 6, 3, false},
+                    Shot{"overview-tier1-tall", 1, 0, false, 1080, 2400},
+                    Shot{"overview-tier6-tall", 6, 3, false, 1080, 2400}, Shot{"car-tier1-red", 1, 0, true},
+                    Shot{"car-tier3-red", 3, 0, true}, Shot{"car-tier6-red", 6, 0, true},
+                    Shot{"car-tier1-orange", 1, 3, true}, Shot{"car-tier3-orange", 3, 3, true},
+                    Shot{"car-tier6-orange", 6, 3, true},
+                    Shot{"part-change-show", 2, 1, true, 540, 960, true}),
+    [](const testing::TestParamInfo<Shot>& info) { return testsupport::TestName(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,9 @@
 #include "scene/GameScene.h"
 #include "scene/SceneNames.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/WindowPicture.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/Tutorial.h"
+#include "tests/support/WindowPicture.h"
 #include "ui/AnimationController.h"
 #include "ui/GraphicsController.h"
 
@@ -114,11 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
     Buildings, ShadowedFloors,
     testing::Values(Inside{"paint-garage", scene::names::kPaintGarage, vantrel::Buildings::Paint},
                     Inside{"wind-tunnel", scene::names::kWindTunnel, vantrel::Buildings::Aero}),
-    [](const testing::TestParamInfo<Inside>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == '-') c = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<Inside>& info) { return testsupport::TestName(info.param.name); });
 
 }  // namespace

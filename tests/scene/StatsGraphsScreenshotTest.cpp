@@ -14,6 +14,7 @@
 #include "scene/GameScene.h"
 #include "services/LanguageController.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 #include "ui/StatsGraphs.h"
@@ -107,10 +108,8 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, StatsGraphsScreenshot,
                                          Shot{"stats-graphs-career", Range::Career, 540, 960},
                                          Shot{"stats-graphs-day", Range::Day, 1080, 2400}),
                          [](const testing::TestParamInfo<Shot>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name + "_" + std::to_string(info.param.width);
+                             return testsupport::TestName(info.param.name) + "_" +
+                                    std::to_string(info.param.width);
                          });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TextOverflow.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
@@ -199,18 +200,14 @@ TEST_P(TranslatedPanelsScreenshot, EveryTextIsDrawnInsideItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongWordsAndCjk, TranslatedPanelsScreenshot,
-                         testing::Values(Shot{"de", "parts"}, Shot{"ru", "parts"}, Shot{"ko", "parts"},
-                                         Shot{"zh-TW", "parts"}, Shot{"de", "dialog"}, Shot{"ru", "dialog"},
-                                         Shot{"ko", "dialog"}, Shot{"zh-TW", "dialog"},
-                                         Shot{"de", "tutorial"}, Shot{"ru", "tutorial"},
-                                         Shot{"ko", "tutorial"}, Shot{"zh-TW", "tutorial"},
-                                         Shot{"de", "options"}),
-                         [](const testing::TestParamInfo<Shot>& info) {
-                             std::string name = std::string(info.param.what) + "_" + info.param.language;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LongWordsAndCjk, TranslatedPanelsScreenshot,
+    testing::Values(Shot{"de", "parts"}, Shot{"ru", "parts"}, Shot{"ko", "parts"}, Shot{"zh-TW", "parts"},
+                    Shot{"de", "dialog"}, Shot{"ru", "dialog"}, Shot{"ko", "dialog"}, Shot{"zh-TW", "dialog"},
+                    Shot{"de", "tutorial"}, Shot{"ru", "tutorial"}, Shot{"ko", "tutorial"},
+                    Shot{"zh-TW", "tutorial"}, Shot{"de", "options"}),
+    [](const testing::TestParamInfo<Shot>& info) {
+        return testsupport::TestName(std::string(info.param.what) + "_" + info.param.language);
+    });
 
 }  // namespace

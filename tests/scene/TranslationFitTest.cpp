@@ -28,6 +28,8 @@
 #include "services/GameServicesController.h"
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ShippedLanguages.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/TextOverflow.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
@@ -248,19 +250,7 @@ TEST_P(TranslationFit, EveryScreenFitsItsTextsAtThePhoneSize) {
     }
 }
 
-std::vector<std::string> EveryLanguage() {
-    std::vector<std::string> codes;
-    for (const auto& language : vantrel::LanguageController::availableLanguages)
-        codes.push_back(language.code);
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, TranslationFit, testing::ValuesIn(EveryLanguage()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, TranslationFit, testing::ValuesIn(testsupport::ShippedLanguages()),
+                         testsupport::TestNameOf);
 
 }  // namespace

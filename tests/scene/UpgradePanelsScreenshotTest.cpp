@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "scene/StatsGraphView.h"
 #include "tests/support/StagedShot.h"
+#include "tests/support/TestNames.h"
 #include "tests/support/UpgradePanels.h"
 #include "tests/support/WindowPicture.h"
 
@@ -90,11 +91,8 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTallScreen, UpgradePanelsScreenshot,
                                          Shot{testsupport::kAero, "WindTunnelButton", 540, 960},
                                          Shot{testsupport::kAero, "WindTunnelButton", 1080, 2400}),
                          [](const testing::TestParamInfo<Shot>& info) {
-                             std::string name =
-                                 std::string(info.param.panel.name) + "_" + std::to_string(info.param.width);
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
+                             return testsupport::TestName(std::string(info.param.panel.name) + "_" +
+                                                          std::to_string(info.param.width));
                          });
 
 using StatsScreenshot = testsupport::ScreenSizeWindowTest;

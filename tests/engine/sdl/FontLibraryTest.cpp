@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestNames.h"
 
 namespace {
 
@@ -108,17 +109,11 @@ TEST_P(CjkFaceOfTheLanguage, HanIsDrawnInTheFaceItsReadersExpect) {
     EXPECT_EQ(FamilyDrawing(fonts, U'直'), "Noto Sans CJK SC");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CjkFaceOfTheLanguage,
-                         testing::Values(CjkFace{"zh-TW", "Noto Sans CJK TC"},
-                                         CjkFace{"ko", "Noto Sans CJK KR"},
-                                         CjkFace{"zh-CN", "Noto Sans CJK SC"},
-                                         CjkFace{"de", "Noto Sans CJK SC"}),
-                         [](const testing::TestParamInfo<CjkFace>& info) {
-                             std::string name = info.param.code;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CjkFaceOfTheLanguage,
+    testing::Values(CjkFace{"zh-TW", "Noto Sans CJK TC"}, CjkFace{"ko", "Noto Sans CJK KR"},
+                    CjkFace{"zh-CN", "Noto Sans CJK SC"}, CjkFace{"de", "Noto Sans CJK SC"}),
+    [](const testing::TestParamInfo<CjkFace>& info) { return testsupport::TestName(info.param.code); });
 
 // The glyph atlas keeps glyphs by character: after a change of face the character is rasterised
 // again from the new face instead of drawn from the old one's picture.
