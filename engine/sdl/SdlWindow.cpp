@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/sdl/LoadedLibraries.h"
 #include "engine/sdl/StandardErrorCapture.h"
 
 namespace engine::sdl {
@@ -64,9 +65,16 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
                                placed ? *y : SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) return std::string("cannot open a window: ") + SDL_GetError();
     context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr)
+    // A refused context leaves what the driver allocated while trying; the driver is unloaded with
+    // the window, so it is pinned first for the leak checker to name it (see LoadedLibraries).
+    if (context_ == nullptr) {
+        LoadedLibraries::KeepUntilExit();
         return std::string("needs OpenGL 3.3, which this display does not offer: ") + SDL_GetError();
-    if (epoxy_gl_version() < 33) return "needs OpenGL 3.3, which this display does not offer";
+    }
+    if (epoxy_gl_version() < 33) {
+        LoadedLibraries::KeepUntilExit();
+        return "needs OpenGL 3.3, which this display does not offer";
+    }
     SetVSync(false);
     return {};
 }

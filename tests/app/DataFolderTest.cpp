@@ -238,10 +238,8 @@ TEST_F(DataFolderTest, TheWindowedGameAlsoExitsWith4WhenItsLastSaveFails) {
     ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
     MakeStore();
     testsupport::DamageFreeList(store());
-    // The libraries under the window keep caches until exit; the leak checker is for our code.
-    const auto run =
-        RunShell("ASAN_OPTIONS=detect_leaks=0 '" + std::string(VANTREL_BINARY) + "' --screenshot '" +
-                 (root.path() / "shot.png").string() + "' --after 0.5" + dataDir());
+    const auto run = RunShell("'" + std::string(VANTREL_BINARY) + "' --screenshot '" +
+                              (root.path() / "shot.png").string() + "' --after 0.5" + dataDir());
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_TRUE(fs::exists(root.path() / "shot.png"));
 }

@@ -146,8 +146,7 @@ WindowRun RunWindowUntilShown(const testsupport::TempFolder& folder, const std::
     const fs::path state = folder.path() / ("state-" + name);
     const std::string log = (state / "vantrel" / "vantrel.log").string();
     const auto result = testsupport::RunShell(
-        "cd '" + folder.path().string() +
-        "' && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+        "cd '" + folder.path().string() + "' && SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
         (folder.path() / "config").string() + "' XDG_STATE_HOME='" + state.string() +
         "' '" VANTREL_BINARY "' --data-dir '" + (folder.path() / "data").string() + "' " + arguments +
         " & pid=$!; for i in $(seq 600); do grep -qs 'first frame' '" + log +
@@ -180,8 +179,7 @@ TEST_F(WindowSettingsInTheGame, TheWindowOpensAsItWasLeftAndABrokenFileCostsOneL
 
     // A screenshot shows the game as it first opens and leaves the remembered window alone.
     const auto shot = testsupport::RunShell(
-        "cd '" + folder.path().string() +
-        "' && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
+        "cd '" + folder.path().string() + "' && SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME='" +
         (folder.path() / "config").string() + "' XDG_STATE_HOME='" + (folder.path() / "state-shot").string() +
         "' '" VANTREL_BINARY "' --data-dir '" + (folder.path() / "data").string() +
         "' --screenshot shot.png --after 0.5");

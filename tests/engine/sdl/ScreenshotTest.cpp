@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -45,28 +44,15 @@ Box LayoutBox(const char* path) {
 
 class Screenshot : public testsupport::WindowTest<> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        // The libraries under the window (Mesa, the X client) keep caches until exit; the leak
-        // checker is for our code, which the in-process tests cover.
-        if (const char* options = std::getenv("ASAN_OPTIONS")) savedOptions_ = options;
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    }
-    void TearDown() override {
-        if (savedOptions_)
-            setenv("ASAN_OPTIONS", savedOptions_->c_str(), 1);
-        else
-            unsetenv("ASAN_OPTIONS");
-    }
     int Run(const std::string& arguments) {
         const auto result =
             testsupport::RunVantrel("--data-dir '" + (folder.path() / "data").string() + "' " + arguments);
         if (result.exitCode != 0) std::cerr << result.output;
+        // A failing run's exit code hides the leak checker's (both are 1): its report would not.
+        EXPECT_EQ(result.output.find("LeakSanitizer"), std::string::npos) << result.output;
         return result.exitCode;
     }
     testsupport::TempFolder folder;
-    std::optional<std::string> savedOptions_;
 };
 
 TEST_F(Screenshot, TheDemoSceneShowsItsLabelWhereTheLayoutPutsIt) {

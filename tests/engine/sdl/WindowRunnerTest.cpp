@@ -58,7 +58,6 @@ TEST(WindowRunner, WithoutADisplayItSaysSoAndFails) {
     ScopedEnv display("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
     // Without X, SDL may fall back to a window nobody sees, where the game would run unseen. Left
     // to choose (nullptr), SDL tries every driver, and the display libraries print their own
     // complaints (Wayland's about XDG_RUNTIME_DIR): the terminal still shows only the one line.
@@ -80,12 +79,13 @@ TEST(WindowRunner, WithoutOpenGl33ItSaysSoAndFails) {
     testsupport::TempFolder folder;
     // Mesa's software renderer offering no more than OpenGL 3.0.
     ScopedEnv version("MESA_GL_VERSION_OVERRIDE", "3.0");
-    ScopedEnv leaks("ASAN_OPTIONS", "detect_leaks=0");
     const auto result = testsupport::RunVantrel("--data-dir '" + folder.path().string() +
                                                 "' --screenshot /dev/null --after 2");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("OpenGL 3.3"), std::string::npos) << result.output;
     EXPECT_EQ(VantrelLines(result.output), 1u) << result.output;
+    // Nothing more either, a leak checker's report at exit (of what the refused driver left) among it.
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
 }
 
 // Plays the window's part from inside the game: minimises and restores it, presses F11, then
