@@ -27,6 +27,7 @@
 #include "scene/TutorialPanel.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ObjectPath.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
 #include "ui/AnimationController.h"
@@ -39,13 +40,6 @@ struct ScreenSize {
     int width, height;
 };
 constexpr ScreenSize kScreens[] = {{540, 960}, {1080, 2400}};
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
-        path = up->gameObject().name() + "/" + path;
-    return path;
-}
 
 // Below half a pixel two rectangles only touch: their edges meet, rounded.
 float OverlapArea(const engine::Rect& a, const engine::Rect& b) {
@@ -79,13 +73,13 @@ std::vector<std::string> ControlsUnderBanner(engine::World& world) {
     std::vector<engine::UiNode> nodes;
     engine::UiLayout::Build(world, nodes);
     const auto banner = std::find_if(nodes.begin(), nodes.end(), [](const engine::UiNode& node) {
-        return PathOf(node.rect->gameObject()) == scene::kSponsorBanner;
+        return testsupport::PathOf(node.rect->gameObject()) == scene::kSponsorBanner;
     });
     if (banner == nodes.end()) return {"the banner is not on screen"};
     std::vector<std::string> covered;
     for (auto node = nodes.begin(); node != banner; ++node)
         if (IsPressable(*node) && OverlapArea(Clipped(*node), banner->screen) > 0.0f)
-            covered.push_back(PathOf(node->rect->gameObject()));
+            covered.push_back(testsupport::PathOf(node->rect->gameObject()));
     return covered;
 }
 
@@ -103,8 +97,9 @@ std::vector<std::string> ControlsATouchMisses(engine::World& world, const engine
         if (!IsPressable(node) || !IsUnder(control, panel) || !onScreen.Contains(centre)) continue;
         const engine::UiNode* hit = engine::UiLayout::Raycast(nodes, centre);
         if (hit == nullptr || !IsUnder(hit->rect->gameObject(), control))
-            missed.push_back(PathOf(control) + " reached " +
-                             (hit != nullptr ? PathOf(hit->rect->gameObject()) : std::string("nothing")));
+            missed.push_back(
+                testsupport::PathOf(control) + " reached " +
+                (hit != nullptr ? testsupport::PathOf(hit->rect->gameObject()) : std::string("nothing")));
     }
     return missed;
 }
@@ -176,7 +171,7 @@ TEST(BannerClearance, TheTutorialPanelAndTheStatsPanelKeepClearOfEachOther) {
             if (!IsPressable(node) || !IsUnder(node.rect->gameObject(), stats)) continue;
             ++statsControls;
             EXPECT_EQ(OverlapArea(Clipped(node), speechRect), 0.0f)
-                << PathOf(node.rect->gameObject()) << " is under the speech panel";
+                << testsupport::PathOf(node.rect->gameObject()) << " is under the speech panel";
         }
         EXPECT_GT(statsControls, 0) << "the stats panel's range buttons";
         EXPECT_EQ(OverlapArea(ScreenRectOf(stats), speechRect), 0.0f) << "the speech panel's face is clear";

@@ -18,6 +18,7 @@
 #include "services/LanguageController.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ObjectPath.h"
 #include "tests/support/ShippedLanguages.h"
 #include "tests/support/TestNames.h"
 #include "tests/support/UpgradePanels.h"
@@ -57,13 +58,6 @@ std::vector<EnglishText> EnglishOnly(const nlohmann::json& english, const nlohma
     return texts;
 }
 
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
-        path = up->gameObject().name() + "/" + path;
-    return path;
-}
-
 // The texts a player could see now, by the path of their object.
 std::vector<std::pair<std::string, std::string>> ShownTexts(engine::World& world) {
     std::vector<std::pair<std::string, std::string>> shown;
@@ -71,7 +65,7 @@ std::vector<std::pair<std::string, std::string>> ShownTexts(engine::World& world
         if (!object->activeInHierarchy()) continue;
         const auto* text = object->GetComponent<engine::Text>();
         if (text != nullptr && text->enabled && !text->text.empty())
-            shown.emplace_back(PathOf(*object), text->text);
+            shown.emplace_back(testsupport::PathOf(*object), text->text);
     }
     return shown;
 }

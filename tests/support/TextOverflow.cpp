@@ -1,4 +1,5 @@
 #include "tests/support/TextOverflow.h"
+#include "tests/support/ObjectPath.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -20,13 +21,6 @@ namespace testsupport {
 namespace {
 
 constexpr float kSlack = 1.0f;  // pixels: whole-pixel rounding of the block's size
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
-        path = up->gameObject().name() + "/" + path;
-    return path;
-}
 
 std::string MissingGlyphs(engine::sdl::FontLibrary& fonts, const std::string& text) {
     std::u32string missing;

@@ -1,4 +1,5 @@
 #include "tests/support/TouchTargets.h"
+#include "tests/support/ObjectPath.h"
 
 #include <cmath>
 
@@ -12,13 +13,6 @@
 namespace testsupport {
 
 namespace {
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* up = object.transform().parent(); up != nullptr; up = up->parent())
-        path = up->gameObject().name() + "/" + path;
-    return path;
-}
 
 std::string Describe(const engine::GameObject& object, engine::Vector2 size) {
     return PathOf(object) + " " + std::to_string(static_cast<int>(std::floor(size.x))) + "x" +

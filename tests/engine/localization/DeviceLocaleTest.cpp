@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/ScopedEnv.h"
+
 namespace {
 
 using engine::DeviceLocale;
+using testsupport::ScopedEnv;
 
 TEST(DeviceLocale, ReadsLanguageAndCultureFromALocaleName) {
     struct Case {
@@ -44,40 +47,18 @@ TEST(DeviceLocale, ReadsLanguageAndCultureFromALocaleName) {
     }
 }
 
-// Sets or clears an environment variable for one test and puts back what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(DeviceLocale, TakesTheFirstSetVariableAsTheCLibraryDoes) {
-    ScopedVariable all("LC_ALL", "");  // empty counts as unset
-    ScopedVariable messages("LC_MESSAGES", "it_IT.UTF-8");
-    ScopedVariable lang("LANG", "de_DE.UTF-8");
+    ScopedEnv all("LC_ALL", "");  // empty counts as unset
+    ScopedEnv messages("LC_MESSAGES", "it_IT.UTF-8");
+    ScopedEnv lang("LANG", "de_DE.UTF-8");
     EXPECT_EQ(DeviceLocale::FromEnvironment().cultureCode, "it-IT");
     {
-        ScopedVariable override("LC_ALL", "pl_PL.UTF-8");
+        ScopedEnv override("LC_ALL", "pl_PL.UTF-8");
         EXPECT_EQ(DeviceLocale::FromEnvironment().cultureCode, "pl-PL");
     }
-    ScopedVariable noMessages("LC_MESSAGES", nullptr);
+    ScopedEnv noMessages("LC_MESSAGES", nullptr);
     EXPECT_EQ(DeviceLocale::FromEnvironment().systemLanguage, "German");
-    ScopedVariable noLang("LANG", nullptr);
+    ScopedEnv noLang("LANG", nullptr);
     EXPECT_EQ(DeviceLocale::FromEnvironment().cultureCode, std::nullopt);
 }
 
