@@ -8,10 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/sdl/PngFile.h"
 #include "scene/ModalPanel.h"
-#include "services/LanguageController.h"
 #include "tests/support/StagedShot.h"
+#include "tests/support/WelcomeBack.h"
 #include "tests/support/WindowPicture.h"
-#include "ui/ModalPanelController.h"
 
 namespace {
 
@@ -20,31 +19,22 @@ using testsupport::Area;
 using testsupport::Count;
 using testsupport::Light;
 using testsupport::Near;
+using testsupport::OpenWelcomeBack;
 using testsupport::Yellow;
 using Box = testsupport::PixelBox;
-
-// The welcome-back dialog, the fullest one the game opens: two amounts, a long message, the OK
-// label of the reward and the advert button.
-void OpenWelcomeBack(vantrel::ModalPanelController& dialog) {
-    const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
-    dialog.Choice(
-        language->INGAME_WELCOME_BACK, language->INGAME_YOU_EARNED_WHILE_GONE, nullptr, [] {}, [] {},
-        1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
-}
-
-void Stage(engine::World&) { OpenWelcomeBack(*vantrel::ModalPanelController::Instance()); }
 
 // Where the layout puts an object of the open dialog, in a headless world of the same size: the
 // language, then the box's rise.
 Box LayoutBox(int width, int height, const std::string& path) {
-    return testsupport::LaidOutWhenStaged(width, height, 91, Stage, path);
+    return testsupport::LaidOutWhenStaged(width, height, 91, OpenWelcomeBack, path);
 }
 
 class ModalPanelScreenshot : public testsupport::ScreenSizeWindowTest {
 protected:
     // Runs the game in a window, opens the dialog once the language is chosen, saves the picture.
     testsupport::WindowPicture Shoot(int width, int height) {
-        return testsupport::ShootStaged(folder.path(), width, height, {.name = "dialog", .stage = Stage});
+        return testsupport::ShootStaged(folder.path(), width, height,
+                                        {.name = "dialog", .stage = OpenWelcomeBack});
     }
 };
 

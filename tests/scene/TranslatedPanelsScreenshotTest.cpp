@@ -29,8 +29,8 @@
 #include "tests/support/TextOverflow.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
+#include "tests/support/WelcomeBack.h"
 #include "tests/support/WindowPicture.h"
-#include "ui/ModalPanelController.h"
 #include "ui/OptionsPanelController.h"
 
 namespace {
@@ -45,13 +45,6 @@ const std::string kDialog = scene::kModalPanelBox;
 // Letters: the light text, the yellow of titles and the green of amounts, all brighter than the
 // panels' dark blue and the dimmed scene.
 bool Ink(const std::uint8_t* p) { return testsupport::Light(p) || testsupport::Yellow(p); }
-
-void OpenWelcomeBack() {
-    const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
-    vantrel::ModalPanelController::Instance()->Choice(
-        language->INGAME_WELCOME_BACK, language->INGAME_YOU_EARNED_WHILE_GONE, nullptr, [] {}, [] {},
-        1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
-}
 
 // The longest thing the tutorial's character says in each of these languages, typed out whole.
 void SpeakTheOfficeDescription(engine::World& world) {
@@ -75,7 +68,7 @@ void Open(engine::World& world, const Shot& shot) {
     if (what == "parts")
         testsupport::OpenPanel(testsupport::kCarParts);
     else if (what == "dialog")
-        OpenWelcomeBack();
+        testsupport::OpenWelcomeBack(world);
     else if (what == "options")
         vantrel::OptionsPanelController::Instance()->Open();
     else

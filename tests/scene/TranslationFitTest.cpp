@@ -33,7 +33,7 @@
 #include "tests/support/TextOverflow.h"
 #include "tests/support/Tutorial.h"
 #include "tests/support/UpgradePanels.h"
-#include "ui/ModalPanelController.h"
+#include "tests/support/WelcomeBack.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -44,15 +44,6 @@ void Click(engine::World& world, const char* path) {
     engine::GameObject* object = world.scene().Find(path);
     ASSERT_NE(object, nullptr) << path;
     object->GetComponent<engine::Button>()->onClick.Invoke();
-}
-
-// The welcome-back dialog, the fullest one: two amounts, a long message, the reward's OK label and
-// the advert button.
-void OpenWelcomeBack(engine::World&) {
-    const vantrel::LanguageController* language = vantrel::LanguageController::Instance();
-    vantrel::ModalPanelController::Instance()->Choice(
-        language->INGAME_WELCOME_BACK, language->INGAME_YOU_EARNED_WHILE_GONE, nullptr, [] {}, [] {},
-        1234567.0, 98765.0, language->INGAME_THANKS, -1.0, true);
 }
 
 // Unlocked achievements and a lap record, so that every kind of row shows.
@@ -95,7 +86,7 @@ const std::vector<Screen>& Screens() {
         {"car-parts bought ten at a time", Panel(testsupport::kCarParts, vantrel::BulkBuyMode::Ten)},
         {"sponsors bought as many as the money pays",
          Panel(testsupport::kSponsors, vantrel::BulkBuyMode::Max)},
-        {"welcome-back dialog", OpenWelcomeBack},
+        {"welcome-back dialog", testsupport::OpenWelcomeBack},
         {"drive offer", [](engine::World&) { vantrel::UIController::Instance()->ShowDriveOffer(); }},
         {"options", [](engine::World& world) { Click(world, scene::kOptionsButton); }},
         {"display",
