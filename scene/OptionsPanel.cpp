@@ -45,12 +45,12 @@ constexpr int LANGUAGE_COLUMNS = 3;
 // The chips span the rows' width with narrow gaps between the columns, and their names come closer
 // to the sides than other chips' do: room for the longest name ("bahasa Indonesia") on one line at
 // a size that still reads on the phone.
-constexpr float LANGUAGE_COLUMN_GAP = 10.0f, LANGUAGE_GAP = 14.0f;
+constexpr float LANGUAGE_COLUMN_GAP = 10.0f, LANGUAGE_ROW_GAP = 14.0f;
 constexpr float LANGUAGE_WIDTH =
     (ROW_WIDTH - (LANGUAGE_COLUMNS - 1) * LANGUAGE_COLUMN_GAP) / LANGUAGE_COLUMNS;
 constexpr float LANGUAGE_HEIGHT = 104.0f;
 const Vector2 LANGUAGE_NAME_INSET(-12.0f, -8.0f);
-constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_GAP;
+constexpr float LANGUAGES_HEIGHT = 5 * LANGUAGE_HEIGHT + 4 * LANGUAGE_ROW_GAP;
 // --- Predictive notifications ---
 // Their two toggles in a row under the languages.
 constexpr float PREDICT_TOP = LANGUAGES_TOP + LANGUAGES_HEIGHT + 34.0f, PREDICT_HEIGHT = 110.0f;
@@ -155,7 +155,7 @@ engine::ToggleGroup& BuildLanguagePicker(engine::RectTransform& box) {
                    line = static_cast<float>(i / LANGUAGE_COLUMNS);
         RectOf(choice).Place(Vector2(0.0f, 1.0f),
                              Vector2(column * (LANGUAGE_WIDTH + LANGUAGE_COLUMN_GAP),
-                                     -line * (LANGUAGE_HEIGHT + LANGUAGE_GAP)),
+                                     -line * (LANGUAGE_HEIGHT + LANGUAGE_ROW_GAP)),
                              Vector2(LANGUAGE_WIDTH, LANGUAGE_HEIGHT));
         choice.SetGroup(&group);
         const std::string code = pair.code;
