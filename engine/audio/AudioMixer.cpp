@@ -42,7 +42,8 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
             const auto index = static_cast<size_t>(source->cursor_);
             const float frac = static_cast<float>(source->cursor_ - static_cast<double>(index));
             const float a = clip.Sample(index);
-            const float b = index + 1 < length ? clip.Sample(index + 1) : (source->loop ? clip.Sample(0) : 0.0f);
+            const float b =
+                index + 1 < length ? clip.Sample(index + 1) : (source->loop ? clip.Sample(0) : 0.0f);
             const float sample = (a + (b - a) * frac) * gain;
             for (int c = 0; c < channels; ++c) out[frame * channels + c] += sample;
             alive = Step(*source, step);

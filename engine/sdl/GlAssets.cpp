@@ -39,7 +39,8 @@ void* MapNewStore(GLenum target, size_t bytes) {
 void UploadWritten(const MeshWriter& writer) {
     const size_t vertexCount = writer.vertexCount(), indexCount = writer.indexCount();
     void* vertices = MapNewStore(GL_ARRAY_BUFFER, vertexCount * sizeof(Vertex));
-    void* indices = vertices ? MapNewStore(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t)) : nullptr;
+    void* indices =
+        vertices ? MapNewStore(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t)) : nullptr;
     if (indices != nullptr) {
         writer.Write(static_cast<Vertex*>(vertices), static_cast<std::uint32_t*>(indices));
         const bool verticesKept = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;

@@ -96,9 +96,9 @@ TEST(AudioMixer, StoredSamplesRoundToTheNearestStepAndClipAtFullScale) {
         float value;
         float stored;
     };
-    const Case cases[] = {{0.5f, 0.5f},          {-0.25f, -0.25f},        {0.6f * step, step},
-                          {-0.4f * step, 0.0f},  {1.0f, 1.0f - step},     {3.0f, 1.0f - step},
-                          {-1.0f, -1.0f},        {-7.0f, -1.0f},          {NAN, 1.0f - step}};
+    const Case cases[] = {{0.5f, 0.5f},         {-0.25f, -0.25f},    {0.6f * step, step},
+                          {-0.4f * step, 0.0f}, {1.0f, 1.0f - step}, {3.0f, 1.0f - step},
+                          {-1.0f, -1.0f},       {-7.0f, -1.0f},      {NAN, 1.0f - step}};
     std::vector<float> values;
     for (const Case& c : cases) values.push_back(c.value);
     engine::AudioClip clip;
