@@ -29,7 +29,8 @@ std::shared_ptr<const engine::AudioClip> Buffer::ToClip(std::string name) && {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = rate_;
-    clip->samples = std::move(samples_);
+    clip->SetSamples(samples_);
+    std::vector<float>().swap(samples_);
     return clip;
 }
 

@@ -41,9 +41,9 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
             // an octave or so, which is all the game asks for.
             const auto index = static_cast<size_t>(source->cursor_);
             const float frac = static_cast<float>(source->cursor_ - static_cast<double>(index));
-            const float a = clip.samples[index];
+            const float a = clip.Sample(index);
             const float b =
-                index + 1 < length ? clip.samples[index + 1] : (source->loop ? clip.samples[0] : 0.0f);
+                index + 1 < length ? clip.Sample(index + 1) : (source->loop ? clip.Sample(0) : 0.0f);
             const float sample = (a + (b - a) * frac) * gain;
             for (int c = 0; c < channels; ++c) out[frame * channels + c] += sample;
             alive = Step(*source, step);

@@ -18,6 +18,19 @@ struct Vertex {
     Color color = colors::kWhite;
 };
 
+// Writes a mesh's arrays straight into a backend's buffers in place of the mesh holding them: a
+// mesh of megabytes (a static batch) then never exists twice, once in the heap and once on the
+// graphics card, not even while it goes up.
+class MeshWriter {
+public:
+    virtual ~MeshWriter() = default;
+    virtual size_t vertexCount() const = 0;
+    virtual size_t indexCount() const = 0;
+    // Fills vertexCount() vertices and indexCount() indices, each written once, in order (the
+    // memory may be the graphics card's, slow to read back).
+    virtual void Write(Vertex* vertices, std::uint32_t* indices) const = 0;
+};
+
 // Shared between renderers through std::shared_ptr; whoever changes the arrays calls MarkChanged
 // so that a backend uploads them again. Front faces wind clockwise seen from outside.
 class Mesh {
@@ -26,7 +39,7 @@ public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    size_t triangleCount() const { return indices.size() / 3; }
+    size_t triangleCount() const { return (writer ? writer->indexCount() : indices.size()) / 3; }
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
     Vector3 boundsMin() const;
@@ -37,9 +50,9 @@ public:
     // Adds the quad a-b-c-d (in order around its edge) facing `normal`.
     void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal, Color color = colors::kWhite);
 
-    // The arrays may go once a backend holds them on the graphics card: set for meshes nothing
-    // reads back and whose owner makes them again from scratch when they change (a static batch).
-    bool releaseAfterUpload = false;
+    // Set, the backend takes the arrays from it and `vertices` and `indices` stay empty; its owner
+    // outlives the mesh and calls MarkChanged when what it writes changes.
+    const MeshWriter* writer = nullptr;
 
     mutable std::unique_ptr<GpuData> gpu;
 

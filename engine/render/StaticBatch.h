@@ -15,8 +15,10 @@ class Texture;
 // Owned by the DrawList for the life of the renderer that draws it. The merged mesh is rebuilt
 // only when the set of members changes; a member that changes leaves the batch first (the draw
 // list sees to that), so the same members always mean the same picture. Members' meshes lose
-// their backend copies when merged: while batched they are not drawn on their own.
-class StaticBatch {
+// their backend copies when merged: while batched they are not drawn on their own. The merged
+// arrays are never held here: the backend has them written straight into its buffers (the
+// batch is the merged mesh's writer), read from the members' meshes of the last Build.
+class StaticBatch final : public MeshWriter {
 public:
     struct Look {
         const Texture* texture = nullptr;
@@ -27,9 +29,10 @@ public:
 
     explicit StaticBatch(Look look) : look_(look) {
         mesh_.name = "static batch";
-        // Rebuilt from its members' meshes, never from itself: the window keeps only the GL copy.
-        mesh_.releaseAfterUpload = true;
+        mesh_.writer = this;
     }
+    StaticBatch(const StaticBatch&) = delete;
+    StaticBatch& operator=(const StaticBatch&) = delete;
 
     const Look& look() const { return look_; }
     void Begin() { pending_.clear(); }
@@ -41,6 +44,11 @@ public:
     int memberCount() const { return static_cast<int>(members_.size()); }
     const Mesh& mesh() const { return mesh_; }
 
+    size_t vertexCount() const override { return vertexCount_; }
+    size_t indexCount() const override { return indexCount_; }
+    // The members' vertices in world space, tinted with their materials' colours.
+    void Write(Vertex* vertices, std::uint32_t* indices) const override;
+
 private:
     struct Member {
         const MeshRenderer* renderer;
@@ -50,7 +58,8 @@ private:
 
     Look look_;
     std::vector<Member> pending_;
-    std::vector<const MeshRenderer*> members_;
+    std::vector<Member> members_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     Mesh mesh_;
 };
 

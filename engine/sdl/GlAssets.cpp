@@ -20,12 +20,51 @@ struct GlMesh final : GpuData {
     }
 };
 
+void* MapWithGl(GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access) {
+    return glMapBufferRange(target, offset, length, access);
+}
+
+// Gives the buffer bound to `target` a new store of `bytes` and maps it for writing; nullptr
+// where the driver refuses.
+void* MapNewStore(GLenum target, size_t bytes) {
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+    if (bytes == 0) return nullptr;
+    return GlAssets::mapBuffer(target, 0, static_cast<GLsizeiptr>(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+}
+
+// The writer's arrays written straight into the bound buffers. Where the driver will not map
+// them, or a store was lost while mapped (its contents are then undefined), they are built in
+// memory and copied up, as a mesh that holds its own arrays is.
+void UploadWritten(const MeshWriter& writer) {
+    const size_t vertexCount = writer.vertexCount(), indexCount = writer.indexCount();
+    void* vertices = MapNewStore(GL_ARRAY_BUFFER, vertexCount * sizeof(Vertex));
+    void* indices =
+        vertices ? MapNewStore(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t)) : nullptr;
+    if (indices != nullptr) {
+        writer.Write(static_cast<Vertex*>(vertices), static_cast<std::uint32_t*>(indices));
+        const bool verticesKept = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+        if (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE && verticesKept) return;
+    } else if (vertices != nullptr) {
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    std::vector<Vertex> builtVertices(vertexCount);
+    std::vector<std::uint32_t> builtIndices(indexCount);
+    writer.Write(builtVertices.data(), builtIndices.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), builtVertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
+                 builtIndices.data(), GL_STATIC_DRAW);
+}
+
 struct GlTexture final : GpuData {
     GLuint id = 0;
     ~GlTexture() override { glDeleteTextures(1, &id); }
 };
 
 }  // namespace
+
+GlAssets::MapBuffer GlAssets::mapBuffer = MapWithGl;
 
 GLsizei GlAssets::BindMesh(const Mesh& mesh) {
     auto* gl = dynamic_cast<GlMesh*>(mesh.gpu.get());
@@ -55,20 +94,19 @@ GLsizei GlAssets::BindMesh(const Mesh& mesh) {
     }
     glBindVertexArray(gl->vao);
     if (gl->version != mesh.version()) {
-        glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        gl->count = static_cast<GLsizei>(mesh.indices.size());
-        gl->version = mesh.version();
-        if (mesh.releaseAfterUpload) {
-            // The flag's owner allows it: nothing reads these arrays back, the next change refills them.
-            Mesh& owned = const_cast<Mesh&>(mesh);
-            std::vector<Vertex>().swap(owned.vertices);
-            std::vector<std::uint32_t>().swap(owned.indices);
+        glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);  // the element buffer is the vertex array's
+        if (mesh.writer != nullptr) {
+            UploadWritten(*mesh.writer);
+            gl->count = static_cast<GLsizei>(mesh.writer->indexCount());
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                         mesh.vertices.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+            gl->count = static_cast<GLsizei>(mesh.indices.size());
         }
+        gl->version = mesh.version();
     }
     return gl->count;
 }

@@ -16,6 +16,11 @@ public:
     static GLsizei BindMesh(const Mesh& mesh);
     // The texture's GL name, uploaded if needed.
     static GLuint TextureId(const Texture& texture);
+
+    // How a written mesh's buffers are mapped for writing (glMapBufferRange; nullptr is a
+    // refusal). A driver that refuses gets the arrays built in memory and copied up instead.
+    using MapBuffer = void* (*)(GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access);
+    static MapBuffer mapBuffer;
 };
 
 }  // namespace engine::sdl

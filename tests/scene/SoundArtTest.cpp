@@ -12,6 +12,13 @@
 
 namespace {
 
+// The clip's samples as the mixer reads them.
+std::vector<float> Samples(const engine::AudioClip& clip) {
+    std::vector<float> s(clip.samples.size());
+    for (size_t i = 0; i < s.size(); ++i) s[i] = clip.Sample(i);
+    return s;
+}
+
 float Peak(const std::vector<float>& s, size_t from, size_t to) {
     float peak = 0.0f;
     for (size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::abs(s[i]));
@@ -28,7 +35,7 @@ float Rms(const std::vector<float>& s, size_t from, size_t to) {
 // Heard, with headroom: loud enough to hear, never at the ceiling where the mixer would clip it.
 void ExpectHeardAndUnclipped(const engine::AudioClip& clip) {
     SCOPED_TRACE(clip.name);
-    const auto& s = clip.samples;
+    const std::vector<float> s = Samples(clip);
     ASSERT_FALSE(s.empty());
     const float peak = Peak(s, 0, s.size());
     EXPECT_GT(peak, 0.3f);
@@ -53,7 +60,7 @@ TEST(SoundArt, EveryEffectIsHeardAtOnceUnclippedAndEndsInSilence) {
         ASSERT_NE(clip, nullptr);
         ExpectHeardAndUnclipped(*clip);
         SCOPED_TRACE(clip->name);
-        const auto& s = clip->samples;
+        const std::vector<float> s = Samples(*clip);
         const auto ms = static_cast<size_t>(clip->sampleRate / 1000);
         EXPECT_GT(Peak(s, 0, answerMs * ms), 0.1f * Peak(s, 0, s.size()));
         EXPECT_LT(Peak(s, s.size() - ms, s.size()), 0.01f) << "no click where it stops";
@@ -68,7 +75,7 @@ TEST(SoundArt, TheMusicPlaysThroughoutAndLoopsWithoutASeam) {
     const auto music = scene::GameMusicLoop();
     ASSERT_NE(music, nullptr);
     ExpectHeardAndUnclipped(*music);
-    const auto& s = music->samples;
+    const std::vector<float> s = Samples(*music);
     const auto second = static_cast<size_t>(music->sampleRate);
     EXPECT_GT(music->length(), 15.0f) << "long enough not to tire at once";
     for (size_t from = 0; from + second <= s.size(); from += second / 2)

@@ -22,6 +22,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GlAssets.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -201,6 +202,58 @@ TEST_F(GlRendererTest, StillObjectsDrawInOneBatchAndAMovedOneDrawsWhereItIs) {
     EXPECT_EQ(renderer_->drawList().batchedRenderers(), 5) << "still again, back in the batch";
     ExpectColour(Pixel(100, 143), {255, 0, 0});
     ExpectColour(Pixel(65, 100), empty);
+}
+
+// Counts the mappings asked for, and answers them as the driver does or refuses them all.
+int mapsAsked = 0;
+void* CountedMap(GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access) {
+    ++mapsAsked;
+    return glMapBufferRange(target, offset, length, access);
+}
+void* RefusedMap(GLenum, GLintptr, GLsizeiptr, GLbitfield) {
+    ++mapsAsked;
+    return nullptr;
+}
+
+TEST_F(GlRendererTest, ABatchIsWrittenIntoItsBufferOrBuiltInMemoryWhereTheDriverWillNotMapIt) {
+    struct KeptMapping {
+        engine::sdl::GlAssets::MapBuffer map = engine::sdl::GlAssets::mapBuffer;
+        ~KeptMapping() { engine::sdl::GlAssets::mapBuffer = map; }
+    } kept;
+    struct Case {
+        const char* name;
+        engine::sdl::GlAssets::MapBuffer map;
+    };
+    for (const Case& c : {Case{"mapped", CountedMap}, Case{"refused", RefusedMap}}) {
+        SCOPED_TRACE(c.name);
+        world_ = std::make_unique<engine::World>();
+        engine::Screen::Of(*world_).SetSize(kWidth, kHeight);
+        engine::sdl::GlAssets::mapBuffer = c.map;
+        mapsAsked = 0;
+        AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+        engine::MeshRenderer& red = AddBox({-2.0f, 0.0f, 0.0f}, Vector3(1.0f), 0xFF0000, true);
+        AddBox({2.0f, 1.0f, 0.0f}, Vector3(1.0f), 0x00FF00, true);
+        AddBox({2.0f, -1.0f, 0.0f}, Vector3(1.0f), 0x00FF00, true);
+        const auto empty = Pixel(100, 170);
+        const auto settle = [&] {
+            for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
+                renderer_->Render(*world_, kWidth, kHeight);
+        };
+        settle();
+        ASSERT_EQ(renderer_->drawList().batchedRenderers(), 3);
+        EXPECT_GT(mapsAsked, 0) << "the batch asked for its buffers";
+        ExpectColour(Pixel(65, 100), {255, 0, 0});
+        ExpectColour(Pixel(135, 117), {0, 255, 0});
+
+        // Moved, the red box leaves and the batch is written again without it; held still where it
+        // is now, it joins again and the batch is written a third time, the red box in its new place.
+        red.gameObject().transform().SetPosition({0.0f, 2.5f, 0.0f});
+        settle();
+        ASSERT_EQ(renderer_->drawList().batchedRenderers(), 3);
+        ExpectColour(Pixel(100, 143), {255, 0, 0});
+        ExpectColour(Pixel(65, 100), empty);
+        ExpectColour(Pixel(135, 117), {0, 255, 0});
+    }
 }
 
 // A white square turned 30 degrees on black: drawn with one sample a pixel its edges are only
