@@ -198,13 +198,10 @@ void GarageLeft(engine::Scene& scene, const engine::Resources& resources, const 
     engine::GameObject& section = art::Group(scene, nullptr, names::kGarageLeft,
                                              values.GetVector3("/buildings/garageLeft/position", Vector3(-76.0f, 0.0f, 0.0f)));
     engine::Transform* at = &section.transform();
-    // Hidden until the garage's second model: its meshes are made when it is first drawn.
-    art::MadeShape(scene, at, "Garage Left Floor", [left] { return MeshBuilder::Box(Vector3(left.size.x, 0.6f, left.size.z)); },
-                   true, art::Paint(0xB9BCC0), Vector3(0.0f, 0.3f, 0.0f));
-    art::MadeShape(scene, at, "Garage Left Walls", [left] { return StandingWalls(left, left.size.y, 2); }, true,
-                   art::Paint(0xFFFFFF), Vector3(0.0f));
-    art::MadeShape(scene, at, "Garage Left Roof", [left] { return buildingart::Roof(left, 1); }, true,
-                   art::Paint(0xFFFFFF), Vector3(0.0f));
+    art::Shape(scene, at, "Garage Left Floor", MeshBuilder::Box(Vector3(left.size.x, 0.6f, left.size.z)),
+               art::Paint(0xB9BCC0), Vector3(0.0f, 0.3f, 0.0f));
+    art::Shape(scene, at, "Garage Left Walls", StandingWalls(left, left.size.y, 2), art::Paint(0xFFFFFF), Vector3(0.0f));
+    art::Shape(scene, at, "Garage Left Roof", buildingart::Roof(left, 1), art::Paint(0xFFFFFF), Vector3(0.0f));
     engine::Transform& display =
         art::Group(scene, at, "Garage Left Wing Display", Vector3(16.0f, 12.0f, 28.2f)).transform();
     BuildDisplayWings(scene, resources, display, 'L');

@@ -1,6 +1,6 @@
-// The buildings' models that are hidden at the start (every model after the first, the garage's
-// left section) make their meshes when they are first drawn: until then their objects are all
-// there, found by name and faded with their building, but hold no vertex arrays.
+// The buildings' models that are hidden at the start (every model after the first) make their
+// meshes when they are first drawn: until then their objects are all there, found by name and faded
+// with their building, but hold no vertex arrays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,12 +33,12 @@ struct StartedGame {
     testsupport::GameWorld game;
     StartedGame() { game.StartUp(); }
 
-    engine::GameObject& Find(const std::string& name) const {
+    engine::GameObject& Find(const std::string& name) {
         engine::GameObject* object = game.world.scene().Find(name);
         if (object == nullptr) throw std::runtime_error("no object " + name);
         return *object;
     }
-    std::vector<engine::MeshRenderer*> Renderers(const std::string& name) const {
+    std::vector<engine::MeshRenderer*> Renderers(const std::string& name) {
         std::vector<engine::MeshRenderer*> found;
         CollectRenderers(Find(name), found);
         return found;
@@ -46,7 +46,7 @@ struct StartedGame {
     // Shows garage model `model` at once, as a loaded game does, and builds one drawn frame's list.
     void ShowGarageModel(int model, engine::DrawList& list) {
         auto& models = *vantrel::BuildingModelController::Instance();
-        models.turnOnOff(models.garages, model - 1, true, Buildings::Garage);
+        models.turnOnOff(models.garages, model - 1, true, vantrel::Buildings::Garage);
         list.Build(game.world, *engine::Camera::Main());
     }
 };
@@ -57,7 +57,7 @@ bool Drawn(const engine::DrawList& list, const engine::Mesh* mesh) {
 }
 
 TEST(BuildingModelsOnFirstShow, OnlyTheFirstModelsHoldMeshesBeforeAnythingIsDrawn) {
-    const StartedGame started;
+    StartedGame started;
     for (size_t building = 0; building < names::kBuildings.size(); ++building) {
         for (int model = 1; model <= names::kModels; ++model) {
             const std::string name = names::ModelName(building, model);
@@ -65,15 +65,12 @@ TEST(BuildingModelsOnFirstShow, OnlyTheFirstModelsHoldMeshesBeforeAnythingIsDraw
             ASSERT_FALSE(renderers.empty()) << name << " has its objects from the start";
             for (const engine::MeshRenderer* renderer : renderers) {
                 const std::string& part = renderer->gameObject().name();
-                if (model == 1)
-                    EXPECT_TRUE(renderer->mesh != nullptr && !renderer->mesh->indices.empty()) << part;
-                else
-                    EXPECT_TRUE(renderer->meshPending()) << part << " is made only when first shown";
+                const bool made = renderer->mesh != nullptr && !renderer->mesh->indices.empty();
+                EXPECT_EQ(made, model == 1) << part;
+                EXPECT_EQ(renderer->meshPending(), model != 1) << part << ": made only when first shown";
             }
         }
     }
-    for (const char* piece : {"Garage Left Floor", "Garage Left Walls", "Garage Left Roof"})
-        EXPECT_TRUE(started.Find(piece).GetComponent<engine::MeshRenderer>()->meshPending()) << piece;
 }
 
 TEST(BuildingModelsOnFirstShow, AModelShownIsMadeAndDrawnInThatFrameWithItsInteriorAndTheOthersWait) {
@@ -87,8 +84,6 @@ TEST(BuildingModelsOnFirstShow, AModelShownIsMadeAndDrawnInThatFrameWithItsInter
     }
     EXPECT_TRUE(Drawn(list, started.Find("Garage Model 3 Props").GetComponent<engine::MeshRenderer>()->mesh.get()))
         << "the interior, seen through the door and on a visit";
-    for (const engine::MeshRenderer* renderer : started.Renderers(names::kGarageLeft))
-        EXPECT_FALSE(renderer->meshPending()) << renderer->gameObject().name() << ": shown with model 2 on";
     for (const int other : {2, 4, 5, 6})
         for (const engine::MeshRenderer* renderer : started.Renderers(names::ModelName(0, other)))
             EXPECT_TRUE(renderer->meshPending()) << renderer->gameObject().name() << " was never shown";

@@ -158,7 +158,9 @@ TEST(DrawListTest, AMeshStillToBeMadeIsMadeOnceWhenItsObjectIsFirstDrawn) {
         EXPECT_EQ(made, 1) << c.what;
         EXPECT_FALSE(renderer.meshPending()) << c.what;
         ASSERT_EQ(list.opaque().size(), c.makesOne ? 1u : 0u) << c.what;
-        if (c.makesOne) EXPECT_EQ(list.opaque()[0].mesh, renderer.mesh.get()) << "drawn the frame it is made";
+        if (c.makesOne) {
+            EXPECT_EQ(list.opaque()[0].mesh, renderer.mesh.get()) << "drawn the frame it is made";
+        }
     }
 }
 
