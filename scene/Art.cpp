@@ -1,5 +1,7 @@
 #include "scene/Art.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -53,6 +55,15 @@ engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const
                           engine::Vector3 position, engine::Vector3 euler) {
     engine::GameObject& object = Group(scene, parent, name, position, euler);
     object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return object;
+}
+
+engine::GameObject& MadeShape(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                              MeshMaker make, bool later, std::shared_ptr<engine::Material> material,
+                              engine::Vector3 position, engine::Vector3 euler) {
+    if (!later) return Shape(scene, parent, name, make(), std::move(material), position, euler);
+    engine::GameObject& object = Shape(scene, parent, name, nullptr, std::move(material), position, euler);
+    object.GetComponent<engine::MeshRenderer>()->meshMaker = std::move(make);
     return object;
 }
 

@@ -2,6 +2,7 @@
 // placed parts for merging static pieces into one mesh.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ void Post(std::vector<engine::MeshBuilder::Part>& parts, float radius, float hei
 engine::GameObject& Shape(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                           std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
                           engine::Vector3 position, engine::Vector3 euler = engine::Vector3(0.0f));
+
+// What makes a shape's mesh, for a shape whose mesh may be made later.
+using MeshMaker = std::function<std::shared_ptr<engine::Mesh>()>;
+// As Shape, with the mesh from `make`: made at once, or with `later` only when the object is first
+// drawn (an object hidden at the start that may never be shown).
+engine::GameObject& MadeShape(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                              MeshMaker make, bool later, std::shared_ptr<engine::Material> material,
+                              engine::Vector3 position, engine::Vector3 euler = engine::Vector3(0.0f));
 
 // An empty object: a group or a marker such as a viewpoint.
 engine::GameObject& Group(engine::Scene& scene, engine::Transform* parent, const std::string& name,

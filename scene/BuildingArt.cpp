@@ -225,7 +225,14 @@ std::shared_ptr<engine::Mesh> Roof(const Look& look, int tier) {
     return MeshBuilder::Merge(p);
 }
 
+bool HasOutbuildings(const Look& look, int tier) {
+    // The first tier with anything round the building, by kind: garage, paint, dyno, aero, office.
+    constexpr int kFirstTier[] = {3, 5, 3, 4, 3};
+    return tier >= kFirstTier[static_cast<int>(look.kind)];
+}
+
 std::shared_ptr<engine::Mesh> Outbuildings(const Look& look, int tier) {
+    if (!HasOutbuildings(look, tier)) return nullptr;
     Parts p;
     const float w = look.size.x, d = look.size.z, h = HeightOf(look, tier);
     switch (look.kind) {

@@ -38,11 +38,14 @@ std::shared_ptr<engine::Mesh> Emblem(Kind kind, float width);
 
 // The roof of model `tier` (including what stands on it, other than the emblem), in vertex colours.
 std::shared_ptr<engine::Mesh> Roof(const Look& look, int tier);
-// What stands round the building from a model on: towers, masts, stacks, flags; may be empty.
+// What stands round the building from a model on: towers, masts, stacks, flags; null before the
+// first tier that has any (HasOutbuildings).
 std::shared_ptr<engine::Mesh> Outbuildings(const Look& look, int tier);
+bool HasOutbuildings(const Look& look, int tier);
 
 // The props inside model `tier`, under `model`: tools, tyre stacks, a lift, lights and the like.
-void Interior(engine::Scene& scene, engine::Transform& model, const Look& look, int tier);
+// With `later`, their meshes are made when first drawn (a model hidden at the start).
+void Interior(engine::Scene& scene, engine::Transform& model, const Look& look, int tier, bool later = false);
 
 // A construction plot in the building's footprint: the look of a building not yet built.
 std::shared_ptr<engine::Mesh> Plot(const Look& look);

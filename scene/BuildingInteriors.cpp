@@ -2,6 +2,7 @@
 // booth, the rollers' desk, the tunnel's fan, the office's desks, and lights; more with each model.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -45,11 +46,11 @@ void Desk(Parts& p, Vector3 at, unsigned screen) {
     Box(p, Vector3(3.0f, 3.0f, 3.0f), 0x2F3A4A, at + Vector3(0, 1.5f, -4.0f));  // the chair
 }
 
-void Add(engine::Scene& scene, engine::Transform& model, const std::string& name, const Parts& parts, bool unlit) {
-    if (parts.empty()) return;
+void Add(engine::Scene& scene, engine::Transform& model, const std::string& name, art::MeshMaker make, bool unlit,
+         bool later) {
     auto material = art::Paint(0xFFFFFF);
     material->unlit = unlit;
-    engine::GameObject& object = art::Shape(scene, &model, name, MeshBuilder::Merge(parts), material, Vector3(0.0f));
+    engine::GameObject& object = art::MadeShape(scene, &model, name, std::move(make), later, material, Vector3(0.0f));
     object.GetComponent<engine::MeshRenderer>()->castShadows = !unlit;
 }
 
@@ -143,10 +144,8 @@ void Office(Parts& props, Parts& glow, const Look& /*look*/, int tier, float h) 
     Lights(glow, std::min(h - 3.0f, 20.0f), 36.0f, 30.0f, 3);
 }
 
-}  // namespace
-
-void Interior(engine::Scene& scene, engine::Transform& model, const Look& look, int tier) {
-    Parts props, glow;
+// The props and the lights of model `tier`, placed in one go.
+void InteriorParts(const Look& look, int tier, Parts& props, Parts& glow) {
     const float h = HeightOf(look, tier);
     switch (look.kind) {
         case Kind::Garage: Garage(props, glow, look, tier, h); break;
@@ -155,10 +154,31 @@ void Interior(engine::Scene& scene, engine::Transform& model, const Look& look, 
         case Kind::Aero: Aero(props, glow, look, tier, h); break;
         case Kind::Office: Office(props, glow, look, tier, h); break;
     }
+}
+
+// One of the two lists as a mesh, the other made and dropped: a mesh made on first show makes only
+// its own.
+std::shared_ptr<engine::Mesh> InteriorMesh(const Look& look, int tier, bool lights) {
+    Parts props, glow;
+    InteriorParts(look, tier, props, glow);
+    return MeshBuilder::Merge(lights ? glow : props);
+}
+
+}  // namespace
+
+void Interior(engine::Scene& scene, engine::Transform& model, const Look& look, int tier, bool later) {
     const std::string name = model.gameObject().name();
-    Add(scene, model, name + " Props", props, false);
+    art::MeshMaker props = [look, tier] { return InteriorMesh(look, tier, false); };
+    art::MeshMaker lights = [look, tier] { return InteriorMesh(look, tier, true); };
+    if (!later) {  // made now, both from one placing
+        Parts propParts, glowParts;
+        InteriorParts(look, tier, propParts, glowParts);
+        props = [mesh = MeshBuilder::Merge(propParts)] { return mesh; };
+        lights = [mesh = MeshBuilder::Merge(glowParts)] { return mesh; };
+    }
+    Add(scene, model, name + " Props", std::move(props), false, later);
     // The lights are left out of the shadows: nothing under them would be lit otherwise.
-    Add(scene, model, name + " Lights", glow, true);
+    Add(scene, model, name + " Lights", std::move(lights), true, later);
 }
 
 }  // namespace scene::buildingart

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -134,23 +135,28 @@ engine::Transform& BuildModel(engine::Scene& scene, engine::GameObject& building
     const float h = buildingart::HeightOf(look, tier);
     const std::string shell = names::ShellPrefix(plan.index, model);
     const std::string name = group.gameObject().name();
-    art::Shape(scene, &group, name + " Floor", MeshBuilder::Box(Vector3(look.size.x, 0.6f, look.size.z)),
-               art::Paint(0xB9BCC0), Vector3(0.0f, 0.3f, 0.0f));
-    art::Shape(scene, &group, name + " Walls", StandingWalls(look, h, tier), art::Paint(0xFFFFFF), Vector3(0.0f));
-    art::Shape(scene, &group, shell + names::kShellSuffixes[1], FrontWall(look, h, tier), art::FadingPaint(0xFFFFFF),
-               Vector3(0.0f));
-    art::Shape(scene, &group, shell + names::kShellSuffixes[0], buildingart::Roof(look, tier),
-               art::FadingPaint(0xFFFFFF), Vector3(0.0f));
+    // The models after the first are hidden at the start and most wait long to be shown, if ever:
+    // their objects are all here (found by name, faded, swapped), their meshes made on first draw.
+    const bool later = model > 1;
+    const auto shape = [&](const std::string& object, art::MeshMaker make, unsigned rgb, bool fading,
+                           Vector3 position = Vector3(0.0f), Vector3 euler = Vector3(0.0f)) {
+        art::MadeShape(scene, &group, object, std::move(make), later, fading ? art::FadingPaint(rgb) : art::Paint(rgb),
+                       position, euler);
+    };
+    shape(name + " Floor", [look] { return MeshBuilder::Box(Vector3(look.size.x, 0.6f, look.size.z)); }, 0xB9BCC0,
+          false, Vector3(0.0f, 0.3f, 0.0f));
+    shape(name + " Walls", [look, h, tier] { return StandingWalls(look, h, tier); }, 0xFFFFFF, false);
+    shape(shell + names::kShellSuffixes[1], [look, h, tier] { return FrontWall(look, h, tier); }, 0xFFFFFF, true);
+    shape(shell + names::kShellSuffixes[0], [look, tier] { return buildingart::Roof(look, tier); }, 0xFFFFFF, true);
     const float signHeight = SignWidth(look) * 0.55f;
-    art::Shape(scene, &group, shell + names::kShellSuffixes[2], sign,
-               art::FadingPaint(0xFFFFFF),
-               Vector3(0.0f, h + 3.6f + signHeight * 0.5f * std::cos(glm::radians(kSignTilt)), -look.size.z / 2 + 2.0f),
-               Vector3(kSignTilt, 0.0f, 0.0f));
+    shape(shell + names::kShellSuffixes[2], [sign] { return sign; }, 0xFFFFFF, true,
+          Vector3(0.0f, h + 3.6f + signHeight * 0.5f * std::cos(glm::radians(kSignTilt)), -look.size.z / 2 + 2.0f),
+          Vector3(kSignTilt, 0.0f, 0.0f));
     if (look.kind == Kind::Office)
-        art::Shape(scene, &group, shell + " Windows", OfficeWindows(look, h), art::FadingPaint(0x8FD3F4), Vector3(0.0f));
-    if (auto around = buildingart::Outbuildings(look, tier))
-        art::Shape(scene, &group, name + " Grounds", around, art::Paint(0xFFFFFF), Vector3(0.0f));
-    buildingart::Interior(scene, group, look, tier);
+        shape(shell + " Windows", [look, h] { return OfficeWindows(look, h); }, 0x8FD3F4, true);
+    if (buildingart::HasOutbuildings(look, tier))
+        shape(name + " Grounds", [look, tier] { return buildingart::Outbuildings(look, tier); }, 0xFFFFFF, false);
+    buildingart::Interior(scene, group, look, tier, later);
     return group;
 }
 

@@ -61,7 +61,8 @@ void DrawList::Build(World& world, const Camera& camera) {
         // Straight over the components: a list of them per object and frame would allocate.
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-            if (renderer == nullptr || !renderer->enabled || !renderer->mesh ||
+            // A mesh still to be made is made here, the first time its object is drawn.
+            if (renderer == nullptr || !renderer->enabled || !renderer->EnsureMesh() ||
                 renderer->mesh->indices.empty())
                 continue;
             const Matrix4 model = object->transform().localToWorldMatrix();

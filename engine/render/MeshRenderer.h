@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,10 @@ public:
         : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}
 
     std::shared_ptr<Mesh> mesh;
+    // Makes the mesh when it is first needed instead of when the object is made: a building's
+    // models that nobody has seen yet then hold no vertex arrays. Run once, by EnsureMesh, and
+    // dropped after.
+    std::function<std::shared_ptr<Mesh>()> meshMaker;
     std::shared_ptr<Material> sharedMaterial;
     bool enabled = true;
     bool castShadows = true;
@@ -25,6 +30,11 @@ public:
     // This renderer's own material: copied from the shared one on first use, so that changing it
     // (fading one object out) leaves the others that share the original alone.
     Material& material();
+
+    // The mesh, made first by meshMaker if it is still to be made. Making it allocates; that
+    // happens in the frame the object is first drawn, which is not a steady frame.
+    const std::shared_ptr<Mesh>& EnsureMesh();
+    bool meshPending() const { return !mesh && meshMaker; }
 
     // What the draw list saw of this renderer last frame, and for how many frames it has not
     // changed: a renderer that keeps still is merged into a static batch. Only the draw list

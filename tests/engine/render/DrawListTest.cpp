@@ -130,4 +130,38 @@ TEST(DrawListTest, TheCompoundOverviewIsAFewDozenDrawItems) {
     EXPECT_LE(items, 40u) << list.batchedRenderers() << " renderers batched";
 }
 
+// A renderer whose mesh is made when first needed: the maker runs once, in the first Build that
+// draws the object, and not while the object is hidden; a maker that gives nothing is not retried.
+TEST(DrawListTest, AMeshStillToBeMadeIsMadeOnceWhenItsObjectIsFirstDrawn) {
+    struct Case {
+        const char* what;
+        bool makesOne;
+    };
+    for (const Case c : {Case{"a box", true}, Case{"nothing", false}}) {
+        BoxScene s;
+        auto& object = s.world.scene().CreateObject("Later");
+        object.transform().SetPosition({0.0f, 0.0f, 5.0f});
+        auto& renderer = object.AddComponent<engine::MeshRenderer>(nullptr, s.paint);
+        int made = 0;
+        renderer.meshMaker = [&made, &c] {
+            ++made;
+            return c.makesOne ? engine::MeshBuilder::Box(Vector3(1.0f)) : nullptr;
+        };
+        object.SetActive(false);
+        engine::DrawList list;
+        list.Build(s.world, *s.camera);
+        EXPECT_EQ(made, 0) << c.what << ": hidden, so not made";
+        EXPECT_TRUE(renderer.meshPending()) << c.what;
+        object.SetActive(true);
+        list.Build(s.world, *s.camera);
+        list.Build(s.world, *s.camera);
+        EXPECT_EQ(made, 1) << c.what;
+        EXPECT_FALSE(renderer.meshPending()) << c.what;
+        ASSERT_EQ(list.opaque().size(), c.makesOne ? 1u : 0u) << c.what;
+        if (c.makesOne) {
+            EXPECT_EQ(list.opaque()[0].mesh, renderer.mesh.get()) << "drawn the frame it is made";
+        }
+    }
+}
+
 }  // namespace
