@@ -192,8 +192,14 @@ void GameController::CreditWelcomeEarnings() {
 }
 
 void GameController::DoEndStuff() {
-    // The doubling advert will not pay out any more: the single amounts are the player's.
-    if (AdFromStart) CreditWelcomeEarnings();
+    // The doubling advert will not pay out any more, and a dialog left open is not closed by the
+    // player: the single amounts are theirs. The save below stamps the date the absence was counted
+    // to, so unpaid now they could never be paid.
+    if (AdFromStart || welcomeUnpaid) CreditWelcomeEarnings();
+    if (welcomeUnpaid) {
+        welcomeUnpaid = false;
+        if (ModalPanelController* dialog = ModalPanelController::Instance()) dialog->ClosePanel();
+    }
     SaveGame();
     prevDate = world().clock().Now();
 }
@@ -222,8 +228,12 @@ void GameController::OnResume() {
     StartMoneyReward = ledger->CalculateIncome(prevDate, ledger->mps, percent);
     // From a minute away the earnings dialog offers them with its doubling advert and credits them
     // when closed; a shorter absence is credited at once.
+    // A dialog left open when the game was minimised would drop the welcome dialog with its
+    // earnings: they are credited at once then.
     UIController* ui = UIController::Instance();
-    if ((now - prevDate).TotalSeconds() >= WELCOME_DIALOG_AFTER && ui != nullptr)
+    const ModalPanelController* dialog = ModalPanelController::Instance();
+    const bool dialogFree = dialog != nullptr && !dialog->IsShowing();
+    if ((now - prevDate).TotalSeconds() >= WELCOME_DIALOG_AFTER && ui != nullptr && dialogFree)
         // The advert button only where a video can be had at all.
         ui->ShowEarnedPoints(StartRPReward, StartMoneyReward, false, ads != nullptr && ads->AdsAvailable());
     else
@@ -272,6 +282,7 @@ double GameController::DriveGoal() const {
 
 void GameController::GetStartAdReward() {
     AdFromStart = true;
+    welcomeUnpaid = false;  // the advert's answer pays them now
     UIController* ui = UIController::Instance();
     if (ui == nullptr) return;
     ui->SetLoadingAdPanelActive(true);

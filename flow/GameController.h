@@ -49,6 +49,7 @@ public:
     double StartRPReward = 0;         // RP earned while away, offered in the welcome dialog
     double StartMoneyReward = 0;      // money earned while away
     bool AdFromStart = false;         // a rewarded video is being watched to double the welcome earnings
+    bool welcomeUnpaid = false;       // the welcome dialog shows StartRPReward and StartMoneyReward, unpaid
     bool showingRateOffer = false;    // the rate-the-game offer is slid out
     bool showingResetBonus = false;   // the reset-bonus offer is slid out
     double currentDriveScore = 0;     // score of the drive in progress, compared with its goal
@@ -97,8 +98,8 @@ public:
     // Grows the streak and sets today's reward (at least 1,000,000 RP), then shows the object
     // the player taps to take it.
     void SetEveryDayReward();
-    // Before the game is left: pays welcome earnings whose doubling advert is still pending, saves,
-    // and remembers when the player left.
+    // Before the game is left: pays welcome earnings still owed (their doubling advert pending, or
+    // their dialog not yet closed), saves, and remembers when the player left.
     void DoEndStuff();
     // The earnings dialog's advert button: the welcome-back earnings wait for a rewarded video.
     // The advert controller answers with the doubled amounts, or the single ones when it cannot.

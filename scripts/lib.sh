@@ -53,3 +53,40 @@ build_in() {
   cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$dir/build.log" 2>&1 ||
     { grep -E -A6 'error|Error' "$dir/build.log" | head -80; echo "build failed: see $dir/build.log" >&2; return 1; }
 }
+
+# How scripts/play starts the game without a display, from the game's arguments; prints one line,
+# "MODE WIDTH HEIGHT". MODE is "window" for a run that asks for the window (a screenshot, the bot
+# at play, a window size, full screen), WIDTH x HEIGHT being a virtual screen at least as large as
+# that window; "as-given" for --headless and the tools that print and exit (save, balance,
+# achievements, leaderboards, --completion, --help, --version), whose output must stay the game's
+# own; "headless" for a plain start.
+play_mode() {
+  local screen_width=1280 screen_height=1024 window=0 as_given=0 previous= arg
+  fit_screen() {
+    [[ $1 =~ ^([0-9]{1,5})[xX]([0-9]{1,5})$ ]] || return 0
+    local width=$((10#${BASH_REMATCH[1]})) height=$((10#${BASH_REMATCH[2]}))
+    ((width > screen_width)) && screen_width=$width
+    ((height > screen_height)) && screen_height=$height
+    return 0
+  }
+  for arg in "$@"; do
+    if [ "$previous" = --window ]; then
+      fit_screen "$arg"
+    elif [[ ! $previous =~ ^--(data-dir|screenshot|seconds|after|seed|completion)$ ]]; then  # not an option's value
+      case $arg in
+        --headless | save | balance | achievements | leaderboards | --completion | --completion=* | --help | -h | --version)
+          as_given=1 ;;
+        --screenshot | --screenshot=* | --bot | --fullscreen | --window) window=1 ;;
+        --window=*) window=1 && fit_screen "${arg#--window=}" ;;
+      esac
+    fi
+    previous=$arg
+  done
+  if [ $as_given -eq 1 ]; then
+    echo "as-given $screen_width $screen_height"
+  elif [ $window -eq 1 ]; then
+    echo "window $screen_width $screen_height"
+  else
+    echo "headless $screen_width $screen_height"
+  fi
+}

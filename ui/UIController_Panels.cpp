@@ -167,10 +167,18 @@ void UIController::ShowEarnedPoints(double rpEarned, double moneyEarned, bool fr
     if (dialog == nullptr || language == nullptr) return;
     const LanguageController& texts = *language;
     // However the dialog is closed, the amounts fly to the counters and are credited on landing.
-    const auto credit = [this, rpEarned, moneyEarned] { ShowPlusTexts(rpEarned, moneyEarned); };
+    // Until then the welcome earnings are owed: leaving the game first pays them (GameController).
+    const bool welcome = !fromAd && !dialog->IsShowing();
+    const auto credit = [this, rpEarned, moneyEarned, welcome] {
+        if (GameController* game = GameController::Instance(); welcome && game != nullptr)
+            game->welcomeUnpaid = false;
+        ShowPlusTexts(rpEarned, moneyEarned);
+    };
     dialog->Choice(fromAd ? texts.INGAME_HERES_YOUR_REWARD : texts.INGAME_WELCOME_BACK,
                    fromAd ? texts.INGAME_AD_REWARD : texts.INGAME_YOU_EARNED_WHILE_GONE, nullptr, credit,
                    credit, rpEarned, moneyEarned, texts.INGAME_THANKS, -1.0, !fromAd && showAdOffer);
+    if (GameController* game = GameController::Instance(); welcome && game != nullptr)
+        game->welcomeUnpaid = true;
 }
 
 void UIController::ShowEarnedPointsFromStartAd(bool succeeded) {

@@ -202,6 +202,52 @@ TEST_F(Panels, ResumingAfterAMinuteShowsTheEarningsDialog) {
     }
 }
 
+// Leaving (quitting, or minimising) while the welcome dialog is still open pays what it shows: the
+// save made on the way out stamps the new date, so the absence could never be paid again. Coming
+// back, the next absence is paid on top, once.
+TEST_F(Panels, LeavingWithTheWelcomeDialogOpenPaysItsEarnings) {
+    ledger().rpps = 10.0;
+    ledger().mps = 2.0;
+    const float percent = static_cast<float>(vantrel::StateController::Instance()->Office->CurrentBonus());
+    const double before = ledger().researchPoints(), moneyBefore = ledger().money();
+    game.world.ApplicationPause(true);
+    game.clock->Advance(3600.0);
+    game.world.ApplicationPause(false);
+    ASSERT_TRUE(dialog().IsShowing());
+    ASSERT_EQ(ledger().researchPoints(), before);
+    ledger().rpps = 0.0;  // from here on only the welcome earnings move the balances
+    ledger().mps = 0.0;
+
+    game.world.ApplicationPause(true);
+    EXPECT_FALSE(dialog().IsShowing()) << "paid: the dialog would pay a second time";
+    EXPECT_DOUBLE_EQ(ledger().researchPoints() - before,
+                     vantrel::MoneyController::IncomeOver(3600.0, 10.0, percent));
+    EXPECT_DOUBLE_EQ(ledger().money() - moneyBefore,
+                     vantrel::MoneyController::IncomeOver(3600.0, 2.0, percent));
+
+    const double paid = ledger().researchPoints();
+    game.clock->Advance(10.0);
+    game.world.ApplicationPause(false);
+    fingers.Idle(1.2f);
+    EXPECT_DOUBLE_EQ(ledger().researchPoints(), paid) << "nothing is owed twice";
+}
+
+// Coming back while another dialog is open (a confirmation left showing when the window was
+// minimised): the welcome dialog cannot open, so the earnings are paid at once, not dropped.
+TEST_F(Panels, ComingBackOverAnotherDialogPaysTheEarningsAtOnce) {
+    dialog().Choice("Sure?", "Really?", [] {}, [] {}, nullptr);
+    ASSERT_TRUE(dialog().IsShowing());
+    ledger().rpps = 10.0;
+    const float percent = static_cast<float>(vantrel::StateController::Instance()->Office->CurrentBonus());
+    const double before = ledger().researchPoints();
+    game.world.ApplicationPause(true);
+    game.clock->Advance(3600.0);
+    game.world.ApplicationPause(false);
+    EXPECT_DOUBLE_EQ(ledger().researchPoints() - before,
+                     vantrel::MoneyController::IncomeOver(3600.0, 10.0, percent));
+    EXPECT_EQ(dialog().title->text, Upper("Sure?")) << "the open dialog stays";
+}
+
 // A dialog asked for while another shows is dropped, and its actions never run.
 TEST_F(Panels, ARewardAskedForOverAnotherDialogIsDroppedWithItsCredit) {
     ui().ShowEarnedPoints(500.0, 0.0, false, false);
