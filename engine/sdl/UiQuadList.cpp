@@ -86,10 +86,4 @@ void UiQuadList::Build() {
         if (!quad.hidden) Emit(quad);
 }
 
-bool UiQuadList::CoversScreen(int width, int height) const {
-    const Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    return std::any_of(quads_.begin(), quads_.end(),
-                       [&](const Quad& q) { return q.Opaque() && Inside(screen, q.Painted()); });
-}
-
 }  // namespace engine::sdl

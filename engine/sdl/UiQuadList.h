@@ -40,9 +40,6 @@ public:
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     int hiddenQuads() const { return hidden_; }
-    // Whether one opaque plain rectangle, unclipped or clipped to no less, covers the whole of
-    // a width x height screen: nothing drawn under this frame's UI shows.
-    bool CoversScreen(int width, int height) const;
 
 private:
     struct Quad {

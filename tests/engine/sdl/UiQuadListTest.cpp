@@ -95,24 +95,4 @@ TEST(UiQuadList, NeighboursThatDrawAlikeShareADrawAndBlendingIsOffForOpaquePlain
     EXPECT_EQ(list.batches()[3].clip, clip);
 }
 
-TEST(UiQuadList, TheScreenIsCoveredOnlyByAnOpaquePlainRectangleOverAllOfIt) {
-    const struct {
-        Rect rect;
-        Color color;
-        unsigned texture;
-        bool covers;
-    } cases[] = {
-        {{0.0f, 0.0f, 540.0f, 960.0f}, kOpaque, 0, true},
-        {{-10.0f, -10.0f, 560.0f, 980.0f}, kOpaque, 0, true},
-        {{0.0f, 1.0f, 540.0f, 960.0f}, kOpaque, 0, false},
-        {{0.0f, 0.0f, 540.0f, 960.0f}, kTranslucent, 0, false},
-        {{0.0f, 0.0f, 540.0f, 960.0f}, kOpaque, kTexture, false},
-    };
-    for (const auto& c : cases) {
-        UiQuadList list;
-        list.Add(c.rect, kUv, c.color, c.texture, false, {});
-        EXPECT_EQ(list.CoversScreen(540, 960), c.covers) << c.rect.x << " " << c.rect.y << " " << c.color.a;
-    }
-}
-
 }  // namespace
