@@ -27,7 +27,9 @@ namespace {
 double ProcessCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -54,7 +56,7 @@ void UiPass(benchmark::State& state, const testsupport::PanelToOpen* panel) {
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, the load, the language
     testsupport::PlayForAWhile();
     if (panel != nullptr) testsupport::OpenPanel(*panel);
-    for (int i = 0; i < 60; ++i) world.Frame(kStep);  // a panel slides out
+    for (int i = 0; i < 60; ++i) world.Frame(kStep);   // a panel slides out
     drawing.renderer->Render(world, kWidth, kHeight);  // the scene under the UI, uploads, text caches
     ui.Render(world, kWidth, kHeight);
     glFinish();
@@ -64,7 +66,8 @@ void UiPass(benchmark::State& state, const testsupport::PanelToOpen* panel) {
         draws = ui.Render(world, kWidth, kHeight);
         glFinish();  // the pass is done only when the software renderer has drawn it
     }
-    state.counters["cpu"] = benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e3, benchmark::Counter::kAvgIterations);  // ms
+    state.counters["cpu"] = benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e3,
+                                               benchmark::Counter::kAvgIterations);  // ms
     state.counters["draws"] = draws;
 }
 

@@ -22,7 +22,9 @@ struct Sprite {
     // (0: not known).
     Color middle = colors::kClear;
     std::uint64_t middleVersion = 0;
-    bool HasPlainMiddle() const { return middleVersion != 0 && texture && texture->version() == middleVersion; }
+    bool HasPlainMiddle() const {
+        return middleVersion != 0 && texture && texture->version() == middleVersion;
+    }
 };
 
 }  // namespace engine

@@ -39,7 +39,8 @@ void UiQuadList::Clear() {
     hidden_ = 0;
 }
 
-void UiQuadList::Add(const Rect& rect, Vector4 uv, Color color, unsigned texture, bool clipped, const Rect& clip) {
+void UiQuadList::Add(const Rect& rect, Vector4 uv, Color color, unsigned texture, bool clipped,
+                     const Rect& clip) {
     quads_.push_back(Quad{rect, uv, color, texture, clipped, clipped ? clip : Rect{}, false});
 }
 
@@ -65,7 +66,9 @@ void UiQuadList::Emit(const Quad& q) {
     const bool joins = !batches_.empty() && batches_.back().texture == q.texture &&
                        batches_.back().opaque == opaque && batches_.back().clipped == q.clipped &&
                        (!q.clipped || batches_.back().clip == q.clip);
-    if (!joins) batches_.push_back(Batch{static_cast<int>(vertices_.size()), 0, q.texture, q.clipped, q.clip, opaque});
+    if (!joins)
+        batches_.push_back(
+            Batch{static_cast<int>(vertices_.size()), 0, q.texture, q.clipped, q.clip, opaque});
     const Rect& r = q.rect;
     const Color& c = q.color;
     const float u0 = q.uv.x, u1 = q.uv.x + q.uv.z, vTop = q.uv.y, vBottom = q.uv.y + q.uv.w;

@@ -36,7 +36,9 @@ std::string Hex(Color c) {
 // filtering reaches one texel out), if they are all alike; alpha -1 if not (a thick outline).
 Color UniformMiddle(const std::vector<std::uint8_t>& rgba, int size, int radius) {
     const int from = std::max(radius - 1, 0), to = std::min(size - radius, size - 1);
-    const auto at = [&](int x, int y) { return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4]; };
+    const auto at = [&](int x, int y) {
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+    };
     const std::uint8_t* first = at(from, from);
     for (int y = from; y <= to; ++y)
         for (int x = from; x <= to; ++x)

@@ -22,12 +22,12 @@ const Rect kInside{150.0f, 150.0f, 40.0f, 20.0f};
 
 struct Cover {
     const char* what;
-    Rect under;          // drawn first
-    Color color;         // of the panel drawn over it
-    unsigned texture;    // of the panel
-    bool clipped;        // the panel clipped to `clip`
+    Rect under;        // drawn first
+    Color color;       // of the panel drawn over it
+    unsigned texture;  // of the panel
+    bool clipped;      // the panel clipped to `clip`
     Rect clip;
-    bool hidden;         // whether the quad under it may be left out
+    bool hidden;  // whether the quad under it may be left out
 };
 
 TEST(UiQuadList, OnlyWhatALaterOpaquePlainRectangleWhollyCoversIsLeftOut) {
@@ -37,9 +37,19 @@ TEST(UiQuadList, OnlyWhatALaterOpaquePlainRectangleWhollyCoversIsLeftOut) {
         {"one pixel out of the panel", {99.0f, 150.0f, 40.0f, 20.0f}, kOpaque, 0, false, {}, false},
         {"under a panel not quite opaque", kInside, kTranslucent, 0, false, {}, false},
         {"under a textured panel (its corners may be clear)", kInside, kOpaque, kTexture, false, {}, false},
-        {"where the panel's clipping cuts it away", kInside, kOpaque, 0, true, {100.0f, 100.0f, 60.0f, 300.0f},
+        {"where the panel's clipping cuts it away",
+         kInside,
+         kOpaque,
+         0,
+         true,
+         {100.0f, 100.0f, 60.0f, 300.0f},
          false},
-        {"inside what the panel's clipping leaves", kInside, kOpaque, 0, true, {100.0f, 100.0f, 100.0f, 300.0f},
+        {"inside what the panel's clipping leaves",
+         kInside,
+         kOpaque,
+         0,
+         true,
+         {100.0f, 100.0f, 100.0f, 300.0f},
          true},
     };
     for (const Cover& c : cases) {
@@ -68,10 +78,10 @@ TEST(UiQuadList, NeighboursThatDrawAlikeShareADrawAndBlendingIsOffForOpaquePlain
     const Rect clip{0.0f, 0.0f, 50.0f, 50.0f};
     const Rect small{0.0f, 0.0f, 10.0f, 10.0f};
     list.Add(small, kUv, kOpaque, 0, false, {});
-    list.Add(small, kUv, kOpaque, 0, false, {});             // joins
-    list.Add(small, kUv, kTranslucent, 0, false, {});        // blended: a draw of its own
-    list.Add(small, kUv, kTranslucent, kTexture, false, {}); // textured
-    list.Add(small, kUv, kTranslucent, kTexture, false, {}); // joins
+    list.Add(small, kUv, kOpaque, 0, false, {});               // joins
+    list.Add(small, kUv, kTranslucent, 0, false, {});          // blended: a draw of its own
+    list.Add(small, kUv, kTranslucent, kTexture, false, {});   // textured
+    list.Add(small, kUv, kTranslucent, kTexture, false, {});   // joins
     list.Add(small, kUv, kTranslucent, kTexture, true, clip);  // clipped
     list.Add(small, kUv, kTranslucent, kTexture, true, clip);  // joins
     list.Build();
@@ -80,9 +90,10 @@ TEST(UiQuadList, NeighboursThatDrawAlikeShareADrawAndBlendingIsOffForOpaquePlain
         unsigned texture;
         bool opaque, clipped;
     };
-    const std::vector<Expected> expected = {
-        {0, 12, 0, true, false}, {12, 6, 0, false, false}, {18, 12, kTexture, false, false},
-        {30, 12, kTexture, false, true}};
+    const std::vector<Expected> expected = {{0, 12, 0, true, false},
+                                            {12, 6, 0, false, false},
+                                            {18, 12, kTexture, false, false},
+                                            {30, 12, kTexture, false, true}};
     ASSERT_EQ(list.batches().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const UiQuadList::Batch& b = list.batches()[i];
