@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/GlAssets.h"
 #include "engine/sdl/LabelLayout.h"
@@ -39,11 +40,38 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    // Plain rectangles (u below 0) skip the texture: sampling is the dearest part of a software
-    // renderer, and they can share a batch with any texture.
-    fragColor = vUv.x < 0.0 ? vColor : texture(uTexture, vUv) * vColor;
+    fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
+
+// Plain rectangles have a program of their own: a software renderer runs both sides of a branch
+// for its blocks of pixels, so a texture sample skipped by a condition is paid for all the same.
+const char* const kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+// Where a quad without texture would read it; never sampled.
+const Vector4 kNoUv(0.0f);
+
+// The part of the sprite's texture between its borders: x, y, width, height, y from the top.
+Vector4 MiddleUv(const Sprite& sprite) {
+    const Texture& texture = *sprite.texture;
+    const float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+    const Vector4 uv = sprite.uvRect, border = sprite.border;  // border: left, bottom, right, top
+    const float left = uv.x + border.x / w, top = uv.y + border.w / h;
+    return {left, top, uv.x + uv.z - border.z / w - left, uv.y + uv.w - border.y / h - top};
+}
+
+// Whether a piece's texture area lies inside `area` (both x, y, width, height).
+bool Within(Vector4 piece, Vector4 area) {
+    constexpr float kSlack = 1e-5f;
+    return piece.x >= area.x - kSlack && piece.y >= area.y - kSlack &&
+           piece.x + piece.z <= area.x + area.z + kSlack && piece.y + piece.w <= area.y + area.w + kSlack;
+}
 
 // The glyph texture's first height: a screen of Latin text at a few sizes.
 constexpr int kFirstGlyphRows = 256;
@@ -57,7 +85,8 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(std::string& error) {
-    if (!shader_.Build(kVertex, kFragment, error)) return false;
+    if (!shader_.Build(kVertex, kFragment, error) || !plain_.Build(kVertex, kPlainFragment, error))
+        return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -83,37 +112,8 @@ bool GlUiRenderer::Init(std::string& error) {
     return true;
 }
 
-void GlUiRenderer::Quad(const Rect& r, Vector4 uv, Color c) {
-    // uv is x, y, width, height with y from the top of the texture, which is its first row.
-    const float u0 = uv.x, u1 = uv.x + uv.z, vTop = uv.y, vBottom = uv.y + uv.w;
-    const UiVertex a{r.xMin(), r.yMin(), u0, vBottom, c.r, c.g, c.b, c.a};
-    const UiVertex b{r.xMin(), r.yMax(), u0, vTop, c.r, c.g, c.b, c.a};
-    const UiVertex d{r.xMax(), r.yMax(), u1, vTop, c.r, c.g, c.b, c.a};
-    const UiVertex e{r.xMax(), r.yMin(), u1, vBottom, c.r, c.g, c.b, c.a};
-    vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-}
-
-void GlUiRenderer::Bind(GLuint texture, const UiNode& node) {
-    const bool clipChanged = node.clipped != clipped_ || (node.clipped && !(node.clip == clip_));
-    if (texture == boundTexture_ && !clipChanged) return;
-    Flush();
-    boundTexture_ = texture;
-    if (clipChanged) {
-        clipped_ = node.clipped;
-        clip_ = node.clip;
-        if (clipped_) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(std::floor(clip_.x)), static_cast<GLint>(std::floor(clip_.y)),
-                      static_cast<GLsizei>(std::ceil(clip_.width)),
-                      static_cast<GLsizei>(std::ceil(clip_.height)));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-    }
-}
-
-void GlUiRenderer::BindSolid(const UiNode& node) {
-    Bind(boundTexture_ != 0 ? boundTexture_ : glyphTexture_, node);
+void GlUiRenderer::Quad(const Rect& r, Vector4 uv, Color c, GLuint texture, const UiNode& node) {
+    quads_.Add(r, uv, c, texture, node.clipped, node.clip);
 }
 
 void GlUiRenderer::SizeGlyphTexture(int rows) {
@@ -134,7 +134,7 @@ void GlUiRenderer::FitGlyphTexture() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphCache::kSize, used, GL_RED, GL_UNSIGNED_BYTE, glyphs.pixels());
     glyphs.TakeDirty();
-    boundTexture_ = 0;  // bound above, outside Bind's knowledge
+    boundTexture_ = glyphTexture_;
 }
 
 void GlUiRenderer::UploadGlyphs() {
@@ -147,16 +147,55 @@ void GlUiRenderer::UploadGlyphs() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, GlyphCache::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
                     glyphs.pixels() + static_cast<size_t>(top) * GlyphCache::kSize);
     glyphs.TakeDirty();
+    boundTexture_ = glyphTexture_;
 }
 
 void GlUiRenderer::Flush() {
-    if (vertices_.empty()) return;
+    if (quads_.empty()) return;
     UploadGlyphs();
-    glBindTexture(GL_TEXTURE_2D, boundTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+    quads_.Build();
+    const std::vector<UiVertex>& vertices = quads_.vertices();
+    if (!vertices.empty()) {
+        // The whole frame's vertices in one upload; a new store each time, so the driver never
+        // waits for the draws of the last frame to finish with the old one.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        for (const UiQuadList::Batch& batch : quads_.batches()) DrawBatch(batch);
+    }
+    quads_.Clear();
+}
+
+void GlUiRenderer::DrawBatch(const UiQuadList::Batch& batch) {
+    const GlShader& program = batch.texture != 0 ? shader_ : plain_;
+    if (&program != program_) {
+        program.Use();
+        program_ = &program;
+    }
+    if (batch.texture != 0 && batch.texture != boundTexture_) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        boundTexture_ = batch.texture;
+    }
+    if (batch.opaque == blending_) {
+        blending_ = !batch.opaque;
+        if (blending_)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
+    const bool clipChanged = batch.clipped != clipped_ || (batch.clipped && !(batch.clip == clip_));
+    if (clipChanged) {
+        clipped_ = batch.clipped;
+        clip_ = batch.clip;
+        if (clipped_) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(clip_.x)), static_cast<GLint>(std::floor(clip_.y)),
+                      static_cast<GLsizei>(std::ceil(clip_.width)),
+                      static_cast<GLsizei>(std::ceil(clip_.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     ++draws_;
 }
 
@@ -174,7 +213,6 @@ void GlUiRenderer::DrawText(const UiNode& node) {
     }
     if (block_.quads.empty()) return;
     FitGlyphTexture();
-    Bind(glyphTexture_, node);
     const Vector2 size(block_.width, block_.height);
     const Vector2 corner = LabelLayout::Corner(node.screen, size, text.alignment);
     const auto tinted = [&](Color c) {
@@ -187,7 +225,7 @@ void GlUiRenderer::DrawText(const UiNode& node) {
         const Vector4 uv(static_cast<float>(q.u) * kTexel, static_cast<float>(q.v) * row,
                          static_cast<float>(q.texelWidth) * kTexel, static_cast<float>(q.texelHeight) * row);
         Quad(Rect{corner.x + q.x, corner.y + size.y - q.y - q.height, q.width, q.height}, uv,
-             q.outline ? outline : letters);
+             q.outline ? outline : letters, glyphTexture_, node);
     }
 }
 
@@ -198,9 +236,20 @@ void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color colo
     if (area.width <= 0.0f) return;
     NineSlice::Pieces pieces;
     const int count = NineSlice::Cut(image, area, node.placement.toScreen.scale, pieces);
-    Bind(GlAssets::TextureId(*image.sprite->texture), node);
-    for (int i = 0; i < count; ++i)
-        Quad(pieces[static_cast<size_t>(i)].rect, pieces[static_cast<size_t>(i)].uv, color);
+    const GLuint texture = GlAssets::TextureId(*image.sprite->texture);
+    const Sprite& sprite = *image.sprite;
+    // A middle of one known colour is a plain rectangle: most of a panel's pixels, then drawn
+    // without sampling, and without blending when the panel is opaque.
+    const bool plainMiddle = sprite.HasPlainMiddle();
+    const Vector4 middle = MiddleUv(sprite);
+    const Color middleColor = color * sprite.middle;
+    for (int i = 0; i < count; ++i) {
+        const SlicedPiece& piece = pieces[static_cast<size_t>(i)];
+        if (plainMiddle && Within(piece.uv, middle))
+            Quad(piece.rect, kNoUv, middleColor, 0, node);
+        else
+            Quad(piece.rect, piece.uv, color, texture, node);
+    }
 }
 
 int GlUiRenderer::Render(World& world, int width, int height) {
@@ -219,15 +268,22 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
+    const Matrix4 projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    plain_.Use();
+    plain_.Set("uProjection", projection);
     shader_.Use();
-    shader_.Set("uProjection", glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+    shader_.Set("uProjection", projection);
     shader_.Set("uTexture", 0);
+    program_ = &shader_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     boundTexture_ = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    blending_ = true;
     clipped_ = false;
     glDisable(GL_SCISSOR_TEST);
+    quads_.Clear();
     for (const UiNode& node : nodes_) {
         if (node.graphic == nullptr || !node.graphic->enabled || node.alpha <= 0.0f) continue;
         if (node.clipped && (node.clip.width <= 0.0f || node.clip.height <= 0.0f)) continue;
@@ -242,8 +298,8 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         if (color.a <= 0.0f) continue;
         const Texture* texture =
             image->sprite && image->sprite->texture ? image->sprite->texture.get() : nullptr;
-        // A missing sprite or texture draws the plain colour (u below 0 tells the shader).
-        Vector4 uv = texture ? image->sprite->uvRect : Vector4(-1.0f, -1.0f, 0.0f, 0.0f);
+        // A missing sprite or texture draws the plain colour.
+        Vector4 uv = texture ? image->sprite->uvRect : kNoUv;
         Rect area = node.screen;
         if (NineSlice::Applies(*image)) {
             DrawSliced(*image, node, color);
@@ -259,15 +315,12 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         if (fill <= 0.0f) continue;
         area.width *= fill;
         uv.z *= fill;
-        if (texture != nullptr)
-            Bind(GlAssets::TextureId(*texture), node);
-        else
-            BindSolid(node);
-        Quad(area, uv, color);
+        Quad(area, uv, color, texture != nullptr ? GlAssets::TextureId(*texture) : 0, node);
     }
     DrawFocusRing(world, width);
     Flush();
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);  // as the pass found it
     return draws_;
 }
 
@@ -279,12 +332,12 @@ void GlUiRenderer::DrawFocusRing(World& world, int width) {
     const float thick = std::max(2.0f, events->focusRingWidth * static_cast<float>(width) / 540.0f);
     // Just outside the control and never clipped, so a row at the edge of its list still shows it.
     const Rect outer{r.x - thick, r.y - thick, r.width + 2.0f * thick, r.height + 2.0f * thick};
-    BindSolid(UiNode{});
-    const Vector4 plain(-1.0f, -1.0f, 0.0f, 0.0f);
-    Quad({outer.x, outer.y, outer.width, thick}, plain, events->focusRingColor);
-    Quad({outer.x, outer.yMax() - thick, outer.width, thick}, plain, events->focusRingColor);
-    Quad({outer.x, r.y, thick, r.height}, plain, events->focusRingColor);
-    Quad({r.xMax(), r.y, thick, r.height}, plain, events->focusRingColor);
+    const UiNode unclipped;
+    const Color ring = events->focusRingColor;
+    Quad({outer.x, outer.y, outer.width, thick}, kNoUv, ring, 0, unclipped);
+    Quad({outer.x, outer.yMax() - thick, outer.width, thick}, kNoUv, ring, 0, unclipped);
+    Quad({outer.x, r.y, thick, r.height}, kNoUv, ring, 0, unclipped);
+    Quad({r.xMax(), r.y, thick, r.height}, kNoUv, ring, 0, unclipped);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 // Draws the UI over the picture: images as coloured or textured quads, texts as quads of glyphs
-// from one atlas, batched while texture and clipping stay the same.
+// from one atlas. The frame's quads are gathered first and drawn together (UiQuadList): plain
+// rectangles by a program that samples nothing, opaque ones without blending.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -12,6 +13,7 @@
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/LabelSizeGroups.h"
 #include "engine/sdl/TextRasterizer.h"
+#include "engine/sdl/UiQuadList.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -35,14 +37,12 @@ public:
     int Render(World& world, int width, int height);
 
 private:
-    struct UiVertex {
-        float x, y, u, v, r, g, b, a;
-    };
-    void Quad(const Rect& r, Vector4 uv, Color color);
-    void Bind(GLuint texture, const UiNode& node);
-    // Plain rectangles need no texture and join whatever batch is open.
-    void BindSolid(const UiNode& node);
+    // A quad of the node's clipping; texture 0 draws the plain colour.
+    void Quad(const Rect& r, Vector4 uv, Color color, GLuint texture, const UiNode& node);
+    // Draws the quads gathered so far: at the end of the frame, or before the glyph atlas
+    // changes under those waiting.
     void Flush();
+    void DrawBatch(const UiQuadList::Batch& batch);
     void DrawText(const UiNode& node);
     // Nine quads, so that the corners keep their size however the image stretches.
     void DrawSliced(const Image& image, const UiNode& node, Color color);
@@ -56,9 +56,10 @@ private:
     void SizeGlyphTexture(int rows);
 
     TextRasterizer& text_;
-    GlShader shader_;
+    GlShader shader_;  // textured quads: images and glyphs
+    GlShader plain_;   // plain rectangles, which sample nothing
     GLuint vao_ = 0, vbo_ = 0;
-    std::vector<UiVertex> vertices_;
+    UiQuadList quads_;
     std::vector<UiNode> nodes_;
     GLuint glyphTexture_ = 0;
     // The glyph texture holds the top rows of the atlas: a software renderer keeps every texel
@@ -66,7 +67,10 @@ private:
     int glyphRows_ = 0;
     TextBlock block_;
     LabelSizeGroups sizeGroups_;
+    // The drawing state the last batch left, so that a batch changes only what differs.
+    const GlShader* program_ = nullptr;
     GLuint boundTexture_ = 0;
+    bool blending_ = true;
     bool clipped_ = false;
     Rect clip_;
     int draws_ = 0;

@@ -32,6 +32,20 @@ std::string Hex(Color c) {
     return text;
 }
 
+// The colour of the texels a stretched middle samples, the ring round the border included (linear
+// filtering reaches one texel out), if they are all alike; alpha -1 if not (a thick outline).
+Color UniformMiddle(const std::vector<std::uint8_t>& rgba, int size, int radius) {
+    const int from = std::max(radius - 1, 0), to = std::min(size - radius, size - 1);
+    const auto at = [&](int x, int y) {
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+    };
+    const std::uint8_t* first = at(from, from);
+    for (int y = from; y <= to; ++y)
+        for (int x = from; x <= to; ++x)
+            if (!std::equal(first, first + 4, at(x, y))) return Color(0.0f, 0.0f, 0.0f, -1.0f);
+    return Color(first[0] / 255.0f, first[1] / 255.0f, first[2] / 255.0f, first[3] / 255.0f);
+}
+
 }  // namespace
 
 std::string RoundedRectSprite::Path(const RoundedRectStyle& style) {
@@ -78,8 +92,13 @@ std::shared_ptr<Sprite> RoundedRectSprite::Make(const RoundedRectStyle& style) {
             rgba[i + 3] = byte(out.a);
         }
     }
+    const Color middle = UniformMiddle(rgba, size, radius);
     texture->SetPixels(std::move(rgba));
     auto sprite = std::make_shared<Sprite>();
+    if (middle.a >= 0.0f) {
+        sprite->middle = middle;
+        sprite->middleVersion = texture->version();
+    }
     sprite->name = Path(style);
     texture->name = sprite->name;
     // Made again from its style if ever needed: the window keeps only the GL copy.

@@ -577,4 +577,47 @@ TEST_F(GlRendererTest, APanelPictureDrawnKeepsOnlyItsGlCopyAndANewImageStillReac
     EXPECT_TRUE(picture.pixels().empty());
 }
 
+// The UI's plain rectangles (opaque, drawn without blending, and translucent), a textured one and
+// one mostly under an opaque panel: each shows its colour, the hidden one only where it stands out.
+TEST_F(GlRendererTest, PlainTexturedAndCoveredUiQuadsShowTheirColours) {
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f)).backgroundColor = engine::ColorFromHex(0x000000);
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
+    auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
+    // Each image over a share of the screen: x0, y0, x1, y1 from the bottom left.
+    const auto image = [&](const char* name, unsigned rgb, float alpha,
+                           engine::Vector4 box) -> engine::Image& {
+        engine::Color color = engine::ColorFromHex(rgb);
+        color.a = alpha;
+        engine::Image& made = engine::UiFactory::CreateImage(root, name, color);
+        auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
+        rect.anchorMin = {box.x, box.y};
+        rect.anchorMax = {box.z, box.w};
+        rect.sizeDelta = {0.0f, 0.0f};
+        rect.anchoredPosition = {0.0f, 0.0f};
+        return made;
+    };
+    image("Under", 0xFFFF00, 1.0f, {0.1f, 0.1f, 0.6f, 0.3f});  // sticks out right of the panel
+    image("Panel", 0xFF0000, 1.0f, {0.0f, 0.0f, 0.5f, 0.5f});
+    image("Glass", 0x00FF00, 0.5f, {0.25f, 0.25f, 0.45f, 0.45f});
+    image("Shade", 0x0000FF, 0.5f, {0.0f, 0.5f, 0.5f, 1.0f});
+    image("Rounded", 0xFFFFFF, 1.0f, {0.5f, 0.5f, 1.0f, 1.0f}).sprite = engine::RoundedRectSprite::Make(
+        engine::RoundedRectStyle{.radius = 8, .fill = engine::ColorFromHex(0x20C040)});
+    const struct {
+        int x, y;
+        std::array<int, 3> colour;
+    } points[] = {
+        {25, 25, {255, 0, 0}},           // the panel
+        {70, 40, {255, 0, 0}},           // over the hidden part of the one under it
+        {110, 40, {255, 255, 0}},        // what of it stands out
+        {70, 70, {128, 128, 0}},         // half green over the panel
+        {50, 150, {0, 0, 128}},          // half blue over the black sky
+        {150, 150, {0x20, 0xC0, 0x40}},  // the rounded picture's fill
+        {150, 50, {0, 0, 0}},            // nothing
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        ExpectColour(Pixel(p.x, p.y), p.colour);
+    }
+}
+
 }  // namespace

@@ -137,4 +137,26 @@ TEST(RoundedRectSprite, AnOutlineRingsTheFill) {
     EXPECT_EQ(ring->texture->GetPixel(1, mid).a, 1.0f);
 }
 
+// The middle's one colour, which the renderer draws as a plain rectangle, is every texel a stretched
+// middle samples; an outline reaching into them, or new pixels, take the claim away.
+TEST(RoundedRectSprite, KnowsItsMiddleIsOneColourOnlyWhileItIs) {
+    const engine::Color blue = engine::ColorFromHex(0x2F80ED), dark = engine::ColorFromHex(0x1A1A1A);
+    const auto sprite = engine::RoundedRectSprite::Make({16, 3, blue, dark});
+    ASSERT_TRUE(sprite->HasPlainMiddle());
+    const engine::Texture& t = *sprite->texture;
+    // One texel beyond the border each way, where linear filtering at the cuts reads.
+    for (int y = 15; y <= t.height() - 16; ++y)
+        for (int x = 15; x <= t.width() - 16; ++x) {
+            const engine::Color texel = t.GetPixel(x, y);
+            ASSERT_EQ(texel.r, sprite->middle.r) << x << ", " << y;
+            ASSERT_EQ(texel.a, sprite->middle.a) << x << ", " << y;
+        }
+    EXPECT_NEAR(sprite->middle.b, blue.b, 0.003f);
+
+    EXPECT_FALSE(engine::RoundedRectSprite::Make({4, 3, blue, dark})->HasPlainMiddle())
+        << "an outline as thick as the corner reaches the middle's edge";
+    sprite->texture->SetPixel(18, 18, dark);
+    EXPECT_FALSE(sprite->HasPlainMiddle()) << "the pixels changed under it";
+}
+
 }  // namespace
