@@ -334,8 +334,8 @@ void GlRenderer::DrawItems(std::span<const DrawItem> items) {
     }
 }
 
-GLuint GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width,
-                               int height, int samples) {
+void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width,
+                             int height, int samples) {
     const std::span<const DrawItem> batches = std::span(drawList_.opaque()).first(drawList_.batchItems());
     // Everything the batches' pixels depend on: the view, the light and its shadows, the meshes
     // and their textures. The lit shader's uniforms are set by now.
@@ -357,24 +357,12 @@ GLuint GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GL
         add(&textureVersion, sizeof textureVersion);
         add(&item.unlit, sizeof item.unlit);
     }
-    // The driver keeps the window's rows top down and a texture's bottom up, so a blit into the
-    // window turns the picture over: a software renderer does that with a shader over every
-    // pixel, depth written from it. Into the scene target, whose formats the cache then takes,
-    // the blit is a plain copy, and only the colours go to the window at the end, once.
-    if (!batches.empty() && target == 0 && samples == 1 && sceneCache_.Steady(key)) {
-        GLint shadowMap = 0;  // the scene target is made on the shadow map's unit
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &shadowMap);
-        EnsureSceneTarget(width, height);
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(shadowMap));
-        target = sceneFbo_;
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-    }
     const GlSceneCache::Plan plan =
         batches.empty() ? GlSceneCache::Plan::Direct : sceneCache_.Choose(key, width, height, samples, target);
     if (plan == GlSceneCache::Plan::Direct) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawItems(batches);
-        return target;
+        return;
     }
     if (plan == GlSceneCache::Plan::Fill) {
         sceneCache_.BeginFill(camera.backgroundColor);
@@ -384,7 +372,6 @@ GLuint GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GL
     ++stats_.drawCalls;
     stats_.sceneRestored = plan == GlSceneCache::Plan::Restore;
     lit_.Use();
-    return target;
 }
 
 void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj) {
@@ -563,8 +550,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     lit_.Set("uShadowStrength", lighting_.shadowStrength);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    const bool stillThroughTarget =
-        DrawBatches(*camera, viewProj, target, sceneWidth, sceneHeight, stats_.samples) != target;
+    DrawBatches(*camera, viewProj, target, sceneWidth, sceneHeight, stats_.samples);
     DrawItems(std::span(drawList_.opaque()).subspan(drawList_.batchItems()));
 
     glEnable(GL_BLEND);
@@ -585,7 +571,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     }
     if (twirled) {
         TwirlPass(world, *camera, width, height);
-    } else if (throughTarget || stillThroughTarget) {
+    } else if (throughTarget) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,

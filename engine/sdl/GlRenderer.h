@@ -74,10 +74,8 @@ private:
 
     // The still batches, from the cache when it holds them; `target` is the frame's framebuffer,
     // with `samples` samples a pixel. Clears the target first when the cache does not cover it.
-    // Returns the framebuffer the scene goes on into: `target`, or the scene target, bound, for a
-    // still view that would be laid into the window.
-    GLuint DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height,
-                       int samples);
+    void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height,
+                     int samples);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
     int SceneSamples(const GraphicsSettings& settings, int width, int height);

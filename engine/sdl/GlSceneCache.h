@@ -37,9 +37,6 @@ public:
     // gliding camera costs no more than it did without the cache.
     // `target` is the framebuffer the picture is laid into (0 the window's).
     Plan Choose(std::uint64_t key, int width, int height, int samples, GLuint target);
-    // True when Choose would lay or fill the cache for `key` this frame (false: drawn directly),
-    // asked first by a renderer that picks the target by it.
-    bool Steady(std::uint64_t key) const { return (valid_ && key == cached_) || key == last_; }
     // Binds the cache's framebuffer and clears it to the sky; the batches are drawn next.
     void BeginFill(const Color& sky);
     // Lays the cached colours and depths over every pixel of `target` (bound on return), as if
