@@ -212,14 +212,16 @@ void GlSceneCache::BlitTurnedOver(GLuint from, GLuint to) {
 }
 
 // The window keeps the frame as drawn. Should the driver refuse the blit, the picture is not
-// kept: the next still frame fills the cache the upright way, for the shader to lay.
+// kept: the next still frame fills the cache the upright way, for the shader to lay. Taken, the
+// same formats go back the other way: the restore's blits need no check of their own.
 void GlSceneCache::KeepFromWindow() {
     filling_ = false;
     while (glGetError() != GL_NO_ERROR) {
     }
     BlitTurnedOver(target_, fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    if (glGetError() == GL_NO_ERROR) return;
+    blitChecked_ = glGetError() == GL_NO_ERROR;
+    if (blitChecked_) return;
     turnedOver_ = blit_ = false;
     valid_ = false;
 }
