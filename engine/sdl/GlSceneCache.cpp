@@ -82,6 +82,7 @@ bool GlSceneCache::Resize(int width, int height, int samples, GLuint target) {
     // stands as if both had been drawn in the same frame.
     const GLenum matching = DepthFormatOf(target);
     blit_ = matching != 0;
+    turnedOver_ = blit_ && target == 0;
     const GLenum depthFormat = blit_ ? matching : GL_DEPTH_COMPONENT32F;
     // On the restore's own texture units: the lit shader's texture and shadow map stay bound.
     GLint unit = 0;
@@ -95,6 +96,7 @@ bool GlSceneCache::Resize(int width, int height, int samples, GLuint target) {
     // Without a format to match, floating point keeps every depth as drawn, whatever the depth
     // buffer laid into holds.
     const bool withStencil = depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8;
+    stencil_ = withStencil;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(depthFormat), width, height, 0,
                  withStencil ? GL_DEPTH_STENCIL : GL_DEPTH_COMPONENT,
                  depthFormat == GL_DEPTH24_STENCIL8    ? GL_UNSIGNED_INT_24_8
@@ -129,12 +131,17 @@ GlSceneCache::Plan GlSceneCache::Choose(std::uint64_t key, int width, int height
 }
 
 void GlSceneCache::BeginFill(const Color& sky) {
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? multisampled_.framebuffer() : fbo_);
+    filling_ = turnedOver_;
+    glBindFramebuffer(GL_FRAMEBUFFER, filling_ ? target_ : samples_ > 1 ? multisampled_.framebuffer() : fbo_);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlSceneCache::Restore(GLuint target) {
+    if (filling_) {
+        KeepFromWindow();
+        return;
+    }
     if (samples_ <= 1) {
         RestoreDrawn(target);
         return;
@@ -179,15 +186,44 @@ bool GlSceneCache::RestoreBlitted(GLuint target) {
     if (!blitChecked_)
         while (glGetError() != GL_NO_ERROR) {
         }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    if (turnedOver_) {
+        BlitTurnedOver(fbo_, target);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (blitChecked_) return true;
     blitChecked_ = true;
     blit_ = glGetError() == GL_NO_ERROR;
     return blit_;
+}
+
+// A depth blit copies only when it takes every channel of the format, stencil too; the game
+// draws none, so the stencil carried along is whatever the clear left.
+void GlSceneCache::BlitTurnedOver(GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width_, height_, 0, height_, width_, 0,
+                      GL_DEPTH_BUFFER_BIT | (stencil_ ? GL_STENCIL_BUFFER_BIT : 0), GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, height_, width_, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// The window keeps the frame as drawn. Should the driver refuse the blit, the picture is not
+// kept: the next still frame fills the cache the upright way, for the shader to lay. Taken, the
+// same formats go back the other way: the restore's blits need no check of their own.
+void GlSceneCache::KeepFromWindow() {
+    filling_ = false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    BlitTurnedOver(target_, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    blitChecked_ = glGetError() == GL_NO_ERROR;
+    if (blitChecked_) return;
+    turnedOver_ = blit_ = false;
+    valid_ = false;
 }
 
 }  // namespace engine::sdl
