@@ -74,7 +74,7 @@ Sample Read(GLuint target, int x, int y) {
 TEST(GlSceneCacheTest, AStillPictureComesBackWithItsDepthsTheWayUpItWasDrawn) {
     if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
     ASSERT_TRUE(testsupport::HoldDisplay());
-    testsupport::IgnoreLibraryLeaks libraryLeaks;
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
     engine::sdl::SdlWindow window;
     ASSERT_EQ(window.Open("test", kWidth, kHeight, false), "");
     const Target offscreen;
