@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -29,9 +30,7 @@ void BM_BuildingModelMadeOnFirstShow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<engine::World>();
-        world->SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-        world->SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        scene::BuildGameScene(*world);
+        benchsupport::BuildGame(*world, std::make_unique<engine::MemoryPreferenceStore>());
         std::vector<engine::MeshRenderer*> renderers;
         Collect(*world->scene().Find(scene::names::ModelName(building, scene::names::kModels)), renderers);
         state.ResumeTiming();

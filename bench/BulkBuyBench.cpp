@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "economy/BulkBuy.h"
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
@@ -23,9 +24,7 @@ constexpr int kLevelsAfforded = 50;
 
 void BM_MaxPurchaseAtLevel400(benchmark::State& state) {
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(testsupport::StoreWithConsent());
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, testsupport::StoreWithConsent());
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, load, the language
     vantrel::UIController& ui = *vantrel::UIController::Instance();
     vantrel::MoneyController& ledger = *vantrel::MoneyController::Instance();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -18,9 +19,7 @@ constexpr int kGlideFrames = 30;  // a glide lasts half a second
 
 void BM_GameFrameCameraGliding(benchmark::State& state) {
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, testsupport::StoreWithConsent());  // a new game past its consent
     world.Frame(kStep);  // start-up and load
     auto* camera = vantrel::CameraMoveController::Instance();
     if (camera == nullptr) {

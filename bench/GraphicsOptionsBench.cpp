@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchWindow.h"
 #include "economy/Part.h"
 #include "economy/StateController.h"
@@ -51,10 +52,7 @@ constexpr Options kOptions[] = {
 
 // A new game past its consent, two seconds in, at the opening overview.
 void StartGame(engine::World& world) {
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(testsupport::StoreWithConsent());
-    engine::Screen::Of(world).SetSize(kWidth, kHeight);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, testsupport::StoreWithConsent(), kWidth, kHeight);
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, the load, the snow guard
 }
 

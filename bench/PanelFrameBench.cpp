@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -41,10 +42,7 @@ void BM_DrawnFramePanelScrolling540x960(benchmark::State& state) {
     }
     engine::sdl::GlRenderer& renderer = *drawing.renderer;
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::Screen::Of(world).SetSize(kWidth, kHeight);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, std::make_unique<engine::MemoryPreferenceStore>(), kWidth, kHeight);
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, the load, the language
     testsupport::PlayForAWhile();
     testsupport::OpenPanel(testsupport::kCarParts);

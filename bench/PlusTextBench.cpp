@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -19,10 +20,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 void FrameWithTwentyPlusTexts(benchmark::State& state, bool gliding) {
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
-    engine::Screen::Of(world).SetSize(540, 960);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, testsupport::StoreWithConsent(), 540, 960);  // a new game past its consent
     world.Frame(kStep);  // start-up and the load
     vantrel::UIController& ui = *vantrel::UIController::Instance();
     vantrel::CameraMoveController* camera = vantrel::CameraMoveController::Instance();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchWindow.h"
 #include "driving/CarMoveController.h"
 #include "driving/PublicCarPoolController.h"
@@ -32,10 +33,7 @@ constexpr int kWidth = 540, kHeight = 960;
 // The game scene three seconds into an endless race with a ghost ahead and `cars` on the road;
 // false when the race did not start.
 bool StartRace(engine::World& world, int cars) {
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::Screen::Of(world).SetSize(kWidth, kHeight);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, std::make_unique<engine::MemoryPreferenceStore>(), kWidth, kHeight);
     auto& pool = *world.FindInstance<vantrel::PublicCarPoolController>();
     pool.poolSize = cars;
     // All of them out within a second, crawling so that none leaves the road while measured.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -20,10 +21,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 void BM_StillFrameNothingMoving(benchmark::State& state) {
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
-    engine::Screen::Of(world).SetSize(540, 960);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, testsupport::StoreWithConsent(), 540, 960);  // a new game past its consent
     engine::PictureSignature signature;
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, the load, the first caches
     const auto first = signature.Of(world, 540, 960);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "driving/PublicCarMoveScript.h"
 #include "driving/PublicCarPoolController.h"
 #include "engine/core/Clock.h"
@@ -22,10 +23,7 @@ constexpr float kStep = 1.0f / 60.0f;
 void BM_HeadlessFrameWithTraffic(benchmark::State& state) {
     const int cars = static_cast<int>(state.range(0));
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::Screen::Of(world).SetSize(540, 960);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, std::make_unique<engine::MemoryPreferenceStore>(), 540, 960);
     auto& pool = *world.FindInstance<vantrel::PublicCarPoolController>();
     pool.poolSize = cars;
     // All of them out within a second, crawling so that none leaves the road while measured; the

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -20,9 +21,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 struct Game {
     Game() {
-        world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-        world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        scene::BuildGameScene(world);
+        benchsupport::BuildGame(world, std::make_unique<engine::MemoryPreferenceStore>());
         for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, load, the language
         panel = vantrel::TutorialPanelController::Instance();
         tutorial = vantrel::TutorialController::Instance();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchGame.h"
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
 #include "economy/Sponsor.h"
@@ -25,9 +26,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 struct Game {
     Game() {
-        world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-        world.SetPreferenceStore(testsupport::StoreWithConsent());  // a new game past its consent
-        scene::BuildGameScene(world);
+        benchsupport::BuildGame(world, testsupport::StoreWithConsent());  // a new game past its consent
         for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, load, the language
         ui = vantrel::UIController::Instance();
         ledger = vantrel::MoneyController::Instance();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "bench/BenchWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
@@ -49,10 +50,7 @@ void UiPass(benchmark::State& state, const testsupport::PanelToOpen* panel) {
         return;
     }
     engine::World world;
-    world.SetClock(std::make_unique<engine::FakeClock>(*engine::DateTime::FromParts(2026, 12, 23, 10)));
-    world.SetPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine::Screen::Of(world).SetSize(kWidth, kHeight);
-    scene::BuildGameScene(world);
+    benchsupport::BuildGame(world, std::make_unique<engine::MemoryPreferenceStore>(), kWidth, kHeight);
     for (int i = 0; i < 120; ++i) world.Frame(kStep);  // start-up, the load, the language
     testsupport::PlayForAWhile();
     if (panel != nullptr) testsupport::OpenPanel(*panel);
