@@ -20,8 +20,8 @@ struct PackedVertex {
     std::uint32_t color = 0;   // r, g, b, a unsigned normalised in a byte each, r first in memory
 
     static PackedVertex Of(const Vertex& v) {
-        return PackedVertex{v.position, glm::packSnorm3x10_1x2(Vector4(v.normal, 0.0f)), glm::packHalf2x16(v.uv),
-                            glm::packUnorm4x8(v.color)};
+        return PackedVertex{v.position, glm::packSnorm3x10_1x2(Vector4(v.normal, 0.0f)),
+                            glm::packHalf2x16(v.uv), glm::packUnorm4x8(v.color)};
     }
 };
 static_assert(sizeof(PackedVertex) == 24, "the layout the GL backend declares");

@@ -45,14 +45,19 @@ void StaticBatch::WriteWith(PackedVertex* vertices, Index* indices) const {
             const Vector4 p = member.model * Vector4(v.position, 1.0f);
             const Vector3 n = normalMatrix * v.normal;
             const float length = glm::length(n);
-            *vertices++ = PackedVertex::Of(Vertex{Vector3(p), length > 0.0f ? n / length : n, v.uv, v.color * tint});
+            *vertices++ =
+                PackedVertex::Of(Vertex{Vector3(p), length > 0.0f ? n / length : n, v.uv, v.color * tint});
         }
         for (std::uint32_t index : source.indices) *indices++ = static_cast<Index>(first + index);
         first += static_cast<std::uint32_t>(source.vertices.size());
     }
 }
 
-void StaticBatch::Write(PackedVertex* vertices, std::uint32_t* indices) const { WriteWith(vertices, indices); }
-void StaticBatch::Write(PackedVertex* vertices, std::uint16_t* indices) const { WriteWith(vertices, indices); }
+void StaticBatch::Write(PackedVertex* vertices, std::uint32_t* indices) const {
+    WriteWith(vertices, indices);
+}
+void StaticBatch::Write(PackedVertex* vertices, std::uint16_t* indices) const {
+    WriteWith(vertices, indices);
+}
 
 }  // namespace engine

@@ -26,15 +26,16 @@ Vector3 NormalAsGlReadsIt(std::uint32_t packed) {
 // A half float (no infinities or NaNs among texture coordinates) as a float.
 float HalfAsFloat(std::uint16_t half) {
     const int exponent = (half >> 10) & 0x1F, mantissa = half & 0x3FF;
-    const float magnitude = exponent == 0 ? std::ldexp(static_cast<float>(mantissa), -24)
-                                          : std::ldexp(1.0f + static_cast<float>(mantissa) / 1024.0f, exponent - 15);
+    const float magnitude = exponent == 0
+                                ? std::ldexp(static_cast<float>(mantissa), -24)
+                                : std::ldexp(1.0f + static_cast<float>(mantissa) / 1024.0f, exponent - 15);
     return (half & 0x8000) ? -magnitude : magnitude;
 }
 
 TEST(PackedVertex, APackedNormalLightsWithin1Of255OfTheFloatOne) {
-    const Vector3 normals[] = {{1, 0, 0},   {0, 1, 0},    {0, 0, 1},     {-1, 0, 0},  {0, -1, 0},
-                               {0, 0, -1},  {1, 1, 1},    {-1, 2, -3},   {0.3f, -0.9f, 0.1f},
-                               {5, -1, 2},  {-0.2f, -0.2f, 1}, {0.01f, 1, 0}};
+    const Vector3 normals[] = {{1, 0, 0},           {0, 1, 0},  {0, 0, 1},         {-1, 0, 0},
+                               {0, -1, 0},          {0, 0, -1}, {1, 1, 1},         {-1, 2, -3},
+                               {0.3f, -0.9f, 0.1f}, {5, -1, 2}, {-0.2f, -0.2f, 1}, {0.01f, 1, 0}};
     const Vector3 lights[] = {{0, 1, 0}, {0.4f, 0.8f, -0.45f}, {-1, 1, 1}, {0.2f, -1, 0.3f}};
     for (Vector3 normal : normals) {
         const Vector3 n = glm::normalize(normal);
@@ -46,7 +47,8 @@ TEST(PackedVertex, APackedNormalLightsWithin1Of255OfTheFloatOne) {
             // The shader normalises the normal it is given before it lights with it.
             EXPECT_NEAR(std::max(glm::dot(glm::normalize(read), l), 0.0f), std::max(glm::dot(n, l), 0.0f),
                         1.0f / 255.0f)
-                << "normal " << n.x << ", " << n.y << ", " << n.z << " light " << l.x << ", " << l.y << ", " << l.z;
+                << "normal " << n.x << ", " << n.y << ", " << n.z << " light " << l.x << ", " << l.y << ", "
+                << l.z;
         }
     }
 }
