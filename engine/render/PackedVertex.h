@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 
-
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -21,10 +20,10 @@ struct PackedVertex {
     std::uint32_t color = 0;   // r, g, b, a unsigned normalised in a byte each, r first in memory
 
     static PackedVertex Of(const Vertex& v) {
-        return PackedVertex{v.position, Snorm10(v.normal.x) | Snorm10(v.normal.y) << 10 | Snorm10(v.normal.z) << 20,
-                            Half(v.uv.x) | Half(v.uv.y) << 16,
-                            Unorm8(v.color.r) | Unorm8(v.color.g) << 8 | Unorm8(v.color.b) << 16 |
-                                Unorm8(v.color.a) << 24};
+        return PackedVertex{
+            v.position, Snorm10(v.normal.x) | Snorm10(v.normal.y) << 10 | Snorm10(v.normal.z) << 20,
+            Half(v.uv.x) | Half(v.uv.y) << 16,
+            Unorm8(v.color.r) | Unorm8(v.color.g) << 8 | Unorm8(v.color.b) << 16 | Unorm8(v.color.a) << 24};
     }
 
     // The conversions are written out, rounding by adding a half: a static batch packs tens of
@@ -32,7 +31,8 @@ struct PackedVertex {
     // component made that several times slower.
     static std::uint32_t Snorm10(float c) {
         const float scaled = std::clamp(c, -1.0f, 1.0f) * 511.0f;
-        return static_cast<std::uint32_t>(static_cast<int>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f))) & 0x3FFu;
+        return static_cast<std::uint32_t>(static_cast<int>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f))) &
+               0x3FFu;
     }
     static std::uint32_t Unorm8(float c) {
         return static_cast<std::uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
