@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct PackedVertex;
+
 struct Vertex {
     Vector3 position{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
@@ -26,9 +28,11 @@ public:
     virtual ~MeshWriter() = default;
     virtual size_t vertexCount() const = 0;
     virtual size_t indexCount() const = 0;
-    // Fills vertexCount() vertices and indexCount() indices, each written once, in order (the
-    // memory may be the graphics card's, slow to read back).
-    virtual void Write(Vertex* vertices, std::uint32_t* indices) const = 0;
+    // Fills vertexCount() vertices, packed as the graphics card keeps them, and indexCount()
+    // indices, each written once, in order (the memory may be the graphics card's, slow to read
+    // back). The indices are 16-bit where UsesShortIndices(vertexCount()) says so.
+    virtual void Write(PackedVertex* vertices, std::uint32_t* indices) const = 0;
+    virtual void Write(PackedVertex* vertices, std::uint16_t* indices) const = 0;
 };
 
 // Shared between renderers through std::shared_ptr; whoever changes the arrays calls MarkChanged

@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PackedVertex.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ void StaticBatch::Rebuild() {
     mesh_.MarkChanged();
 }
 
-void StaticBatch::Write(Vertex* vertices, std::uint32_t* indices) const {
+template <typename Index>
+void StaticBatch::WriteWith(PackedVertex* vertices, Index* indices) const {
     std::uint32_t first = 0;
     for (const Member& member : members_) {
         const Mesh& source = *member.renderer->mesh;
@@ -43,11 +45,19 @@ void StaticBatch::Write(Vertex* vertices, std::uint32_t* indices) const {
             const Vector4 p = member.model * Vector4(v.position, 1.0f);
             const Vector3 n = normalMatrix * v.normal;
             const float length = glm::length(n);
-            *vertices++ = Vertex{Vector3(p), length > 0.0f ? n / length : n, v.uv, v.color * tint};
+            *vertices++ =
+                PackedVertex::Of(Vertex{Vector3(p), length > 0.0f ? n / length : n, v.uv, v.color * tint});
         }
-        for (std::uint32_t index : source.indices) *indices++ = first + index;
+        for (std::uint32_t index : source.indices) *indices++ = static_cast<Index>(first + index);
         first += static_cast<std::uint32_t>(source.vertices.size());
     }
+}
+
+void StaticBatch::Write(PackedVertex* vertices, std::uint32_t* indices) const {
+    WriteWith(vertices, indices);
+}
+void StaticBatch::Write(PackedVertex* vertices, std::uint16_t* indices) const {
+    WriteWith(vertices, indices);
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ public:
     size_t vertexCount() const override { return vertexCount_; }
     size_t indexCount() const override { return indexCount_; }
     // The members' vertices in world space, tinted with their materials' colours.
-    void Write(Vertex* vertices, std::uint32_t* indices) const override;
+    void Write(PackedVertex* vertices, std::uint32_t* indices) const override;
+    void Write(PackedVertex* vertices, std::uint16_t* indices) const override;
 
 private:
     struct Member {
@@ -55,6 +56,8 @@ private:
         Matrix4 model;
     };
     void Rebuild();
+    template <typename Index>
+    void WriteWith(PackedVertex* vertices, Index* indices) const;
 
     Look look_;
     std::vector<Member> pending_;

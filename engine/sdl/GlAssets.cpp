@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/PackedVertex.h"
 #include "engine/render/Texture.h"
 
 namespace engine::sdl {
@@ -13,6 +14,7 @@ namespace {
 struct GlMesh final : GpuData {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
     ~GlMesh() override {
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
@@ -33,28 +35,69 @@ void* MapNewStore(GLenum target, size_t bytes) {
                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
 }
 
-// The writer's arrays written straight into the bound buffers. Where the driver will not map
+// `write(vertices, indices)` fills the bound buffers with vertexCount packed vertices and
+// indexCount indices of type Index, written straight into them. Where the driver will not map
 // them, or a store was lost while mapped (its contents are then undefined), they are built in
-// memory and copied up, as a mesh that holds its own arrays is.
-void UploadWritten(const MeshWriter& writer) {
-    const size_t vertexCount = writer.vertexCount(), indexCount = writer.indexCount();
-    void* vertices = MapNewStore(GL_ARRAY_BUFFER, vertexCount * sizeof(Vertex));
-    void* indices =
-        vertices ? MapNewStore(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t)) : nullptr;
+// memory and copied up.
+template <typename Index, typename Write>
+void Upload(size_t vertexCount, size_t indexCount, const Write& write) {
+    const size_t vertexBytes = vertexCount * sizeof(PackedVertex), indexBytes = indexCount * sizeof(Index);
+    void* vertices = MapNewStore(GL_ARRAY_BUFFER, vertexBytes);
+    void* indices = vertices ? MapNewStore(GL_ELEMENT_ARRAY_BUFFER, indexBytes) : nullptr;
     if (indices != nullptr) {
-        writer.Write(static_cast<Vertex*>(vertices), static_cast<std::uint32_t*>(indices));
+        write(static_cast<PackedVertex*>(vertices), static_cast<Index*>(indices));
         const bool verticesKept = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
         if (glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE && verticesKept) return;
     } else if (vertices != nullptr) {
         glUnmapBuffer(GL_ARRAY_BUFFER);
     }
-    std::vector<Vertex> builtVertices(vertexCount);
-    std::vector<std::uint32_t> builtIndices(indexCount);
-    writer.Write(builtVertices.data(), builtIndices.data());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), builtVertices.data(),
+    std::vector<PackedVertex> builtVertices(vertexCount);
+    std::vector<Index> builtIndices(indexCount);
+    write(builtVertices.data(), builtIndices.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), builtVertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), builtIndices.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
-                 builtIndices.data(), GL_STATIC_DRAW);
+}
+
+// The mesh's arrays (its own or its writer's) packed into the bound buffers, the indices of type Index.
+template <typename Index>
+void UploadAs(const Mesh& mesh, size_t vertexCount, size_t indexCount) {
+    if (mesh.writer != nullptr) {
+        Upload<Index>(vertexCount, indexCount,
+                      [&](PackedVertex* vertices, Index* indices) { mesh.writer->Write(vertices, indices); });
+        return;
+    }
+    Upload<Index>(vertexCount, indexCount, [&](PackedVertex* vertices, Index* indices) {
+        for (const Vertex& v : mesh.vertices) *vertices++ = PackedVertex::Of(v);
+        for (std::uint32_t index : mesh.indices) *indices++ = static_cast<Index>(index);
+    });
+}
+
+GLenum UploadMesh(const Mesh& mesh, size_t vertexCount, size_t indexCount) {
+    if (UsesShortIndices(vertexCount)) {
+        UploadAs<std::uint16_t>(mesh, vertexCount, indexCount);
+        return GL_UNSIGNED_SHORT;
+    }
+    UploadAs<std::uint32_t>(mesh, vertexCount, indexCount);
+    return GL_UNSIGNED_INT;
+}
+
+// The packed layout, read by the shaders as the floats they declare: the normal's and the
+// colour's integers normalised back to [-1, 1] and [0, 1].
+void DeclareLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(PackedVertex, color)));
 }
 
 struct GlTexture final : GpuData {
@@ -66,7 +109,7 @@ struct GlTexture final : GpuData {
 
 GlAssets::MapBuffer GlAssets::mapBuffer = MapWithGl;
 
-GLsizei GlAssets::BindMesh(const Mesh& mesh) {
+GlAssets::BoundMesh GlAssets::BindMesh(const Mesh& mesh) {
     auto* gl = dynamic_cast<GlMesh*>(mesh.gpu.get());
     if (gl == nullptr) {
         auto made = std::make_unique<GlMesh>();
@@ -76,39 +119,20 @@ GLsizei GlAssets::BindMesh(const Mesh& mesh) {
         glBindVertexArray(made->vao);
         glBindBuffer(GL_ARRAY_BUFFER, made->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made->ibo);
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        DeclareLayout();
         gl = made.get();
         mesh.gpu = std::move(made);
     }
     glBindVertexArray(gl->vao);
     if (gl->version != mesh.version()) {
         glBindBuffer(GL_ARRAY_BUFFER, gl->vbo);  // the element buffer is the vertex array's
-        if (mesh.writer != nullptr) {
-            UploadWritten(*mesh.writer);
-            gl->count = static_cast<GLsizei>(mesh.writer->indexCount());
-        } else {
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
-                         mesh.vertices.data(), GL_STATIC_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                         mesh.indices.data(), GL_STATIC_DRAW);
-            gl->count = static_cast<GLsizei>(mesh.indices.size());
-        }
+        const size_t vertexCount = mesh.writer ? mesh.writer->vertexCount() : mesh.vertices.size();
+        const size_t indexCount = mesh.writer ? mesh.writer->indexCount() : mesh.indices.size();
+        gl->indexType = UploadMesh(mesh, vertexCount, indexCount);
+        gl->count = static_cast<GLsizei>(indexCount);
         gl->version = mesh.version();
     }
-    return gl->count;
+    return {gl->count, gl->indexType};
 }
 
 GLuint GlAssets::TextureId(const Texture& texture) {

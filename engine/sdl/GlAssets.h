@@ -12,8 +12,13 @@ namespace engine::sdl {
 
 class GlAssets {
 public:
-    // Binds the mesh's vertex array (uploading it if needed); returns its index count.
-    static GLsizei BindMesh(const Mesh& mesh);
+    // What glDrawElements needs of a bound mesh: its indices are 16-bit below 65,536 vertices.
+    struct BoundMesh {
+        GLsizei count = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
+    };
+    // Binds the mesh's vertex array (uploading it, packed, if needed).
+    static BoundMesh BindMesh(const Mesh& mesh);
     // The texture's GL name, uploaded if needed.
     static GLuint TextureId(const Texture& texture);
 

@@ -305,8 +305,8 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     for (const DrawItem& item : drawList_.opaque()) {
         if (!item.castShadows) continue;
         depth_.Set("uModel", item.model);
-        const GLsizei count = GlAssets::BindMesh(*item.mesh);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        const GlAssets::BoundMesh bound = GlAssets::BindMesh(*item.mesh);
+        glDrawElements(GL_TRIANGLES, bound.count, bound.indexType, nullptr);
         ++stats_.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -327,10 +327,10 @@ void GlRenderer::DrawItems(std::span<const DrawItem> items) {
             glActiveTexture(GL_TEXTURE0);
             GlAssets::TextureId(*item.texture);
         }
-        const GLsizei count = GlAssets::BindMesh(*item.mesh);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        const GlAssets::BoundMesh bound = GlAssets::BindMesh(*item.mesh);
+        glDrawElements(GL_TRIANGLES, bound.count, bound.indexType, nullptr);
         ++stats_.drawCalls;
-        stats_.triangles += count / 3;
+        stats_.triangles += bound.count / 3;
     }
 }
 

@@ -256,6 +256,40 @@ TEST_F(GlRendererTest, ABatchIsWrittenIntoItsBufferOrBuiltInMemoryWhereTheDriver
     }
 }
 
+// A red square made of a mesh's last vertices, after `filler` others (all at the origin, so any
+// triangle read from the wrong vertices has no area): it shows, drawn alone and merged into a
+// batch, only if the indices reach its vertices, 16-bit ones while they can, 32-bit past them.
+TEST_F(GlRendererTest, AMeshOfMoreVerticesThan16BitIndicesReachStillDrawsItsLastTriangles) {
+    struct Case {
+        size_t filler;
+        GLenum indexType;
+    };
+    for (const Case& c : {Case{65531, GL_UNSIGNED_SHORT}, Case{70000, GL_UNSIGNED_INT}}) {
+        SCOPED_TRACE(c.filler);
+        world_ = std::make_unique<engine::World>();
+        engine::Screen::Of(*world_).SetSize(kWidth, kHeight);
+        AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->vertices.resize(c.filler);
+        mesh->AddQuad({-1.0f, -1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f},
+                      {0.0f, 0.0f, -1.0f}, engine::ColorFromHex(0xFF0000));
+        auto material = std::make_shared<engine::Material>();
+        material->unlit = true;
+        engine::MeshRenderer& square =
+            world_->scene().CreateObject("Square").AddComponent<engine::MeshRenderer>(mesh, material);
+        ExpectColour(Pixel(100, 100), {255, 0, 0});
+        EXPECT_EQ(renderer_->stats().triangles, 2) << "drawn alone";
+        EXPECT_EQ(engine::sdl::GlAssets::BindMesh(*square.mesh).indexType, c.indexType);
+
+        for (int i = 0; i < engine::DrawList::kStillFramesToBatch; ++i)
+            renderer_->Render(*world_, kWidth, kHeight);
+        ASSERT_EQ(renderer_->drawList().batchedRenderers(), 1);
+        ExpectColour(Pixel(100, 100), {255, 0, 0});
+        const engine::Mesh& batch = *renderer_->drawList().opaque()[0].mesh;
+        EXPECT_EQ(engine::sdl::GlAssets::BindMesh(batch).indexType, c.indexType);
+    }
+}
+
 // A white square turned 30 degrees on black: drawn with one sample a pixel its edges are only
 // black or white; anti-aliased they have greys, whichever way the scene reaches the screen.
 TEST_F(GlRendererTest, EdgesAreSmoothWithSeveralSamplesAndHardWithoutThemOrWithoutMultisampling) {
