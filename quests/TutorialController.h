@@ -17,6 +17,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 namespace vantrel {
@@ -69,7 +70,8 @@ public:
     // and shows it: the pointing hand when `straight`, else the swiping one when `scrolling`, else
     // the tapping one.
     void SetHandPosition(engine::Vector3 position, bool worldPosition, bool straight, bool scrolling);
-    // The same at an object: the centre of a UI object, or where the main camera sees a scene one.
+    // The same at an object: the centre of a UI object (the start of a label set to one side), or
+    // where the main camera sees a scene one.
     void SetHandAt(const engine::GameObject* target, bool straight = false, bool scrolling = false);
     void DisableHands();
     void DisableHandsIfTutorialOn();
@@ -107,6 +109,7 @@ protected:
     void LateStart() override;
 
 private:
+    static engine::Vector2 PointOfWidget(const engine::GameObject& widget, const engine::RectTransform& rect);
     // Speaks `texts`, at once (once a language is chosen) or after `wait` seconds.
     void Speak(std::vector<TextKey> texts, Action endAction, float wait = 0.0f, bool mustNotBeLost = false);
     void ShowQuestNotificationHand();

@@ -1,5 +1,7 @@
 // The tutorial's reactions to the game: the step transitions, the hands that point at the next
 // control, the camera flights to the building a quest is about, and the first drive's results.
+#include <algorithm>
+
 #include "economy/Building.h"
 #include "economy/GarageBuilding.h"
 #include "economy/Part.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "interaction/CameraMoveController.h"
 #include "interaction/ClickHandle.h"
@@ -99,11 +102,40 @@ void TutorialController::SetHandPosition(engine::Vector3 position, bool worldPos
     if (auto* art = hand->GetComponent<TutorialHand>()) art->PointAt(screen);
 }
 
+// Where a hand points at a widget: its middle, but for a label set against one side of a wide
+// rectangle (the rates under the counters) its first characters, which is where the text is drawn
+// whatever its length; the rectangle's middle would often be empty space.
+engine::Vector2 TutorialController::PointOfWidget(const engine::GameObject& widget,
+                                                  const engine::RectTransform& rect) {
+    const auto placement = rect.Locate();
+    if (!placement) return rect.screenRect().center();
+    const engine::Rect& own = placement->rect;
+    const auto* text = widget.GetComponent<engine::Text>();
+    if (text == nullptr) return placement->ScreenRect().center();
+    // One line's height in from the side holds the first character or two of any text.
+    const float inset = std::min(text->fontSize, own.width * 0.5f);
+    float x = own.center().x;
+    switch (text->alignment) {
+        case engine::TextAnchor::UpperLeft:
+        case engine::TextAnchor::MiddleLeft:
+        case engine::TextAnchor::LowerLeft:
+            x = own.xMin() + inset;
+            break;
+        case engine::TextAnchor::UpperRight:
+        case engine::TextAnchor::MiddleRight:
+        case engine::TextAnchor::LowerRight:
+            x = own.xMax() - inset;
+            break;
+        default:
+            break;
+    }
+    return placement->toScreen.Apply(engine::Vector2(x, own.center().y));
+}
+
 void TutorialController::SetHandAt(const engine::GameObject* target, bool straight, bool scrolling) {
     if (target == nullptr || !target->activeInHierarchy()) return;
     if (const auto* rect = target->GetComponent<engine::RectTransform>()) {
-        const engine::Vector2 centre = rect->screenRect().center();
-        SetHandPosition(engine::Vector3(centre, 0.0f), false, straight, scrolling);
+        SetHandPosition(engine::Vector3(PointOfWidget(*target, *rect), 0.0f), false, straight, scrolling);
         return;
     }
     const engine::Camera* camera = engine::Camera::Main();

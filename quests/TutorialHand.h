@@ -36,6 +36,7 @@ public:
     // Moves the hand to a screen point and faces it the right way.
     void PointAt(engine::Vector2 screenPoint);
     bool pointsDown() const { return pointsDown_; }
+    engine::Vector2 target() const { return target_; }
     // Drawn: no dimmed dialog is open, or the hand points into the topmost one.
     bool visible() const { return visible_; }
 

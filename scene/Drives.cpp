@@ -62,7 +62,9 @@ void WireReadouts(engine::World& world, vantrel::UIController& ui, vantrel::Game
     engine::Text& record = kit::Label(kit::RectOf(*root), "NewRecordText", 84.0f, engine::TextAnchor::MiddleCenter);
     ui.NewRecordText = &record;
     record.color = engine::ColorFromHex(0xFFD400);
-    kit::RectOf(record).Place(Vector2(0.5f), Vector2(0.0f, 470.0f), Vector2(1000.0f, 140.0f));
+    // Just under the middle of the screen: a first drive's record is announced while the tutorial's
+    // speech, above the middle, tells its result, and the two must not cover each other on any window.
+    kit::RectOf(record).Place(Vector2(0.5f), Vector2(0.0f, -150.0f), Vector2(1000.0f, 140.0f));
     record.gameObject().SetActive(false);
     game.newRecordText = &record.gameObject();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "quests/QuestModalPanelController.h"
 #include "quests/TutorialController.h"
@@ -89,6 +90,40 @@ TEST(TutorialHand, ADialogsDimmingCoversAHandThatPointsOutsideIt) {
         dialog.close();
         fingers.Idle(0.6f);
         EXPECT_EQ(DrawnAlpha(game.world, hand), 1.0f) << "the dialog has gone";
+    }
+}
+
+// The rates under the counters are short labels set against one side of a wide rectangle: the
+// pointing hand that presents them aims at their first characters, not at the rectangle's middle.
+TEST(TutorialHand, TheRatesArePointedAtWhereTheirTextIsDrawn) {
+    testsupport::GameWorld game;
+    engine::Screen::Of(game.world).SetSize(540, 960);
+    game.StartUp();
+    auto& tutorial = *vantrel::TutorialController::Instance();
+    tutorial.StopAllRoutines();
+    const vantrel::UIController& ui = *vantrel::UIController::Instance();
+    const struct {
+        vantrel::NewTutorialSteps step;
+        const engine::Text* rate;
+    } cases[] = {
+        {vantrel::NewTutorialSteps::FrontTiresUpgradedToLevel1, ui.ResearchPointsPerSecondText},
+        {vantrel::NewTutorialSteps::UpgradedFirstSponsor, ui.MoneyPerSecondText},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.step));
+        ASSERT_NE(test.rate, nullptr);
+        tutorial.tutorialSaveData.currentTutorialStep = test.step;
+        tutorial.ShowTutorialStep();
+        ASSERT_TRUE(tutorial.ShowHand->activeSelf());
+        const engine::Vector2 aim = tutorial.ShowHand->GetComponent<vantrel::TutorialHand>()->target();
+        const engine::Rect box = test.rate->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+        const bool left = test.rate->alignment == engine::TextAnchor::MiddleLeft;
+        ASSERT_TRUE(left || test.rate->alignment == engine::TextAnchor::MiddleRight);
+        // "0/S" is about one and a half lines' heights wide; a line's height is the box's here.
+        const float fromSide = left ? aim.x - box.xMin() : box.xMax() - aim.x;
+        EXPECT_GT(fromSide, 0.0f);
+        EXPECT_LT(fromSide, box.height * 1.5f) << "the box is " << box.width << " wide";
+        EXPECT_NEAR(aim.y, box.center().y, 1.0f);
     }
 }
 
