@@ -68,8 +68,10 @@ public:
     void GoToNextStep(bool custom, NewTutorialSteps customStep = NewTutorialSteps::Greetings);
     // Moves the chosen hand to `position` (screen pixels, or a world point when `worldPosition`)
     // and shows it: the pointing hand when `straight`, else the swiping one when `scrolling`, else
-    // the tapping one.
-    void SetHandPosition(engine::Vector3 position, bool worldPosition, bool straight, bool scrolling);
+    // the tapping one. `target` is the object at the position, when there is one: a dialog
+    // that covers it hides the hand.
+    void SetHandPosition(engine::Vector3 position, bool worldPosition, bool straight, bool scrolling,
+                         const engine::GameObject* target = nullptr);
     // The same at an object: the centre of a UI object (the start of a label set to one side), or
     // where the main camera sees a scene one.
     void SetHandAt(const engine::GameObject* target, bool straight = false, bool scrolling = false);

@@ -89,7 +89,7 @@ bool TutorialController::PartQuestFor(Parts part) const {
 }
 
 void TutorialController::SetHandPosition(engine::Vector3 position, bool worldPosition, bool straight,
-                                         bool scrolling) {
+                                         bool scrolling, const engine::GameObject* target) {
     engine::Vector2 screen(position);
     if (worldPosition) {
         const engine::Camera* camera = engine::Camera::Main();
@@ -99,7 +99,7 @@ void TutorialController::SetHandPosition(engine::Vector3 position, bool worldPos
     engine::GameObject* hand = straight ? ShowHand : scrolling ? ScrollHand : ClickHand;
     if (hand == nullptr) return;
     hand->SetActive(true);
-    if (auto* art = hand->GetComponent<TutorialHand>()) art->PointAt(screen);
+    if (auto* art = hand->GetComponent<TutorialHand>()) art->PointAt(screen, target);
 }
 
 // Where a hand points at a widget: its middle, but for a label set against one side of a wide
@@ -135,12 +135,13 @@ engine::Vector2 TutorialController::PointOfWidget(const engine::GameObject& widg
 void TutorialController::SetHandAt(const engine::GameObject* target, bool straight, bool scrolling) {
     if (target == nullptr || !target->activeInHierarchy()) return;
     if (const auto* rect = target->GetComponent<engine::RectTransform>()) {
-        SetHandPosition(engine::Vector3(PointOfWidget(*target, *rect), 0.0f), false, straight, scrolling);
+        SetHandPosition(engine::Vector3(PointOfWidget(*target, *rect), 0.0f), false, straight, scrolling,
+                        target);
         return;
     }
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr || camera->WorldToScreenPoint(target->transform().position()).z <= 0.0f) return;
-    SetHandPosition(target->transform().position(), true, straight, scrolling);
+    SetHandPosition(target->transform().position(), true, straight, scrolling, target);
 }
 
 void TutorialController::DisableHands() {

@@ -22,7 +22,7 @@ constexpr const char* DOWN_GLYPH = "\u261F";
 
 }  // namespace
 
-void TutorialHand::PointAt(engine::Vector2 screenPoint) {
+void TutorialHand::PointAt(engine::Vector2 screenPoint, const engine::GameObject* aimedAt) {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     const engine::RectTransform* layer = rect != nullptr ? rect->parentRect() : nullptr;
     const auto placement = layer != nullptr ? layer->Locate() : std::nullopt;
@@ -32,6 +32,7 @@ void TutorialHand::PointAt(engine::Vector2 screenPoint) {
     rect->anchorMin = rect->anchorMax = engine::Vector2(0.0f);
     rect->anchoredPosition = placement->toScreen.Inverse(screenPoint) - placement->rect.min();
     target_ = screenPoint;
+    aimedAt_ = aimedAt;
     pointsDown_ = rect->anchoredPosition.y < placement->rect.height * POINT_DOWN_BELOW;
     if (glyph != nullptr) glyph->text = pointsDown_ ? DOWN_GLYPH : UP_GLYPH;
     phase_ = 0.0f;
@@ -66,7 +67,14 @@ bool TutorialHand::PointsOutsideDimmedDialog() {
     });
     if (dimming == nodes_.rend()) return false;
     const engine::UiNode* hit = engine::UiLayout::Raycast(nodes_, target_);
-    return hit == nullptr || hit <= &*dimming;
+    if (hit == nullptr || hit <= &*dimming) return true;
+    // The point is on the dialog; the object it presents must be the dialog's too (drawn after
+    // the dimming). A scene object, or a widget of the screen beneath, is covered by the box.
+    if (aimedAt_ == nullptr) return false;
+    const auto aimed = std::find_if(nodes_.rbegin(), dimming, [this](const engine::UiNode& node) {
+        return &node.rect->gameObject() == aimedAt_;
+    });
+    return aimed == dimming;
 }
 
 // Real time: the hands keep moving while a video has frozen the game's clock.

@@ -21,7 +21,9 @@ namespace vantrel {
 // towards it, the pointing hand nods at it, the swiping hand strokes upwards past it. It points up
 // from below, or down from above near the bottom of the screen, so it never leaves the screen.
 // While a modal dialog dims the screen, a hand that points outside the dialog is not drawn: what it
-// points at is out of reach until the dialog goes, and the hand must not sit on top of it.
+// points at is out of reach until the dialog goes, and the hand must not sit on top of it. A hand
+// that knows the object it points at judges by that object, so a control that the dialog's box
+// covers (a row of the panel beneath, a building of the compound) does not count as inside it.
 class TutorialHand final : public engine::Behaviour {
 public:
     enum class Motion { Tap, Point, Swipe };
@@ -33,8 +35,9 @@ public:
     float reach = 40.0f;                   // canvas units the motion spans
     float gap = 110.0f;                    // canvas units between the target and the picture's middle
 
-    // Moves the hand to a screen point and faces it the right way.
-    void PointAt(engine::Vector2 screenPoint);
+    // Moves the hand to a screen point and faces it the right way; `aimedAt` is the object there
+    // that the hand presents, when there is one (a widget, or a scene object).
+    void PointAt(engine::Vector2 screenPoint, const engine::GameObject* aimedAt = nullptr);
     bool pointsDown() const { return pointsDown_; }
     engine::Vector2 target() const { return target_; }
     // Drawn: no dimmed dialog is open, or the hand points into the topmost one.
@@ -54,6 +57,7 @@ private:
     bool pointsDown_ = false;
     bool visible_ = true;
     engine::Vector2 target_{0.0f};
+    const engine::GameObject* aimedAt_ = nullptr;  // compared with, never followed: it may be gone
     engine::CanvasGroup* group_ = nullptr;             // fades the hand out; made at wake-up
     std::vector<const engine::GameObject*> dimmings_;  // every dialog's backdrop, found at wake-up
     std::vector<engine::UiNode> nodes_;                // the layout, rebuilt while a dialog is open

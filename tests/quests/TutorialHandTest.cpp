@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "economy/Constants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "quests/TutorialController.h"
 #include "tests/support/Fingers.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/UpgradePanels.h"
 #include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
@@ -90,6 +93,64 @@ TEST(TutorialHand, ADialogsDimmingCoversAHandThatPointsOutsideIt) {
         dialog.close();
         fingers.Idle(0.6f);
         EXPECT_EQ(DrawnAlpha(game.world, hand), 1.0f) << "the dialog has gone";
+    }
+}
+
+// Whether `object` is `root` or lies under it.
+bool Within(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::Transform* up = object != nullptr ? &object->transform() : nullptr; up != nullptr;
+         up = up->parent())
+        if (&up->gameObject() == root) return true;
+    return false;
+}
+
+// A hint's hand presents a control of the screen beneath; the quest dialog is opened over it (a
+// tap on the notification is no touch of the scene, so the hint stays). Where the dialog's box
+// covers the control, the hand points at the box but not into the dialog: it is not drawn on top
+// of the dialog, and comes back when the dialog goes.
+TEST(TutorialHand, AHandWhoseControlTheDialogsBoxCoversIsNotDrawnOverTheDialog) {
+    testsupport::GameWorld game;
+    engine::Screen::Of(game.world).SetSize(540, 960);
+    game.StartUp();
+    testsupport::Fingers fingers(game.world, game.clock);
+    auto& tutorial = *vantrel::TutorialController::Instance();
+    tutorial.StopAllRoutines();
+    tutorial.DisableHands();
+    vantrel::UIController& ui = *vantrel::UIController::Instance();
+    vantrel::QuestModalPanelController& quest = *vantrel::QuestModalPanelController::Instance();
+    const struct {
+        const char* name;
+        std::function<const engine::GameObject*()> stage;  // shows the screen, returns the target
+    } hints[] = {
+        {"the garage in the compound", [&] { return tutorial.firstGarageModel; }},
+        {"the front tires' buy button in the car parts panel",
+         [&] {
+             testsupport::OpenPanel(testsupport::kCarParts);
+             fingers.Idle(0.6f);  // slid out
+             return &ui.PartRows[static_cast<size_t>(vantrel::Parts::FrontTires)].button->gameObject();
+         }},
+    };
+    auto& hand = *tutorial.ClickHand->GetComponent<vantrel::TutorialHand>();
+    for (const auto& hint : hints) {
+        SCOPED_TRACE(hint.name);
+        const engine::GameObject* target = hint.stage();
+        tutorial.SetHandAt(target);
+        ASSERT_TRUE(tutorial.ClickHand->activeSelf());
+        fingers.Frame();
+        EXPECT_EQ(DrawnAlpha(game.world, hand), 1.0f) << "no dialog yet";
+
+        quest.Show(
+            "Quest", [] {}, 100.0, 0.0, "OK", false, 0, 1, nullptr, nullptr, nullptr);
+        fingers.Idle(0.6f);  // the box rises into place
+        ASSERT_TRUE(Within(engine::UiLayout::Raycast(game.world, hand.target()), quest.modalPanelObject))
+            << "the box covers the control: by the point alone the hand would seem to point into it";
+        EXPECT_EQ(DrawnAlpha(game.world, hand), 0.0f) << "over the dialog";
+        EXPECT_FALSE(hand.visible());
+
+        quest.ClosePanel();
+        fingers.Idle(0.6f);
+        EXPECT_EQ(DrawnAlpha(game.world, hand), 1.0f) << "the dialog has gone, the hint stands";
+        tutorial.DisableHands();
     }
 }
 
