@@ -183,8 +183,9 @@ int RunGame(const Options& options) {
         }
         store = OpenStore(folder, engine::RealClock().Now());
         if (!store) return kExitFailure;
-        for (;;) {
+        for (bool restarted = false;; restarted = true) {
             engine::World world;
+            if (restarted) engine::Application::Of(world).MarkRestarted();
             if (!PrepareWorld(world, folder, store)) return kExitFailure;
             std::optional<Bot> bot;
             if (options.bot) bot.emplace(options.seed.value_or(1));

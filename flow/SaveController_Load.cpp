@@ -15,6 +15,7 @@
 #include "economy/Sponsor.h"
 #include "economy/StateController.h"
 #include "economy/WindTunnelBonusBuilding.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlOpener.h"
@@ -315,6 +316,12 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     StateController* registry = StateController::Instance();
     if (game == nullptr || ledger == nullptr || registry == nullptr || !(savedAt < world().clock().Now()))
         return;
+    // A game restarted within the run (a restored backup, a pasted game) was written dated just
+    // now and never left: the moment the restart took is no time away to welcome the player back from.
+    if (engine::Application::Of(world()).restarted()) {
+        engine::Log::Line("SAVE CONTROLLER - restarted within the run; no income while away");
+        return;
+    }
     const auto percent = static_cast<float>(registry->Office->CurrentBonus());
     game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
     game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);

@@ -23,10 +23,15 @@ public:
     bool restartRequested() const { return restartRequested_; }
     // Either one: the frames of this world end after the current one.
     bool endRequested() const { return quitRequested_ || restartRequested_; }
+    // Set by the runner on the world it builds for a restart: the game goes on in the same run,
+    // so its start finds no time away from the game.
+    void MarkRestarted() { restarted_ = true; }
+    bool restarted() const { return restarted_; }
 
 private:
     bool quitRequested_ = false;
     bool restartRequested_ = false;
+    bool restarted_ = false;
 };
 
 }  // namespace engine

@@ -389,10 +389,11 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     }
     // A restart gives the window a new world, built here; each goes before the renderer and the
     // window: its meshes and textures free GL buffers.
-    for (;;) {
+    for (bool restarted = false;; restarted = true) {
         std::unique_ptr<World> world = ahead ? ahead->Take() : std::make_unique<World>();
         const bool built = ahead != nullptr;
         ahead.reset();
+        if (restarted) Application::Of(*world).MarkRestarted();
         int pw = 0, ph = 0;
         window.PixelSize(pw, ph);
         Screen::Of(*world).SetSize(pw, ph);

@@ -210,6 +210,36 @@ TEST_F(Saves, ABackupIsRestoredAfterTheConfirmation) {
     EXPECT_EQ(Stored().RP, 4321.5);
 }
 
+// The restart that brings a restored backup in is no return from time away: the game starts as
+// restored, without the welcome-back dialog, where a launch of the same store a moment later
+// offers the moment's earnings.
+TEST_F(Saves, TheRestartAfterARestoreOffersNoWelcomeBack) {
+    ledger.rpps = 50.0;  // the team earns, so even a moment away is worth something
+    ASSERT_TRUE(SaveBackups::Instance()->MakeBackup());
+    PlayOn(99.0);
+    OpenSaves();
+    Press(panel.rows[0].restore);
+    Press(dialog.OKButton);
+    ASSERT_TRUE(Restarting());
+    const auto& store = static_cast<engine::MemoryPreferenceStore&>(scene.world.prefs());
+    const struct {
+        const char* name;
+        bool restarted;
+    } starts[] = {{"the restart", true}, {"a launch", false}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        testsupport::GameWorld next(scene.clock->Now().AddSeconds(2.0),
+                                    std::make_unique<engine::MemoryPreferenceStore>(store.savedValues(),
+                                                                                    store.savedOrders()));
+        if (start.restarted) engine::Application::Of(next.world).MarkRestarted();
+        next.StartUp();
+        const auto* welcome = next.world.FindInstance<ModalPanelController>();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->IsShowing(), !start.restarted);
+        EXPECT_EQ(next.world.FindInstance<MoneyController>()->researchPoints(), 4321.5);
+    }
+}
+
 TEST_F(Saves, ABackupDamagedOnDiskIsRefused) {
     SaveBackups& backups = *SaveBackups::Instance();
     ASSERT_TRUE(backups.MakeBackup());
