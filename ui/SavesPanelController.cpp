@@ -155,8 +155,8 @@ void SavesPanelController::Offer(RecordValidation::Import checked) {
     if (dialog == nullptr) return;
     engine::Localization& texts = world().localization();
     const SaveClass& record = checked.record;
-    // The year as the load would repair it.
-    const int year = record.year == 2017 ? 2017 : 2016;
+    // The year as the load would repair it (2016 or 2017), named as the year sign names it.
+    const int year = record.year == 2017 ? 2021 : 2020;
     const std::string question =
         texts.Format(texts.Get("Saves.ConfirmText"), year, ShownDate(record.DateString));
     const double rp = record.RP, money = record.Money;

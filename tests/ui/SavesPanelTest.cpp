@@ -102,7 +102,7 @@ TEST_F(Saves, ACopiedGamePastedBackIsShownThenReplacesTheGameAndRestarts) {
     Paste(copied);
     ASSERT_TRUE(dialog.IsShowing());
     EXPECT_EQ(dialog.RPText->text, "4,321") << "what the game holds, before anything is replaced";
-    EXPECT_NE(dialog.question->text.find("2016"), std::string::npos) << dialog.question->text;
+    EXPECT_NE(dialog.question->text.find("2020"), std::string::npos) << dialog.question->text;
     EXPECT_FALSE(Restarting());
     EXPECT_EQ(Stored().RP, 99.0) << "nothing replaced while the player looks";
 
@@ -119,6 +119,30 @@ TEST_F(Saves, ACopiedGamePastedBackIsShownThenReplacesTheGameAndRestarts) {
                                                              store.savedValues(), store.savedOrders()));
     restarted.StartUp();
     EXPECT_EQ(MoneyController::Instance()->researchPoints(), 4321.5);
+}
+
+// The confirmation names the pasted game's year as the year sign does (the first year is 2020,
+// the second 2021), never by the number the record keeps.
+TEST_F(Saves, TheConfirmationNamesTheYearAsTheYearSignDoes) {
+    const struct {
+        int year;
+        const char* shown;
+        const char* kept;
+    } years[] = {{2016, "2020", "2016"}, {2017, "2021", "2017"}};
+    OpenSaves();
+    for (const auto& test : years) {
+        SCOPED_TRACE(test.shown);
+        GameController::Instance()->year = test.year;
+        Press(scene::kSavesCopy);
+        Paste(Clipboard());
+        ASSERT_TRUE(dialog.IsShowing());
+        const std::string& question = dialog.question->text;
+        EXPECT_NE(question.find(test.shown), std::string::npos) << question;
+        EXPECT_EQ(question.find(test.kept), std::string::npos) << question;
+        Press(dialog.noButtonCross);
+        ASSERT_FALSE(dialog.IsShowing());
+    }
+    EXPECT_FALSE(Restarting());
 }
 
 TEST_F(Saves, ANoKeepsTheGame) {
