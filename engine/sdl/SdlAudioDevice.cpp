@@ -19,8 +19,14 @@ SdlAudioDevice::SdlAudioDevice() {
     StandardErrorCapture capture;
     const std::string problem = Open();
     capture.FinishIntoLog("vantrel: audio: ");
-    if (!problem.empty())
-        Log::Warning(fmt::format("vantrel: no audio device ({}); playing silently", problem));
+    if (problem.empty()) return;
+    const std::string line = fmt::format("vantrel: no audio device ({}); playing silently", problem);
+    if (toldSilent_) {
+        Log::Line(line);
+        return;
+    }
+    toldSilent_ = true;
+    Log::Warning(line);
 }
 
 std::string SdlAudioDevice::Open() {

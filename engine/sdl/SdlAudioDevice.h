@@ -14,7 +14,8 @@ namespace engine::sdl {
 
 class SdlAudioDevice {
 public:
-    // Opens the default device; on failure says so in one line and stays silent.
+    // Opens the default device; on failure says so in one line and stays silent. The player is
+    // told once a run: a restart's device that fails again says it in the log only.
     SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -28,6 +29,7 @@ private:
     // Opens and starts the device; SDL's reason when there is none.
     std::string Open();
 
+    static inline bool toldSilent_ = false;  // the run has warned that it plays silently
     std::uint32_t device_ = 0;
     int sampleRate_ = 48000;
     int channels_ = 2;

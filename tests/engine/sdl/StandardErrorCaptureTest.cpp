@@ -123,4 +123,24 @@ TEST(SdlAudioDevice, OpensOrSaysSoInOneLogLineAndPrintsNothing) {
     EXPECT_EQ(warnings, open ? 0 : 1);
 }
 
+// A restart opens the device again: without a sound card the player is told once a run, not
+// again at every new device.
+TEST(SdlAudioDevice, SaysOnceARunThatItPlaysSilently) {
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    const TerminalStandIn terminal;
+    bool open = false;
+    for (int i = 0; i < 3; ++i) {
+        const engine::sdl::SdlAudioDevice device;
+        open = device.open();
+    }
+    if (open) GTEST_SKIP() << "this machine has a sound card";
+    const std::string said = terminal.Text();
+    size_t warnings = 0;
+    for (size_t at = said.find("vantrel: no audio device ("); at != std::string::npos;
+         at = said.find("vantrel: no audio device (", at + 1))
+        ++warnings;
+    // One, or none when a test before this one in the same run has told it already.
+    EXPECT_LE(warnings, 1u) << said;
+}
+
 }  // namespace
