@@ -57,7 +57,7 @@ private:
     bool pointsDown_ = false;
     bool visible_ = true;
     engine::Vector2 target_{0.0f};
-    const engine::GameObject* aimedAt_ = nullptr;  // compared with, never followed: it may be gone
+    const engine::GameObject* aimedAt_ = nullptr;      // compared with, never followed: it may be gone
     engine::CanvasGroup* group_ = nullptr;             // fades the hand out; made at wake-up
     std::vector<const engine::GameObject*> dimmings_;  // every dialog's backdrop, found at wake-up
     std::vector<engine::UiNode> nodes_;                // the layout, rebuilt while a dialog is open

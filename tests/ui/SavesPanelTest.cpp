@@ -252,9 +252,9 @@ TEST_F(Saves, TheRestartAfterARestoreOffersNoWelcomeBack) {
     } starts[] = {{"the restart", true}, {"a launch", false}};
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
-        testsupport::GameWorld next(scene.clock->Now().AddSeconds(2.0),
-                                    std::make_unique<engine::MemoryPreferenceStore>(store.savedValues(),
-                                                                                    store.savedOrders()));
+        testsupport::GameWorld next(
+            scene.clock->Now().AddSeconds(2.0),
+            std::make_unique<engine::MemoryPreferenceStore>(store.savedValues(), store.savedOrders()));
         if (start.restarted) engine::Application::Of(next.world).MarkRestarted();
         next.StartUp();
         const auto* welcome = next.world.FindInstance<ModalPanelController>();
