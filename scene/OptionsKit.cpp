@@ -22,7 +22,7 @@ using engine::Vector2;
 
 constexpr float CORNER = 36.0f;
 constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
-constexpr float ROUNDING = 28.0f;  // of the buttons and chips
+constexpr float ROUNDING = 28.0f;    // of the buttons and chips
 constexpr float FIT_MARGIN = 40.0f;  // kept clear above and below a box shrunk to fit the screen
 const engine::Color kFill = ColorFromHex(0x2F80ED);
 

@@ -112,7 +112,8 @@ TEST(OptionsPanel, OnALandscapeScreenTheBoxShrinksToStayWholeAndAnswersTapsWhere
             EXPECT_TRUE(Inside(ScreenRectOf(s.Find(control)), box)) << control;
         if (height > width) {
             // 540x960 is the reference screen halved both ways: a canvas unit is half a pixel.
-            const float laidOut = s.Find(scene::kOptionsBox).GetComponent<engine::RectTransform>()->sizeDelta.y;
+            const float laidOut =
+                s.Find(scene::kOptionsBox).GetComponent<engine::RectTransform>()->sizeDelta.y;
             EXPECT_FLOAT_EQ(box.height, laidOut * 0.5f) << "a portrait screen keeps the layout as drawn";
         }
 
