@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -31,10 +33,28 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {low.x, low.y, size.x, size.y};
 }
 
+namespace {
+
+// The factor that brings `own` inside `room` less `margin` on each side, at most 1. A room too
+// small for even the margin leaves a tenth rather than folding the box away.
+float FitScale(const Rect& room, const Rect& own, float margin) {
+    if (own.width <= 0.0f || own.height <= 0.0f) return 1.0f;
+    const float across = (room.width - 2.0f * margin) / own.width;
+    const float down = (room.height - 2.0f * margin) / own.height;
+    return std::clamp(std::min(across, down), 0.1f, 1.0f);
+}
+
+}  // namespace
+
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     Placement placed;
     placed.rect = RectIn(parent.rect);
-    const Vector3 scale = transform().localScale();
+    Vector3 scale = transform().localScale();
+    if (fitInParentMargin >= 0.0f) {
+        const float fit = FitScale(parent.rect, placed.rect, fitInParentMargin);
+        scale.x *= fit;
+        scale.y *= fit;
+    }
     if (scale.x == 1.0f && scale.y == 1.0f) {
         placed.toScreen = parent.toScreen;
     } else {

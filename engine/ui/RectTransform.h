@@ -27,6 +27,12 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0.0f};
     Vector2 sizeDelta{100.0f, 100.0f};
+    // When 0 or more: the rectangle shrinks (about its pivot, children and touch areas included)
+    // until it fits inside the parent's with this margin on every side, and never grows. A canvas
+    // matched halfway between width and height is fewer units tall on a landscape screen than a
+    // portrait layout asks for; a tall box marked so stays whole there, in the very frame the
+    // screen changes, instead of running off its top and foot.
+    float fitInParentMargin = -1.0f;
 
     // Fills the parent exactly.
     void Stretch();

@@ -95,6 +95,36 @@ TEST(OptionsPanel, TheGearOpensItAndTheCrossOrATapBesideTheBoxClosesIt) {
     }
 }
 
+// A landscape window or a full screen on a desktop monitor gives the canvas fewer units of height
+// than the portrait layout: the box shrinks to stay whole, every control still inside it, and its
+// cross and a language chip answer taps where they are drawn. A portrait screen keeps it unscaled.
+TEST(OptionsPanel, OnALandscapeScreenTheBoxShrinksToStayWholeAndAnswersTapsWhereDrawn) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1920, 1080}, std::pair{540, 960}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Session s(std::make_unique<engine::MemoryPreferenceStore>(), width, height);
+        s.Press(scene::kOptionsButton);
+        ASSERT_TRUE(s.PanelOpen());
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        const engine::Rect box = ScreenRectOf(s.Find(scene::kOptionsBox));
+        EXPECT_TRUE(Inside(box, screen)) << box.yMin() << ".." << box.yMax();
+        for (const char* control : {scene::kOptionsClose, scene::kMusicSlider, scene::kFps30Toggle,
+                                    scene::kAchievementsButton, scene::kEarningsFullToggle})
+            EXPECT_TRUE(Inside(ScreenRectOf(s.Find(control)), box)) << control;
+        if (height > width) {
+            // 540x960 is the reference screen halved both ways: a canvas unit is half a pixel.
+            const float laidOut =
+                s.Find(scene::kOptionsBox).GetComponent<engine::RectTransform>()->sizeDelta.y;
+            EXPECT_FLOAT_EQ(box.height, laidOut * 0.5f) << "a portrait screen keeps the layout as drawn";
+        }
+
+        const std::string polish = Language("pl");
+        s.Press(polish);
+        EXPECT_TRUE(s.IsOn(polish)) << "the tap lands on the chip drawn there";
+        s.Press(scene::kOptionsClose);
+        EXPECT_FALSE(s.PanelOpen());
+    }
+}
+
 // The back key closes the open panel and nothing else: the game quits only at the next press.
 // With the dialog over the panel, the key answers the dialog first.
 TEST(OptionsPanel, TheBackKeyClosesThePanelBeforeItLeavesTheGame) {
