@@ -88,6 +88,16 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(float width, float depth, Color color) 
 std::shared_ptr<Mesh> MeshBuilder::Merge(const std::vector<Part>& parts) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Merged";
+    // Sized once: a merged model is kept for the whole game, and arrays grown by doubling would
+    // keep up to half of their room unused.
+    size_t vertexCount = 0, indexCount = 0;
+    for (const Part& part : parts) {
+        if (!part.mesh) continue;
+        vertexCount += part.mesh->vertices.size();
+        indexCount += part.mesh->indices.size() / 3 * 3;
+    }
+    mesh->vertices.reserve(vertexCount);
+    mesh->indices.reserve(indexCount);
     for (const Part& part : parts) {
         if (!part.mesh) continue;
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());

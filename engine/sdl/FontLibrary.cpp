@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/TextLayout.h"
 
 namespace engine::sdl {
 
@@ -138,14 +139,22 @@ TTF_Font* FontLibrary::Open(Face& face) {
 }
 
 int FontLibrary::FaceFor(Uint32 codepoint) {
-    int last = -1;
     std::vector<Face>& faces = Faces();
+    // The CJK face takes megabytes of tables once open: a symbol the first font lacks (a gear, an
+    // arrow) is looked for in the others first, so that a game in a Latin script never opens it.
+    const bool cjk = TextLayout::IsCjk(static_cast<char32_t>(codepoint));
+    int last = -1;
     for (size_t i = 0; i < faces.size(); ++i) {
+        if (!cjk && static_cast<int>(i) == cjk_) continue;
         TTF_Font* font = Open(faces[i]);
         if (font == nullptr) continue;
         last = static_cast<int>(i);
         if (TTF_GlyphIsProvided32(font, codepoint)) return last;
     }
+    if (cjk || cjk_ < 0) return last;
+    // Only the CJK face may have it (a symbol of its own, or no other font opened).
+    TTF_Font* font = Open(faces[static_cast<size_t>(cjk_)]);
+    if (font != nullptr && (last < 0 || TTF_GlyphIsProvided32(font, codepoint))) return cjk_;
     return last;
 }
 

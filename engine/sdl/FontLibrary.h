@@ -1,6 +1,7 @@
 // The fonts text is drawn with, found through fontconfig: Noto Sans for Latin and Cyrillic, Noto
 // Sans CJK for Korean and Chinese, DejaVu Sans for anything else. Each is opened once, on the first
-// character that the fonts before it lack, and resized for every glyph it rasterises. The CJK face
+// character that the fonts before it lack (the CJK face on the first CJK one, or one that only it
+// has), and resized for every glyph it rasterises. The CJK face
 // is the one of the player's language: Simplified and Traditional Chinese and Korean share code
 // points but not the shapes their readers expect. Finding them (fontconfig reads its configuration
 // and caches) runs on a thread of its own from the library's making to its first use, so that a
@@ -31,7 +32,8 @@ public:
     int faceCount() const { return static_cast<int>(Faces().size()); }
     // The place in the chain of the first font that has a glyph for the character, opening fonts
     // down the chain only as far as needed; the last font (its "missing" box) when none has it,
-    // -1 when no font opens at all.
+    // -1 when no font opens at all. The CJK face is asked first only for CJK characters (and
+    // their punctuation); for any other, only when no other font has it.
     int FaceFor(Uint32 codepoint);
     // The font at a place of the chain, set to a pixel size, weight and outline width (pixels).
     // Opened on first use; nullptr when its file will not open.

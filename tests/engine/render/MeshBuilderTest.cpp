@@ -65,4 +65,18 @@ TEST(MeshBuilder, MergePlacesPartsAndKeepsMirroredOnesFacingOut) {
     ExpectOutwardFacing(mirrored);
 }
 
+// A merged model stays for the whole game: its arrays hold no room beyond what it uses (grown by
+// doubling, up to half of them would be unused), and a part without a mesh adds nothing.
+TEST(MeshBuilder, AMergedMeshKeepsNoUnusedRoom) {
+    const auto cylinder = MeshBuilder::Cylinder(1.0f, 2.0f, 17);
+    const auto merged = MeshBuilder::Merge({{cylinder, engine::Matrix4(1.0f)},
+                                            {nullptr, engine::Matrix4(1.0f)},
+                                            {MeshBuilder::Box(Vector3(1.0f)), engine::Matrix4(1.0f)},
+                                            {cylinder, glm::scale(engine::Matrix4(1.0f), Vector3(-1.0f, 1.0f, 1.0f))}});
+    EXPECT_EQ(merged->vertices.size(), 2 * cylinder->vertices.size() + 24);
+    EXPECT_EQ(merged->indices.size(), 2 * cylinder->indices.size() + 36);
+    EXPECT_EQ(merged->vertices.capacity(), merged->vertices.size());
+    EXPECT_EQ(merged->indices.capacity(), merged->indices.size());
+}
+
 }  // namespace

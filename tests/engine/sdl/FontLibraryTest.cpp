@@ -135,4 +135,32 @@ TEST(CjkFaceOfTheLanguageInText, ChangingTheFaceRasterisesTheCharacterAgain) {
     EXPECT_EQ(text.glyphs().glyphsRasterised(), 2 * once) << "a new face: rasterised again";
 }
 
+// A symbol the first font lacks is drawn from DejaVu without the CJK face opening: it holds
+// megabytes of tables that a game in a Latin script never needs. A Han character still opens it.
+TEST(FontChain, TheCjkFaceOpensOnlyForACjkCharacter) {
+    engine::sdl::FontLibrary fonts;
+    const std::vector<std::string> chain{"Noto Sans", "Noto Sans CJK SC", "DejaVu Sans"};
+    if (fonts.families() != chain)
+        GTEST_SKIP() << "Noto Sans, Noto Sans CJK and DejaVu Sans (scripts/test installs them)";
+    EXPECT_EQ(FamilyDrawing(fonts, U'A'), "Noto Sans");
+    EXPECT_EQ(fonts.facesOpened(), 1);
+    for (const char32_t symbol : {U'\u2699', U'\u2692'}) {  // a gear, hammer and pick: not in Noto Sans
+        EXPECT_EQ(FamilyDrawing(fonts, symbol), "DejaVu Sans") << std::hex << static_cast<unsigned>(symbol);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Font(fonts.FaceFor(symbol), 20, false, 0), symbol));
+    }
+    EXPECT_EQ(fonts.facesOpened(), 2) << "Noto Sans and DejaVu Sans only";
+    EXPECT_EQ(FamilyDrawing(fonts, U'\u76F4'), "Noto Sans CJK SC");
+    EXPECT_EQ(fonts.FaceFor(U'\u3002'), 1) << "CJK punctuation: the CJK face first";
+    EXPECT_EQ(fonts.facesOpened(), 3);
+    EXPECT_EQ(fonts.FaceFor(U'\u2699'), 2) << "the same face for the symbol once the CJK face is open";
+}
+
+// A character no font has: the CJK face is asked too before the last font's box is drawn.
+TEST(FontChain, ACharacterNoFontHasIsTheLastFontsBox) {
+    engine::sdl::FontLibrary fonts;
+    if (fonts.families().size() != 3) GTEST_SKIP() << "the three fonts of the chain (scripts/test installs them)";
+    EXPECT_EQ(fonts.FaceFor(0xF0001u), 2);
+    EXPECT_EQ(fonts.facesOpened(), 3);
+}
+
 }  // namespace
