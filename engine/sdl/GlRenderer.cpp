@@ -26,6 +26,10 @@ namespace {
 // stands on it), and from this far towards the light.
 constexpr float kShadowCasterHeight = 80.0f;
 constexpr float kShadowCasterReach = 400.0f;
+// 16 bits a texel: depths a few centimetres apart over the map's whole depth, finer than the
+// offsets that keep surfaces from shadowing themselves, at half the memory of 24 bits (which
+// a software renderer keeps in 32).
+constexpr GLint kShadowFormat = GL_DEPTH_COMPONENT16;
 
 // Names GL_RENDERER gives Mesa's software renderers, which shade each sample on the processor.
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe"};
@@ -166,7 +170,6 @@ GlRenderer::~GlRenderer() {
     glDeleteRenderbuffers(1, &sceneDepth_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &particleVao_);
-    glDeleteBuffers(1, &particleVbo_);
 }
 
 bool GlRenderer::Init(std::string& error) {
@@ -177,9 +180,9 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     glGenTextures(1, &shadowMap_);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    // A texel for now: the full map (16 MB on a software renderer) waits for the first frame
+    // A texel for now: the full map (8 MB on a software renderer) waits for the first frame
     // that draws shadows, and a game played with them off never holds it.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kShadowFormat, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -204,9 +207,9 @@ bool GlRenderer::Init(std::string& error) {
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
-    glGenBuffers(1, &particleVbo_);
+    particleVertexBuffer_.Create();
     glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVertexBuffer_.id());
     const GLsizei stride = 9 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
@@ -289,8 +292,8 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
 
     if (!shadowMapSized_) {
         glBindTexture(GL_TEXTURE_2D, shadowMap_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-                     GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, kShadowFormat, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         shadowMapSized_ = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -311,6 +314,16 @@ bool GlRenderer::ShadowPass(const Camera& camera, const Light& light, float dist
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
+}
+
+// Shadows turned off give the full map's memory back: turned on again, the next shadow pass
+// sizes it anew, which it would have drawn all of anyway.
+void GlRenderer::ReleaseShadowMap() {
+    if (!shadowMapSized_) return;
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, kShadowFormat, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    shadowMapSized_ = false;
+    shadowValid_ = false;
 }
 
 void GlRenderer::DrawItems(std::span<const DrawItem> items) {
@@ -401,9 +414,7 @@ void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4
     particle_.Use();
     particle_.Set("uViewProj", viewProj);
     glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
-                 particleVertices_.data(), GL_STREAM_DRAW);
+    particleVertexBuffer_.Write(particleVertices_.data(), particleVertices_.size() * sizeof(float));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
@@ -500,6 +511,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     Matrix4 lightViewProj(1.0f);
     stats_.shadows = light != nullptr && light->shadows && settings.shadowDistance > 0.0f &&
                      ShadowPass(*camera, *light, settings.shadowDistance, lightViewProj);
+    if (settings.shadowDistance <= 0.0f) ReleaseShadowMap();
 
     const auto* twirl = camera->gameObject().GetComponent<TwirlEffect>();
     const bool twirled = twirl != nullptr && twirl->active();

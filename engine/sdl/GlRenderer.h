@@ -18,6 +18,7 @@
 #include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlSceneCache.h"
 #include "engine/sdl/GlShader.h"
+#include "engine/sdl/GlStreamBuffer.h"
 #include "engine/sdl/GlUiRenderer.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ public:
 
 private:
     bool ShadowPass(const Camera& camera, const Light& light, float distance, Matrix4& lightViewProj);
+    void ReleaseShadowMap();
     void DrawItems(std::span<const DrawItem> items);
 
     // The still batches, from the cache when it holds them; `target` is the frame's framebuffer,
@@ -85,7 +87,7 @@ private:
     GlUiRenderer ui_;
     GlSceneCache sceneCache_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
-    bool shadowMapSized_ = false;  // the map has its full size (it starts as a single texel)
+    bool shadowMapSized_ = false;  // the map has its full size (a single texel while shadows are off)
     int shadowSize_ = 2048;
     float shadowTexel_ = 1.0f;  // world units a shadow texel covers this frame
     bool shadowValid_ = false;
@@ -98,7 +100,8 @@ private:
     bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
     bool software_ = false;            // the GPU is the processor
     int loggedSamples_ = 0;            // the scene's samples a pixel the log last gave
-    GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+    GLuint emptyVao_ = 0, particleVao_ = 0;
+    GlStreamBuffer particleVertexBuffer_;
     DrawList drawList_;
     // The light as the lit shader got it this frame: part of what a cached scene was drawn under.
     struct Lighting {

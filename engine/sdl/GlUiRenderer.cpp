@@ -79,7 +79,6 @@ constexpr int kFirstGlyphRows = 256;
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
-    if (vbo_ != 0) glDeleteBuffers(1, &vbo_);
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
     if (glyphTexture_ != 0) glDeleteTextures(1, &glyphTexture_);
 }
@@ -88,9 +87,9 @@ bool GlUiRenderer::Init(std::string& error) {
     if (!shader_.Build(kVertex, kFragment, error) || !plain_.Build(kVertex, kPlainFragment, error))
         return false;
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
+    vertices_.Create();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
@@ -156,10 +155,8 @@ void GlUiRenderer::Flush() {
     quads_.Build();
     const std::vector<UiVertex>& vertices = quads_.vertices();
     if (!vertices.empty()) {
-        // The whole frame's vertices in one upload; a new store each time, so the driver never
-        // waits for the draws of the last frame to finish with the old one.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                     vertices.data(), GL_STREAM_DRAW);
+        // The whole frame's vertices in one upload.
+        vertices_.Write(vertices.data(), vertices.size() * sizeof(UiVertex));
         for (const UiQuadList::Batch& batch : quads_.batches()) DrawBatch(batch);
     }
     quads_.Clear();
@@ -277,7 +274,7 @@ int GlUiRenderer::Render(World& world, int width, int height) {
     program_ = &shader_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     boundTexture_ = 0;
     glBindTexture(GL_TEXTURE_2D, 0);
     blending_ = true;

@@ -11,6 +11,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/sdl/GlShader.h"
+#include "engine/sdl/GlStreamBuffer.h"
 #include "engine/sdl/LabelSizeGroups.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/sdl/UiQuadList.h"
@@ -58,7 +59,8 @@ private:
     TextRasterizer& text_;
     GlShader shader_;  // textured quads: images and glyphs
     GlShader plain_;   // plain rectangles, which sample nothing
-    GLuint vao_ = 0, vbo_ = 0;
+    GLuint vao_ = 0;
+    GlStreamBuffer vertices_;
     UiQuadList quads_;
     std::vector<UiNode> nodes_;
     GLuint glyphTexture_ = 0;

@@ -148,6 +148,35 @@ TEST_F(GlRendererTest, ShadowsFallWhereTheSunPutsThemAndGoWithDistanceZero) {
     EXPECT_NEAR(unshaded[0], lit[0], 3) << "shadow distance 0 turns shadows off";
 }
 
+// A game starts with shadows off, holding no map: turned on later they fall all the same, and
+// turned off and on again (the map given back in between) they come back.
+TEST_F(GlRendererTest, ShadowsTurnedOnAfterTheStartFallAndComeBackAfterBeingTurnedOff) {
+    engine::Camera& camera = AddCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
+    engine::GameObject& sun = world_->scene().CreateObject("Sun");
+    sun.transform().SetEulerAngles({60.0f, 0.0f, 0.0f});
+    sun.AddComponent<engine::Light>().shadowStrength = 1.0f;
+    AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f}, 0xFFFFFF, false);
+    AddBox({0.0f, 2.0f, 0.0f}, Vector3(1.0f), 0xFFFFFF, false);
+    const Vector3 shadow = camera.WorldToScreenPoint({0.0f, 0.0f, 2.0f / std::tan(glm::radians(60.0f))});
+    const Vector3 open = camera.WorldToScreenPoint({0.0f, 0.0f, -5.0f});
+    const int sx = static_cast<int>(shadow.x), sy = static_cast<int>(shadow.y);
+    const int ox = static_cast<int>(open.x), oy = static_cast<int>(open.y);
+    float& distance = engine::GraphicsSettings::Of(*world_).shadowDistance;
+
+    distance = 0.0f;
+    const auto lit = Pixel(sx, sy);
+    for (const float on : {60.0f, 0.0f, 60.0f}) {
+        SCOPED_TRACE(testing::Message() << "shadow distance " << on);
+        distance = on;
+        const auto got = Pixel(sx, sy);
+        if (on > 0.0f)
+            EXPECT_LT(got[0] + 40, lit[0]) << "the box's shadow darkens the ground";
+        else
+            EXPECT_NEAR(got[0], lit[0], 3) << "no shadow";
+        EXPECT_NEAR(Pixel(ox, oy)[0], lit[0], 3) << "the open ground stays lit";
+    }
+}
+
 TEST_F(GlRendererTest, TheShadowMapIsRedrawnOnlyWhenACasterMoves) {
     AddCamera({0.0f, 20.0f, 0.0f}, {90.0f, 0.0f, 0.0f});
     world_->scene().CreateObject("Sun").AddComponent<engine::Light>().transform().SetEulerAngles(
@@ -652,6 +681,55 @@ TEST_F(GlRendererTest, PlainTexturedAndCoveredUiQuadsShowTheirColours) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
         ExpectColour(Pixel(p.x, p.y), p.colour);
     }
+}
+
+// The UI's vertices go into one buffer kept at the size the busiest frame needed: a frame of
+// many more quads than the last grows it and draws every one, and a quieter frame after it
+// draws only its own.
+TEST_F(GlRendererTest, AUiFrameOfManyMoreQuadsThanTheLastDrawsThemAllAndAQuieterOneOnlyItsOwn) {
+    AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f)).backgroundColor = engine::ColorFromHex(0x000000);
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
+    auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
+    // A cell of the grid over the whole screen, from the bottom left.
+    constexpr int kCells = 50;  // 2,500 quads: several times the buffer's first size
+    const auto cell = [&](int column, int row, unsigned rgb) -> engine::GameObject& {
+        engine::Image& made = engine::UiFactory::CreateImage(root, "Cell", engine::ColorFromHex(rgb));
+        auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
+        const float size = 1.0f / kCells;
+        rect.anchorMin = {static_cast<float>(column) * size, static_cast<float>(row) * size};
+        rect.anchorMax = {static_cast<float>(column + 1) * size, static_cast<float>(row + 1) * size};
+        rect.sizeDelta = {0.0f, 0.0f};
+        rect.anchoredPosition = {0.0f, 0.0f};
+        return made.gameObject();
+    };
+    engine::GameObject& first = cell(0, 0, 0xFF0000);
+    constexpr int kPixels = kWidth / kCells;  // a cell's side
+    ExpectColour(Pixel(1, 1), {255, 0, 0});
+    ExpectColour(Pixel(kWidth - 2, kHeight - 2), {0, 0, 0});
+
+    std::vector<engine::GameObject*> grid;
+    for (int row = 0; row < kCells; ++row)
+        for (int column = 0; column < kCells; ++column)
+            if (row != 0 || column != 0)
+                grid.push_back(&cell(column, row, (row + column) % 2 ? 0x00FF00 : 0x0000FF));
+    const struct {
+        int column, row;
+        std::array<int, 3> colour;
+    } points[] = {{0, 0, {255, 0, 0}},
+                  {1, 0, {0, 255, 0}},
+                  {kCells / 2, kCells / 2, {0, 0, 255}},
+                  {kCells - 1, kCells - 1, {0, 0, 255}},
+                  {kCells - 2, kCells - 1, {0, 255, 0}}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << "cell " << p.column << ", " << p.row);
+        ExpectColour(Pixel(p.column * kPixels + kPixels / 2, p.row * kPixels + kPixels / 2), p.colour);
+    }
+
+    for (engine::GameObject* object : grid) object->SetActive(false);
+    first.GetComponent<engine::Image>()->color = engine::ColorFromHex(0xFFFFFF);
+    ExpectColour(Pixel(1, 1), {255, 255, 255});
+    ExpectColour(Pixel(kWidth - 2, kHeight - 2), {0, 0, 0});
+    ExpectColour(Pixel(kPixels + kPixels / 2, kPixels / 2), {0, 0, 0});
 }
 
 }  // namespace
