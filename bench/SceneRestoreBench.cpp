@@ -6,25 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <sys/resource.h>
-
 #include <string>
 
 #include "bench/BenchWindow.h"
+#include "bench/ProcessCpu.h"
 #include "engine/sdl/GlSceneCache.h"
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_SceneRestoreWindow540x960(benchmark::State& state) {
     benchsupport::Drawing& drawing = benchsupport::Drawing::Get();
@@ -49,13 +39,13 @@ void BM_SceneRestoreWindow540x960(benchmark::State& state) {
     cache.BeginFill(engine::Color(0.3f, 0.5f, 0.8f, 1.0f));
     cache.Restore(0);
     glFinish();
-    const double cpuBefore = ProcessCpuSeconds();
+    const double cpuBefore = benchsupport::ProcessCpuSeconds();
     for (auto _ : state) {
         cache.Choose(1, kWidth, kHeight, 1, 0);
         cache.Restore(0);
         glFinish();  // the restore is done only when the software renderer has copied it
     }
-    state.counters["cpu"] = benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e3,
+    state.counters["cpu"] = benchmark::Counter((benchsupport::ProcessCpuSeconds() - cpuBefore) * 1e3,
                                                benchmark::Counter::kAvgIterations);  // ms
     state.counters["turnedOver"] = cache.turnedOver() ? 1 : 0;
     state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));

@@ -8,13 +8,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <sys/resource.h>
-
 #include <memory>
 #include <string>
 
 #include "bench/BenchGame.h"
 #include "bench/BenchWindow.h"
+#include "bench/ProcessCpu.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -24,15 +23,6 @@
 #include "tests/support/UpgradePanels.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kWidth = 540, kHeight = 960;
@@ -59,12 +49,12 @@ void UiPass(benchmark::State& state, const testsupport::PanelToOpen* panel) {
     ui.Render(world, kWidth, kHeight);
     glFinish();
     int draws = 0;
-    const double cpuBefore = ProcessCpuSeconds();
+    const double cpuBefore = benchsupport::ProcessCpuSeconds();
     for (auto _ : state) {
         draws = ui.Render(world, kWidth, kHeight);
         glFinish();  // the pass is done only when the software renderer has drawn it
     }
-    state.counters["cpu"] = benchmark::Counter((ProcessCpuSeconds() - cpuBefore) * 1e3,
+    state.counters["cpu"] = benchmark::Counter((benchsupport::ProcessCpuSeconds() - cpuBefore) * 1e3,
                                                benchmark::Counter::kAvgIterations);  // ms
     state.counters["draws"] = draws;
 }

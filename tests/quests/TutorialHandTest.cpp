@@ -38,6 +38,16 @@ engine::Vector2 CentreOf(const engine::Component& widget) {
     return widget.gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
 }
 
+// A started game in a phone-sized window whose tutorial runs none of its own steps, so each test
+// places the hands itself.
+vantrel::TutorialController& StartWithTheTutorialHeld(testsupport::GameWorld& game) {
+    engine::Screen::Of(game.world).SetSize(540, 960);
+    game.StartUp();
+    auto& tutorial = *vantrel::TutorialController::Instance();
+    tutorial.StopAllRoutines();
+    return tutorial;
+}
+
 struct Dialog {
     const char* name;
     std::function<void()> open;
@@ -47,11 +57,8 @@ struct Dialog {
 
 TEST(TutorialHand, ADialogsDimmingCoversAHandThatPointsOutsideIt) {
     testsupport::GameWorld game;
-    engine::Screen::Of(game.world).SetSize(540, 960);
-    game.StartUp();
+    auto& tutorial = StartWithTheTutorialHeld(game);
     testsupport::Fingers fingers(game.world, game.clock);
-    auto& tutorial = *vantrel::TutorialController::Instance();
-    tutorial.StopAllRoutines();
     vantrel::UIController& ui = *vantrel::UIController::Instance();
     vantrel::ModalPanelController& modal = *vantrel::ModalPanelController::Instance();
     vantrel::QuestModalPanelController& quest = *vantrel::QuestModalPanelController::Instance();
@@ -110,11 +117,8 @@ bool Within(const engine::GameObject* object, const engine::GameObject* root) {
 // of the dialog, and comes back when the dialog goes.
 TEST(TutorialHand, AHandWhoseControlTheDialogsBoxCoversIsNotDrawnOverTheDialog) {
     testsupport::GameWorld game;
-    engine::Screen::Of(game.world).SetSize(540, 960);
-    game.StartUp();
+    auto& tutorial = StartWithTheTutorialHeld(game);
     testsupport::Fingers fingers(game.world, game.clock);
-    auto& tutorial = *vantrel::TutorialController::Instance();
-    tutorial.StopAllRoutines();
     tutorial.DisableHands();
     vantrel::UIController& ui = *vantrel::UIController::Instance();
     vantrel::QuestModalPanelController& quest = *vantrel::QuestModalPanelController::Instance();
@@ -158,10 +162,7 @@ TEST(TutorialHand, AHandWhoseControlTheDialogsBoxCoversIsNotDrawnOverTheDialog) 
 // pointing hand that presents them aims at their first characters, not at the rectangle's middle.
 TEST(TutorialHand, TheRatesArePointedAtWhereTheirTextIsDrawn) {
     testsupport::GameWorld game;
-    engine::Screen::Of(game.world).SetSize(540, 960);
-    game.StartUp();
-    auto& tutorial = *vantrel::TutorialController::Instance();
-    tutorial.StopAllRoutines();
+    auto& tutorial = StartWithTheTutorialHeld(game);
     const vantrel::UIController& ui = *vantrel::UIController::Instance();
     const struct {
         vantrel::NewTutorialSteps step;
