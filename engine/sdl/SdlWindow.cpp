@@ -83,6 +83,15 @@ void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_,
 
 void SdlWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
+void SdlWindow::FramePosition(int& x, int& y) const {
+    Position(x, y);
+    // Before the window manager has said how wide its frame is (or with none) there is none.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return;
+    x -= left;
+    y -= top;
+}
+
 void SdlWindow::PixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 bool SdlWindow::fullScreen() const {

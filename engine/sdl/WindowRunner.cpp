@@ -248,7 +248,7 @@ private:
         if (window_.fullScreen()) return;
         int x = 0, y = 0;
         window_.Size(windowed_.width, windowed_.height);
-        window_.Position(x, y);
+        window_.FramePosition(x, y);
         windowed_.x = x;
         windowed_.y = y;
     }

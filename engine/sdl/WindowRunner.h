@@ -17,7 +17,7 @@ namespace engine::sdl {
 struct WindowPlace {
     int width = 0;
     int height = 0;
-    std::optional<int> x;  // top left on the desktop
+    std::optional<int> x;  // top left of its frame on the desktop
     std::optional<int> y;
     bool fullScreen = false;
 };
@@ -25,7 +25,8 @@ struct WindowPlace {
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    // Where the window's top left goes; centred when unset or when no display shows that point.
+    // Where the top left of the window's frame goes; centred when unset or when no display shows
+    // that point.
     std::optional<int> x;
     std::optional<int> y;
     bool fullScreen = false;
