@@ -99,7 +99,12 @@ bool SdlWindow::fullScreen() const {
 }
 
 bool SdlWindow::SetFullScreen(bool fullScreen) {
-    return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (fullScreen == this->fullScreen()) return true;
+    if (fullScreen) maximizedBeforeFullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    // Leaving full screen, SDL gives the window back the size it had before it was maximized.
+    if (!fullScreen && maximizedBeforeFullScreen_) SDL_MaximizeWindow(window_);
+    return true;
 }
 
 bool SdlWindow::SetWindowSize(int width, int height) {

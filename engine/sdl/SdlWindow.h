@@ -39,6 +39,7 @@ public:
     // own place would move the window down and right by its title bar at every start.
     void FramePosition(int& x, int& y) const;
     bool fullScreen() const;
+    // Out of full screen the window is as it was before: maximized when it was.
     bool SetFullScreen(bool fullScreen);
     // A windowed size the display can show; false (and no change) when it cannot.
     bool SetWindowSize(int width, int height);
@@ -49,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
+    bool maximizedBeforeFullScreen_ = false;
 };
 
 }  // namespace engine::sdl
