@@ -106,11 +106,17 @@ engine::sdl::WindowOptions WindowFor(const Options& options) {
         window.x = last.x;
         window.y = last.y;
         window.fullScreen = last.fullScreen;
+        window.maximized = last.maximized;
         window.closed = [file = *file](const engine::sdl::WindowPlace& place) {
-            WindowSettings{place.width, place.height, place.x, place.y, place.fullScreen}.Save(file);
+            WindowSettings{place.width, place.height, place.x, place.y, place.fullScreen, place.maximized}
+                .Save(file);
         };
     }
-    if (options.window) ParseWindowSize(*options.window, window.width, window.height);
+    // A size asked for is the window's, not the desktop's.
+    if (options.window) {
+        ParseWindowSize(*options.window, window.width, window.height);
+        window.maximized = false;
+    }
     window.fullScreen = window.fullScreen || options.fullScreen;
     return window;
 }

@@ -68,6 +68,8 @@ WindowSettings WindowSettings::Load(const fs::path& file, const engine::DateTime
     if (!settings.x || !settings.y) settings.x = settings.y = std::nullopt;
     if (const auto it = root.find("fullScreen"); it != root.end() && it->is_boolean())
         settings.fullScreen = it->get<bool>();
+    if (const auto it = root.find("maximized"); it != root.end() && it->is_boolean())
+        settings.maximized = it->get<bool>();
     return settings;
 }
 
@@ -80,6 +82,7 @@ bool WindowSettings::Save(const fs::path& file) const {
         root["y"] = *y;
     }
     root["fullScreen"] = fullScreen;
+    root["maximized"] = maximized;
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     std::string temporary = file.string() + ".new-XXXXXX";

@@ -1,4 +1,4 @@
-// The window as the player left it (size, place, full screen): a setting of this machine, not of
+// The window as the player left it (size, place, maximized, full screen): a setting of this machine, not of
 // the saved game, kept in $XDG_CONFIG_HOME/vantrel/window.json and restored at the next start.
 #pragma once
 
@@ -15,6 +15,8 @@ struct WindowSettings {
     std::optional<int> x;  // the window's top left on the desktop; none: centred
     std::optional<int> y;
     bool fullScreen = false;
+    // The size and place are then the ones it comes back to when no longer maximized.
+    bool maximized = false;
 
     // $XDG_CONFIG_HOME/vantrel/window.json (when that is an absolute path), else
     // ~/.config/vantrel/window.json; nullopt when there is no home to fall back on.

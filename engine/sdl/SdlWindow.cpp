@@ -51,7 +51,8 @@ std::string SdlWindow::StartVideo(bool invisibleWillDo) {
 }
 
 std::string SdlWindow::Open(const std::string& title, int width, int height, bool fullScreen,
-                            bool invisibleWillDo, std::optional<int> x, std::optional<int> y) {
+                            bool invisibleWillDo, std::optional<int> x, std::optional<int> y,
+                            bool maximized) {
     if (std::string problem = StartVideo(invisibleWillDo); !problem.empty()) return problem;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -60,6 +61,10 @@ std::string SdlWindow::Open(const std::string& title, int width, int height, boo
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (maximized && !fullScreen) flags |= SDL_WINDOW_MAXIMIZED;
+    maximizedBeforeFullScreen_ = maximized && fullScreen;
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     const bool placed = x && y && OnSomeDisplay(*x, *y);
     window_ = SDL_CreateWindow(title.c_str(), placed ? *x : SDL_WINDOWPOS_CENTERED,
                                placed ? *y : SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -83,14 +88,46 @@ void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(window_,
 
 void SdlWindow::Position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
+void SdlWindow::FramePosition(int& x, int& y) const {
+    Position(x, y);
+    // Before the window manager has said how wide its frame is (or with none) there is none.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return;
+    x -= left;
+    y -= top;
+}
+
 void SdlWindow::PixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 bool SdlWindow::fullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+bool SdlWindow::maximized() const {
+    if (fullScreen()) return maximizedBeforeFullScreen_;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
 bool SdlWindow::SetFullScreen(bool fullScreen) {
-    return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (fullScreen == this->fullScreen()) return true;
+    if (fullScreen) {
+        maximizedBeforeFullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+        if (!maximizedBeforeFullScreen_) Size(windowedWidth_, windowedHeight_);
+    }
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (fullScreen) return true;
+    // Leaving full screen, SDL gives the window back the size it had before it was maximized.
+    if (maximizedBeforeFullScreen_) {
+        SDL_MaximizeWindow(window_);
+        return true;
+    }
+    // Without a window manager nothing answers SDL's requests, and SDL keeps taking the window
+    // for the desktop's size: it is told the size again.
+    int width = 0, height = 0;
+    Size(width, height);
+    if (width != windowedWidth_ || height != windowedHeight_)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
 }
 
 bool SdlWindow::SetWindowSize(int width, int height) {

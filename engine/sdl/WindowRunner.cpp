@@ -82,7 +82,7 @@ public:
     int Run(const std::function<void(World&)>& leave) {
         leave_ = leave;
         // Started full screen, the windowed size and place are the ones asked for.
-        windowed_ = WindowPlace{options_.width, options_.height, options_.x, options_.y, false};
+        windowed_ = WindowPlace{options_.width, options_.height, options_.x, options_.y, false, false};
         RememberWindowed();
         SyncSize();
         mapper_.RouteWheelToUiOf(&world_);
@@ -187,6 +187,7 @@ public:
         if (options_.closed) {
             WindowPlace place = windowed_;
             place.fullScreen = window_.fullScreen();
+            place.maximized = window_.maximized();
             options_.closed(place);
         }
         // Closing the window (or the end of a screenshot run) is quitting: the game's leave path.
@@ -243,12 +244,12 @@ private:
         screen.SetFullScreenState(window_.fullScreen());
     }
 
-    // Full screen covers the desktop: its size and place are not the window's own.
+    // Full screen and maximized cover the desktop: their size and place are not the window's own.
     void RememberWindowed() {
-        if (window_.fullScreen()) return;
+        if (window_.fullScreen() || window_.maximized()) return;
         int x = 0, y = 0;
         window_.Size(windowed_.width, windowed_.height);
-        window_.Position(x, y);
+        window_.FramePosition(x, y);
         windowed_.x = x;
         windowed_.y = y;
     }
@@ -362,7 +363,7 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     if (problem.empty() && options.beforeWindow && !options.beforeWindow()) return 1;
     if (problem.empty()) {
         problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
-                              options.screenshot.has_value(), options.x, options.y);
+                              options.screenshot.has_value(), options.x, options.y, options.maximized);
         if (threads.chosen())
             Log::Line("Software rasteriser threads, if the driver is one: " +
                       std::to_string(SoftwareRasterThreads::kThreads));

@@ -12,23 +12,28 @@ class World;
 
 namespace engine::sdl {
 
-// The window's last windowed size and place (kept while it is full screen) and whether it was
-// full screen: what the next start can open it as.
+// The window's last windowed size and place (kept while it is full screen or maximized) and
+// whether it was full screen or maximized: what the next start can open it as.
 struct WindowPlace {
     int width = 0;
     int height = 0;
-    std::optional<int> x;  // top left on the desktop
+    std::optional<int> x;  // top left of its frame on the desktop
     std::optional<int> y;
     bool fullScreen = false;
+    bool maximized = false;  // or was, before full screen
 };
 
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    // Where the window's top left goes; centred when unset or when no display shows that point.
+    // Where the top left of the window's frame goes; centred when unset or when no display shows
+    // that point.
     std::optional<int> x;
     std::optional<int> y;
     bool fullScreen = false;
+    // Opens maximized (or, full screen, comes out of it maximized); width and height are then the
+    // size it has once no longer maximized.
+    bool maximized = false;
     std::optional<std::string> screenshot;  // PNG path: save the picture after `screenshotAfter` and exit
     double screenshotAfter = 1.0;           // seconds of the world's real time
     // Called every frame after the window's events reached the input and before the world runs:

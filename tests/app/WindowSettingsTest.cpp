@@ -36,6 +36,7 @@ TEST(WindowSettings, NoFileGivesTheFirstStartsWindowSilently) {
     EXPECT_EQ(settings.height, 960);
     EXPECT_FALSE(settings.x.has_value());
     EXPECT_FALSE(settings.fullScreen);
+    EXPECT_FALSE(settings.maximized);
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -43,7 +44,7 @@ TEST(WindowSettings, WhatIsSavedIsReadBackIntoAFolderMadeForIt) {
     testsupport::TempFolder folder;
     const fs::path file = folder.path() / "config" / "vantrel" / "window.json";
     // A place left of and above the first screen is a real place on a desktop of several.
-    const WindowSettings saved{721, 1283, -1920, 0, true};
+    const WindowSettings saved{721, 1283, -1920, 0, true, true};
     ASSERT_TRUE(saved.Save(file));
     const WindowSettings read = WindowSettings::Load(file, kNow);
     EXPECT_EQ(read.width, 721);
@@ -51,6 +52,7 @@ TEST(WindowSettings, WhatIsSavedIsReadBackIntoAFolderMadeForIt) {
     EXPECT_EQ(read.x, -1920);
     EXPECT_EQ(read.y, 0);
     EXPECT_TRUE(read.fullScreen);
+    EXPECT_TRUE(read.maximized);
     // Nothing left over from writing it.
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }

@@ -179,6 +179,64 @@ TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
     }
 }
 
+// Presses F11 on the frames given and closes the window two frames after the last.
+class PressesThenClose : public engine::Behaviour {
+public:
+    std::vector<int> presses;
+
+protected:
+    void Update() override {
+        const int frame = world().time().frameCount;
+        SDL_Event event{};
+        if (std::find(presses.begin(), presses.end(), frame) != presses.end()) {
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&event);
+        } else if (frame == (presses.empty() ? 0 : presses.back()) + 2) {
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    }
+};
+
+// A maximized window stays so through full screen and is reported so, with the size it has
+// once no longer maximized: the next start opens it maximized again, not as a window the size of
+// the desktop.
+TEST(WindowRunner, AMaximizedWindowIsReportedMaximizedWithItsOwnSize) {
+    if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
+    ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
+    [[maybe_unused]] const testsupport::IgnoreLibraryLeaks libraryLeaks;
+    struct Case {
+        bool maximized, fullScreen;
+        std::vector<int> presses;
+    };
+    const Case cases[] = {
+        {true, false, {}},
+        {true, false, {3, 6}},  // into full screen and out again
+        {true, true, {3}},      // opened full screen, out of it
+        {false, false, {3, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maximized << c.fullScreen << c.presses.size());
+        engine::sdl::WindowOptions options;
+        options.width = 610;
+        options.height = 830;
+        options.maximized = c.maximized;
+        options.fullScreen = c.fullScreen;
+        std::vector<engine::sdl::WindowPlace> closed;
+        options.closed = [&](const engine::sdl::WindowPlace& place) { closed.push_back(place); };
+        const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
+            world.scene().CreateObject("Script").AddComponent<PressesThenClose>().presses = c.presses;
+        });
+        EXPECT_EQ(code, 0);
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_FALSE(closed[0].fullScreen);
+        EXPECT_EQ(closed[0].maximized, c.maximized);
+        EXPECT_EQ(closed[0].width, 610);
+        EXPECT_EQ(closed[0].height, 830);
+    }
+}
+
 // Keeps the screen size of the first frame, then closes the window.
 class FirstFrameSize : public engine::Behaviour {
 public:
