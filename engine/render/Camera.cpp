@@ -13,11 +13,9 @@ namespace engine {
 Camera* Camera::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    // The component first: most objects have no camera, and the walk up their parents that
-    // activeInHierarchy takes is the dearer test (deep for the UI's objects).
     for (const auto& object : world->scene().objects()) {
-        auto* camera = object->GetComponent<Camera>();
-        if (camera != nullptr && camera->enabled && !object->isDestroyed() && object->activeInHierarchy())
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (auto* camera = object->GetComponent<Camera>(); camera != nullptr && camera->enabled)
             return camera;
     }
     return nullptr;

@@ -57,18 +57,14 @@ void DrawList::Build(World& world, const Camera& camera) {
     for (const auto& batch : batches_) batch->Begin();
     const Matrix4 view = camera.ViewMatrix();
     for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed()) continue;
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         // Straight over the components: a list of them per object and frame would allocate.
-        // Whether the object is active is asked at its first renderer: most objects (the UI's)
-        // have none, and the walk up their parents is the dearer test.
-        int active = -1;
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-            if (renderer == nullptr || !renderer->enabled) continue;
-            if (active < 0) active = object->activeInHierarchy() ? 1 : 0;
-            if (active == 0) break;
             // A mesh still to be made is made here, the first time its object is drawn.
-            if (!renderer->EnsureMesh() || renderer->mesh->indices.empty()) continue;
+            if (renderer == nullptr || !renderer->enabled || !renderer->EnsureMesh() ||
+                renderer->mesh->indices.empty())
+                continue;
             const Matrix4 model = object->transform().localToWorldMatrix();
             const Material* material = renderer->sharedMaterial.get();
             const bool transparent = material && material->IsTransparent();

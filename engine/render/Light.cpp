@@ -7,11 +7,9 @@ namespace engine {
 Light* Light::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    // The component before the walk up the parents, as Camera::Main does.
     for (const auto& object : world->scene().objects()) {
-        auto* light = object->GetComponent<Light>();
-        if (light != nullptr && light->enabled && !object->isDestroyed() && object->activeInHierarchy())
-            return light;
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (auto* light = object->GetComponent<Light>(); light != nullptr && light->enabled) return light;
     }
     return nullptr;
 }

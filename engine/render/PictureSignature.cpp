@@ -119,23 +119,14 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     h.Add(settings.resolutionScale);
     h.Add(settings.antiAliasing);
     for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed()) continue;
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         bool placed = false;
-        // Asked at the first component that draws: most objects (the UI's) have none, and the
-        // walk up their parents is dearer than looking at their components.
-        int active = -1;
-        const auto drawn = [&] {
-            if (active < 0) active = object->activeInHierarchy() ? 1 : 0;
-            return active == 1;
-        };
         Matrix4 model(1.0f);
         for (const auto& component : object->components()) {
             if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (!drawn()) break;
                 if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
                 AddRenderer(h, *renderer, model);
             } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-                if (!drawn()) break;
                 h.Add(particles->particles().size());
                 for (const Particle& p : particles->particles()) {
                     h.Add(p.position);

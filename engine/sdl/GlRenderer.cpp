@@ -391,9 +391,9 @@ void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4
     particleVertices_.clear();
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const auto& object : world.scene().objects()) {
-        // The component before the walk up the parents, which most objects would pay for nothing.
+        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
         const auto* system = object->GetComponent<ParticleSystem>();
-        if (system == nullptr || object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (system == nullptr) continue;
         for (const Particle& p : system->particles()) {
             const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
             const Vector3 at = system->WorldPosition(p);
