@@ -52,6 +52,10 @@ TEST(Camera, MainIsTheFirstCameraThatIsOnAndShown) {
     EXPECT_EQ(engine::Camera::Main(), nullptr);
     rig.SetActive(true);
     EXPECT_EQ(engine::Camera::Main(), s.camera);
+    // An object made before it had a camera, given one later, is looked at like any other.
+    s.camera->enabled = false;
+    auto& late = rig.AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(), &late);
 }
 
 TEST(Camera, WorldPointsLandWhereTheyShould) {

@@ -71,6 +71,11 @@ TEST(PictureSignature, StaysWhileNothingMovesAndChangesWithAnythingDrawn) {
              s.box->transform().SetParent(&yard.transform());
              yard.SetActive(false);
          }},
+        {"an object that drew nothing gets a mesh",
+         [](StillScene& s) {
+             s.world.scene().Find("Sun")->AddComponent<engine::MeshRenderer>(
+                 engine::MeshBuilder::Box(engine::Vector3(1.0f)), std::make_shared<engine::Material>());
+         }},
         {"a mesh is rebuilt", [](StillScene& s) { s.renderer->mesh->MarkChanged(); }},
         {"a counter ticks", [](StillScene& s) { s.label->text = "1 RP"; }},
         {"a text shrinks", [](StillScene& s) { s.label->fontSize = 39.5f; }},
