@@ -8,6 +8,18 @@ class GameObject;
 class Transform;
 class World;
 
+// What the walks of every drawn frame over the whole scene look for (the main camera and light,
+// the meshes and particles drawn). A game object keeps the roles of its components together, so
+// those walks pass over the rest, most of the scene (the UI's objects), without a type test per
+// component: a dynamic cast is dearer than anything else such a walk does.
+namespace roles {
+constexpr unsigned kNone = 0;
+constexpr unsigned kMesh = 1u << 0;
+constexpr unsigned kParticles = 1u << 1;
+constexpr unsigned kCamera = 1u << 2;
+constexpr unsigned kLight = 1u << 3;
+}  // namespace roles
+
 // Owned by its game object and destroyed with it; never copied.
 class Component {
 public:
@@ -19,6 +31,8 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
+    // Which of the roles above this component plays; asked once, when it is attached.
+    virtual unsigned roles() const { return roles::kNone; }
 
 protected:
     // Called once the component belongs to its game object, so gameObject() and world() work:

@@ -66,6 +66,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& attached = *component;
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    roles_ |= attached.roles();
     components_.push_back(std::move(component));
     if (behaviour != nullptr) world().Register(*behaviour);
     attached.Attached();

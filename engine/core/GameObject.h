@@ -71,6 +71,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether one of its components plays one of `roles` (Component.h): components are never
+    // taken off an object, so this is known from their attaching on.
+    bool Plays(unsigned roles) const { return (roles_ & roles) != 0; }
 
 private:
     friend class Transform;
@@ -86,6 +89,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    unsigned roles_ = roles::kNone;  // of all its components
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

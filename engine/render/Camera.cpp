@@ -14,7 +14,7 @@ Camera* Camera::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
     for (const auto& object : world->scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (!object->Plays(roles::kCamera) || object->isDestroyed() || !object->activeInHierarchy()) continue;
         if (auto* camera = object->GetComponent<Camera>(); camera != nullptr && camera->enabled)
             return camera;
     }

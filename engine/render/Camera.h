@@ -10,6 +10,7 @@ namespace engine {
 // Screen points are pixels with the origin at the bottom left, like touch positions.
 class Camera : public Component {
 public:
+    unsigned roles() const override { return roles::kCamera; }
     float fieldOfView = 60.0f;  // vertical, in degrees
     // On screens narrower than this horizontal field (degrees), the vertical field widens to keep
     // it, so a tall phone sees as much from side to side as a wider one; 0 keeps the vertical one.

@@ -57,7 +57,7 @@ void DrawList::Build(World& world, const Camera& camera) {
     for (const auto& batch : batches_) batch->Begin();
     const Matrix4 view = camera.ViewMatrix();
     for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (!object->Plays(roles::kMesh) || object->isDestroyed() || !object->activeInHierarchy()) continue;
         // Straight over the components: a list of them per object and frame would allocate.
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<MeshRenderer*>(component.get());

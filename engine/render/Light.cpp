@@ -8,7 +8,7 @@ Light* Light::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
     for (const auto& object : world->scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (!object->Plays(roles::kLight) || object->isDestroyed() || !object->activeInHierarchy()) continue;
         if (auto* light = object->GetComponent<Light>(); light != nullptr && light->enabled) return light;
     }
     return nullptr;

@@ -8,6 +8,7 @@ namespace engine {
 
 class Light : public Component {
 public:
+    unsigned roles() const override { return roles::kLight; }
     Color color = colors::kWhite;
     float intensity = 1.0f;
     bool shadows = true;          // casts shadows when the shadow distance is above 0

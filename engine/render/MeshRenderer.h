@@ -13,6 +13,7 @@ namespace engine {
 
 class MeshRenderer : public Component {
 public:
+    unsigned roles() const override { return roles::kMesh; }
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
         : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}

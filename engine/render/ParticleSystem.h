@@ -22,6 +22,7 @@ struct Particle {
 // transform's forward axis within a cone. Plays for `duration` seconds (forever when looping).
 class ParticleSystem : public Behaviour {
 public:
+    unsigned roles() const override { return roles::kParticles; }
     float duration = 1.0f;
     bool loop = false;
     bool playOnAwake = false;

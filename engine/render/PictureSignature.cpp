@@ -119,7 +119,9 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     h.Add(settings.resolutionScale);
     h.Add(settings.antiAliasing);
     for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (!object->Plays(roles::kMesh | roles::kParticles) || object->isDestroyed() ||
+            !object->activeInHierarchy())
+            continue;
         bool placed = false;
         Matrix4 model(1.0f);
         for (const auto& component : object->components()) {

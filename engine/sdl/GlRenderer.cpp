@@ -391,7 +391,7 @@ void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4
     particleVertices_.clear();
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+        if (!object->Plays(roles::kParticles) || object->isDestroyed() || !object->activeInHierarchy()) continue;
         const auto* system = object->GetComponent<ParticleSystem>();
         if (system == nullptr) continue;
         for (const Particle& p : system->particles()) {

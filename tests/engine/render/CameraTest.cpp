@@ -34,6 +34,30 @@ TEST(Camera, SizeAndAspectFollowTheScreen) {
     EXPECT_EQ(engine::Camera::Main(), s.camera);
 }
 
+// The main camera is the first one drawn: neither a switched-off one nor one under a hidden
+// parent, whatever order the scene holds them in.
+TEST(Camera, MainIsTheFirstCameraThatIsOnAndShown) {
+    Scene s;
+    engine::GameObject& rig = s.world.scene().CreateObject("Rig");
+    engine::GameObject& second = s.world.scene().CreateObject("Second");
+    auto& other = second.AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(), s.camera);
+    s.camera->enabled = false;
+    EXPECT_EQ(engine::Camera::Main(), &other);
+    s.camera->enabled = true;
+    s.camera->transform().SetParent(&rig.transform());
+    rig.SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), &other) << "its parent is hidden";
+    second.SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    rig.SetActive(true);
+    EXPECT_EQ(engine::Camera::Main(), s.camera);
+    // An object made before it had a camera, given one later, is looked at like any other.
+    s.camera->enabled = false;
+    auto& late = rig.AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(), &late);
+}
+
 TEST(Camera, WorldPointsLandWhereTheyShould) {
     Scene s;
     const Vector3 centre = s.camera->WorldToScreenPoint(Vector3(0.0f));

@@ -65,6 +65,17 @@ TEST(PictureSignature, StaysWhileNothingMovesAndChangesWithAnythingDrawn) {
         {"a shell fades",
          [](StillScene& s) { s.renderer->material().SetFloat(engine::Material::kOpacity, 0.99f); }},
         {"a mesh is hidden", [](StillScene& s) { s.box->SetActive(false); }},
+        {"a mesh's parent is hidden",
+         [](StillScene& s) {
+             engine::GameObject& yard = s.world.scene().CreateObject("Yard");
+             s.box->transform().SetParent(&yard.transform());
+             yard.SetActive(false);
+         }},
+        {"an object that drew nothing gets a mesh",
+         [](StillScene& s) {
+             s.world.scene().Find("Sun")->AddComponent<engine::MeshRenderer>(
+                 engine::MeshBuilder::Box(engine::Vector3(1.0f)), std::make_shared<engine::Material>());
+         }},
         {"a mesh is rebuilt", [](StillScene& s) { s.renderer->mesh->MarkChanged(); }},
         {"a counter ticks", [](StillScene& s) { s.label->text = "1 RP"; }},
         {"a text shrinks", [](StillScene& s) { s.label->fontSize = 39.5f; }},
@@ -91,6 +102,23 @@ TEST(PictureSignature, StaysWhileNothingMovesAndChangesWithAnythingDrawn) {
     StillScene scene;
     engine::PictureSignature signature;
     EXPECT_NE(signature.Of(scene.world, 540, 960), signature.Of(scene.world, 960, 540)) << "a resized window";
+}
+
+// What a hidden parent keeps off the screen moves without a new picture.
+TEST(PictureSignature, IgnoresWhatHiddenParentsHold) {
+    StillScene scene;
+    engine::GameObject& yard = scene.world.scene().CreateObject("Yard");
+    scene.box->transform().SetParent(&yard.transform());
+    scene.particles->transform().SetParent(&yard.transform());
+    yard.SetActive(false);
+    engine::PictureSignature signature;
+    const auto hidden = signature.Of(scene.world, 540, 960);
+    scene.box->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    scene.renderer->mesh->MarkChanged();
+    scene.particles->Emit(3);
+    EXPECT_EQ(signature.Of(scene.world, 540, 960), hidden);
+    yard.SetActive(true);
+    EXPECT_NE(signature.Of(scene.world, 540, 960), hidden) << "shown again";
 }
 
 }  // namespace
