@@ -129,17 +129,21 @@ TEST(WindowRunner, MinimisingPausesAndClosingRunsTheQuitPath) {
     EXPECT_TRUE(sawFullScreen) << "F11 switched to full screen";
 }
 
-// Presses F11 on the third frame and closes the window on the sixth.
-class FullScreenThenClose : public engine::Behaviour {
+// Presses F11 on the frames given and closes the window `closeAfter` frames after the last.
+class PressesThenClose : public engine::Behaviour {
+public:
+    std::vector<int> presses;
+    int closeAfter = 2;
+
 protected:
     void Update() override {
         const int frame = world().time().frameCount;
         SDL_Event event{};
-        if (frame == 3) {
+        if (std::find(presses.begin(), presses.end(), frame) != presses.end()) {
             event.type = SDL_KEYDOWN;
             event.key.keysym.sym = SDLK_F11;
             SDL_PushEvent(&event);
-        } else if (frame == 6) {
+        } else if (frame == (presses.empty() ? 0 : presses.back()) + closeAfter) {
             event.type = SDL_QUIT;
             SDL_PushEvent(&event);
         }
@@ -166,7 +170,10 @@ TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
         std::vector<engine::sdl::WindowPlace> closed;
         options.closed = [&](const engine::sdl::WindowPlace& place) { closed.push_back(place); };
         const int code = engine::sdl::RunWindowed(options, [](engine::World& world) {
-            world.scene().CreateObject("Script").AddComponent<FullScreenThenClose>();
+            // F11 on the third frame, closed on the sixth.
+            auto& script = world.scene().CreateObject("Script").AddComponent<PressesThenClose>();
+            script.presses = {3};
+            script.closeAfter = 3;
         });
         EXPECT_EQ(code, 0);
         ASSERT_EQ(closed.size(), 1u);
@@ -178,26 +185,6 @@ TEST(WindowRunner, ClosingReportsTheWindowedPlaceAndFullScreen) {
         EXPECT_GE(*closed[0].x, 0);
     }
 }
-
-// Presses F11 on the frames given and closes the window two frames after the last.
-class PressesThenClose : public engine::Behaviour {
-public:
-    std::vector<int> presses;
-
-protected:
-    void Update() override {
-        const int frame = world().time().frameCount;
-        SDL_Event event{};
-        if (std::find(presses.begin(), presses.end(), frame) != presses.end()) {
-            event.type = SDL_KEYDOWN;
-            event.key.keysym.sym = SDLK_F11;
-            SDL_PushEvent(&event);
-        } else if (frame == (presses.empty() ? 0 : presses.back()) + 2) {
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
-        }
-    }
-};
 
 // A maximized window stays so through full screen and is reported so, with the size it has
 // once no longer maximized: the next start opens it maximized again, not as a window the size of
