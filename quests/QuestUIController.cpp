@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "economy/Building.h"
 #include "economy/GarageBuilding.h"
 #include "economy/OfficeBuilding.h"
@@ -133,10 +135,13 @@ void QuestUIController::SeeQuest() {
     const bool videosAvailable = ads != nullptr && ads->AdsAvailable();
     if (videosAvailable && !tutorialOn && quest.skippable && quest.done)
         doubled = [] { QuestController::Instance()->Claim(true); };
+    // A goal of one event (or a level) is reached without counting it, so a done quest would read
+    // 0/1 beside its Claim button: done, its counter reads the goal reached.
+    const int counted =
+        quest.done ? std::max(quest.currentProgress, quest.progressiveGoal()) : quest.currentProgress;
     panel->Show(
         quest.description, [this, tutorialOn] { OnOK(tutorialOn); }, quest.rpReward, quest.moneyReward,
-        okText, quest.hasProgressiveGoal, quest.currentProgress, quest.progressiveGoal(), skip, doubled,
-        nullptr);
+        okText, quest.hasProgressiveGoal, counted, quest.progressiveGoal(), skip, doubled, nullptr);
 }
 
 void QuestUIController::OnOK(bool tutorialWasOn) {

@@ -252,4 +252,43 @@ TEST_F(Quests, ThePanelShowsWhatTheQuestOffersAndTheBackKeyClosesIt) {
     EXPECT_EQ(panel.questTextProgress->text, "1/1");
 }
 
+// Done is done on the panel too: its counter reads the goal reached, however the quest got there
+// (a plain goal completes without counting; a record may hold a done quest counted short).
+TEST_F(Quests, ADoneQuestsCounterReadsItsGoalReached) {
+    struct Case {
+        QuestGoalType kind;
+        int goal;
+        bool progressive;
+        int drivesBeforeOpening;
+        bool doneInRecord;
+        const char* counter;
+    };
+    const Case cases[] = {
+        {QuestGoalType::DriveCar, 1, false, 0, false, "0/1"},  // open: nothing counted yet
+        {QuestGoalType::DriveCar, 1, false, 1, false, "1/1"},  // done by its one drive
+        {QuestGoalType::DriveCar, 3, true, 2, false, "2/3"},
+        {QuestGoalType::DriveCar, 3, true, 3, false, "3/3"},
+        {QuestGoalType::DriveCar, 5, true, 0, true, "5/5"},
+    };
+    auto& panel = *vantrel::QuestModalPanelController::Instance();
+    for (const Case& c : cases) {
+        Quest quest;
+        quest.goalType = c.kind;
+        quest.goal = c.goal;
+        quest.hasProgressiveGoal = c.progressive;
+        quest.done = c.doneInRecord;
+        quest.seen = true;
+        Give(quest);
+        for (int i = 0; i < c.drivesBeforeOpening; ++i)
+            vantrel::GameController::Instance()->OnDriveEnded.Invoke(true);
+        vantrel::QuestUIController::Instance()->SeeQuest();
+        ASSERT_TRUE(panel.IsShowing()) << c.counter;
+        EXPECT_EQ(panel.questTextProgress->text, c.counter);
+        if (quests().currentQuest()->done) {
+            EXPECT_EQ(panel.questProgressSlider->value(), 1.0f) << c.counter;
+        }
+        panel.ClosePanel();
+    }
+}
+
 }  // namespace
