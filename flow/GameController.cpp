@@ -102,8 +102,12 @@ void GameController::SetGameState(GameState value) {
         case GameState::None:
             // The offers tucked away for the drive come back.
             if (UIController* ui = UIController::Instance()) {
-                const AdController* ads = AdController::Instance();
-                if (ads != nullptr && ads->showingAdOffer) ui->SlideAdOffer(true);
+                // The advert offer comes back valued at the income of now, grown since it came out.
+                AdController* ads = AdController::Instance();
+                if (ads != nullptr && ads->showingAdOffer) {
+                    ads->RevalueAdReward();
+                    ui->SlideAdOffer(true);
+                }
                 if (showingRateOffer) ui->SlideRateOffer(true);
                 if (showingResetBonus) ui->SlideResetBonusOfferOut(true);
             }

@@ -82,9 +82,17 @@ void AdController::GenerateAdReward() {
     if (ledger == nullptr) return;
     const int k = GameStarts() / 3;
     const float a = 1.0f / static_cast<float>(k + 1) + 1.0f;
-    const float t = world().random().Range(30.0f * a, 60.0f * a);
-    const int r = world().random().Range(10, 14);
-    adReward = ledger->rpps * static_cast<double>(t) + ledger->rppt * r * static_cast<double>(t);
+    rewardSeconds_ = world().random().Range(30.0f * a, 60.0f * a);
+    rewardTapsPerSecond_ = world().random().Range(10, 14);
+    RevalueAdReward();
+}
+
+void AdController::RevalueAdReward() {
+    const MoneyController* ledger = MoneyController::Instance();
+    if (ledger == nullptr) return;
+    const auto t = static_cast<double>(rewardSeconds_);
+    adReward = ledger->rpps * t + ledger->rppt * rewardTapsPerSecond_ * t;
+    if (AdRewardText != nullptr) AdRewardText->text = Extensions::ToGoodString(adReward, true);
 }
 
 void AdController::ResetGame() {
@@ -92,6 +100,8 @@ void AdController::ResetGame() {
     showingAd = false;
     waitingForAd = false;
     adReward = 0;
+    rewardSeconds_ = 0.0f;
+    rewardTapsPerSecond_ = 0;
     showedFirstOffer = true;
     StopAllRoutines();
 }
@@ -144,7 +154,6 @@ engine::Routine AdController::WaitForAd() {
     co_await engine::WaitWhile(DriveInProgress);
     showedFirstOffer = true;
     GenerateAdReward();
-    if (AdRewardText != nullptr) AdRewardText->text = Extensions::ToGoodString(adReward, true);
     if (UIController* ui = UIController::Instance()) ui->SlideAdOffer(true);
     showingAdOffer = true;
 }

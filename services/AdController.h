@@ -61,6 +61,9 @@ public:
     // The offer badge was declined: a new offer after the long wait.
     void CancelAd();
     void GenerateAdReward();
+    // The current offer's seconds of income and taps at the income of now, written on the badge:
+    // for a badge that comes back after a drive, so that it shows what a video would pay now.
+    void RevalueAdReward();
     // The bonus or year reset: the flags cleared and every routine of this controller stopped.
     void ResetGame();
     void LoadAd();
@@ -101,6 +104,9 @@ private:
     bool ForQuest() const { return QuestWaitingForAdToEnd && QuestWaitingForAdToEnd(); }
 
     engine::AdvertisingService* service_ = nullptr;
+    // The draw of the current offer, kept so that revaluing it changes only the income it counts.
+    float rewardSeconds_ = 0.0f;
+    int rewardTapsPerSecond_ = 0;
     std::vector<engine::Subscription> subscriptions_;
 };
 

@@ -2,11 +2,13 @@
 // service that fails or never answers, the interstitial's timing and the offer badge's waits.
 #include <gtest/gtest.h>
 
+#include "economy/Extensions.h"
 #include "economy/MoneyController.h"
 #include "economy/Part.h"
 #include "economy/StateController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/GameController.h"
 #include "flow/StatsController.h"
 #include "interaction/CameraMoveController.h"
@@ -230,6 +232,38 @@ TEST_F(AdControllerTest, TheRewardIsWorthHalfAMinuteToAMinuteOfIncomeAndTaps) {
         aboveLaunchThree = aboveLaunchThree || ads->adReward > 100.0 * 90.0 + 10.0 * 14 * 90.0;
     }
     EXPECT_TRUE(aboveLaunchThree);
+}
+
+// The badge that comes back after a drive shows what its video pays at the income of then, and
+// the video pays that.
+TEST_F(AdControllerTest, TheBadgeComesBackFromADriveShowingWhatItPaysNow) {
+    Start();
+    auto* parts = vantrel::StateController::Instance();
+    auto* controller = vantrel::GameController::Instance();
+    auto* ui = vantrel::UIController::Instance();
+    parts->FTires->SetLevel(10);
+    game.Run(ads->longWait + 1.0);
+    ASSERT_TRUE(ads->showingAdOffer);
+    const double offered = ads->adReward;
+    const double rateThen = ledger->rpps;
+    ASSERT_GT(offered, 0.0);
+    controller->SetGameState(vantrel::GameState::DriveToRace);
+    EXPECT_FALSE(ui->AdOffer->activeSelf());
+    parts->FTires->SetLevel(40);
+    game.Run(0.1);
+    ASSERT_GT(ledger->rpps, 2.0 * rateThen);
+    controller->SetGameState(vantrel::GameState::None);
+    EXPECT_TRUE(ui->AdOffer->activeSelf());
+    EXPECT_GT(ads->adReward, offered) << "valued at the income of now";
+    EXPECT_EQ(ads->AdRewardText->text, vantrel::Extensions::ToGoodString(ads->adReward, true));
+
+    const double shown = ads->adReward;
+    ui->AdOffer->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(dialog->IsShowing());
+    dialog->yesButton->onClick.Invoke();
+    game.Run(0.1);
+    fake.WatchToTheEnd();
+    EXPECT_NEAR(CloseDialogAndCollect(), shown, 3.0 * ledger->rpps);
 }
 
 }  // namespace
