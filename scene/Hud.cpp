@@ -99,7 +99,6 @@ void BuildDriveReadouts(engine::RectTransform& root, vantrel::AnimationControlle
     RectOf(progress).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -30.0f), Vector2(980.0f, 150.0f));
     progress.gameObject().AddComponent<engine::CanvasGroup>();
     auto& progressAnimator = progress.gameObject().AddComponent<engine::Animator>();
-    progressAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f, 300.0f), 0.0f, 1.0f});
     animations.ProgressPanelAnimator = &progressAnimator;
 
     engine::Image& container = engine::UiFactory::CreateImage(root, "TimeContainer", kBarColour);
@@ -170,9 +169,14 @@ vantrel::UIController& BuildHud(engine::World& world, const SceneValues& values)
     ui.MoneyText = money.total;
     ui.MoneyPerSecondText = money.perSecond;
     auto& topBar = bar.gameObject().AddComponent<engine::Animator>();
-    topBar.Map("isHidden", engine::UiPose{Vector2(0.0f, TOP_BAR_HEIGHT + 40.0f), 1.0f, 1.0f});
     animations.TopPanelAnimator = &topBar;
     BuildDriveReadouts(root, animations);
+    // The counters bar and the drive's progress strip take turns at the top of the screen: each
+    // comes back only once the other has slid away, so the two never cross.
+    engine::Animator& progress = *animations.ProgressPanelAnimator;
+    topBar.Map("isHidden",
+               engine::UiPose{Vector2(0.0f, TOP_BAR_HEIGHT + 40.0f), 1.0f, 1.0f, progress.duration});
+    progress.Map("isHidden", engine::UiPose{Vector2(0.0f, 300.0f), 0.0f, 1.0f, topBar.duration});
 
     engine::Text& bonus = Label(root, "BonusText", 110.0f, engine::TextAnchor::MiddleCenter);
     bonus.text = "x1.2";

@@ -31,16 +31,18 @@ void Animator::Map(const std::string& parameter, UiPose pose) {
         track->pose = pose;
         return;
     }
-    tracks_.push_back(Track{parameter, pose, false, 0.0f});
+    tracks_.push_back(Track{parameter, pose, false, 0.0f, 0.0f});
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     Track* track = Find(parameter);
     // An unmapped parameter is still remembered, so GetBool answers what was set.
     if (track == nullptr) {
-        tracks_.push_back(Track{parameter, UiPose{}, value, value ? 1.0f : 0.0f});
+        tracks_.push_back(Track{parameter, UiPose{}, value, value ? 1.0f : 0.0f, 0.0f});
         return;
     }
+    if (track->value && !value && track->weight > 0.0f) track->waitLeft = track->pose.returnDelay;
+    if (value) track->waitLeft = 0.0f;
     track->value = value;
 }
 
@@ -50,7 +52,10 @@ bool Animator::GetBool(const std::string& parameter) const {
 }
 
 void Animator::Finish() {
-    for (Track& track : tracks_) track.weight = track.value ? 1.0f : 0.0f;
+    for (Track& track : tracks_) {
+        track.weight = track.value ? 1.0f : 0.0f;
+        track.waitLeft = 0.0f;
+    }
     Apply();
 }
 
@@ -82,6 +87,10 @@ void Animator::Update() {
     for (Track& track : tracks_) {
         const float target = track.value ? 1.0f : 0.0f;
         if (track.weight == target) continue;
+        if (track.waitLeft > 0.0f) {
+            track.waitLeft -= dt;
+            continue;
+        }
         track.weight =
             target > track.weight ? std::min(track.weight + step, 1.0f) : std::max(track.weight - step, 0.0f);
         if (track.weight == target) finished.push_back(track.parameter);

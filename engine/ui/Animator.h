@@ -16,6 +16,9 @@ struct UiPose {
     Vector2 offset{0.0f};  // added to the anchored position, canvas units
     float alpha = 1.0f;    // multiplies the object's canvas group alpha
     float scale = 1.0f;
+    // Seconds the way back from this pose waits before it starts: an object that comes back to a
+    // place another one is leaving lets that one go first.
+    float returnDelay = 0.0f;
 };
 
 // Needs a RectTransform on its object; adds a CanvasGroup for fades. The resting place is the
@@ -46,6 +49,7 @@ private:
         UiPose pose;
         bool value = false;
         float weight = 0.0f;  // 0 at rest, 1 fully in the pose
+        float waitLeft = 0.0f;  // seconds before the way back starts
     };
     Track* Find(const std::string& parameter);
     const Track* Find(const std::string& parameter) const;

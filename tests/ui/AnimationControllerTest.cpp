@@ -309,15 +309,46 @@ TEST_F(Animations, TheReadOutsFollowTheirSetters) {
     animations->SetProgressPanelAnimationValue(false);
     EXPECT_FALSE(hidden(animations->ProgressPanelAnimator, "isHidden"));
 
-    // The counters bar slides up off the screen and comes back.
+    // The counters bar slides up off the screen and comes back, once the progress strip has had
+    // its time to leave.
     engine::RectTransform& bar =
         *animations->TopPanelAnimator->gameObject().GetComponent<engine::RectTransform>();
     animations->HideTopPanel(true);
     fingers.Idle(0.5f);
     EXPECT_GE(bar.screenRect().yMin(), 960.0f);
     animations->HideTopPanel(false);
-    fingers.Idle(0.5f);
+    fingers.Idle(0.75f);
     EXPECT_EQ(bar.screenRect().yMax(), 960.0f);
+}
+
+// The counters bar and the drive's progress strip share the top of the screen: as a race starts
+// and as it ends they take turns there, never showing together.
+TEST_F(Animations, TheCountersBarAndTheProgressStripTakeTurnsAtTheTop) {
+    const auto rectOf = [](engine::Animator* a) -> engine::RectTransform& {
+        return *a->gameObject().GetComponent<engine::RectTransform>();
+    };
+    engine::RectTransform& bar = rectOf(animations->TopPanelAnimator);
+    engine::RectTransform& strip = rectOf(animations->ProgressPanelAnimator);
+    const auto* stripFade = strip.gameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(stripFade, nullptr);
+    const auto onScreen = [](const engine::Rect& r) { return r.yMin() < 960.0f; };
+    for (const bool raceStarts : {true, false}) {
+        animations->SetProgressPanelAnimationValue(!raceStarts);
+        animations->HideTopPanel(raceStarts);
+        int frames = 0;
+        for (; frames < 120 && (animations->TopPanelAnimator->IsAnimating() ||
+                                animations->ProgressPanelAnimator->IsAnimating());
+             ++frames) {
+            fingers.Frame();
+            const engine::Rect b = bar.screenRect(), s = strip.screenRect();
+            const bool together = onScreen(b) && onScreen(s) && stripFade->alpha > 0.0f &&
+                                  b.yMin() < s.yMax() && s.yMin() < b.yMax();
+            ASSERT_FALSE(together) << (raceStarts ? "race start" : "race end") << ", frame " << frames;
+        }
+        EXPECT_LT(frames, 120);
+        EXPECT_EQ(onScreen(bar.screenRect()), !raceStarts);
+        EXPECT_EQ(onScreen(strip.screenRect()), raceStarts);
+    }
 }
 
 TEST_F(Animations, TheVignetteFadesInAndOutWithoutCatchingTouches) {
