@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <iostream>
@@ -117,6 +118,10 @@ engine::sdl::WindowOptions WindowFor(const Options& options) {
         ParseWindowSize(*options.window, window.width, window.height);
         window.maximized = false;
     }
+    window.minWidth = WindowSettings::MIN_WIDTH;
+    window.minHeight = WindowSettings::MIN_HEIGHT;
+    window.width = std::max(window.width, window.minWidth);
+    window.height = std::max(window.height, window.minHeight);
     window.fullScreen = window.fullScreen || options.fullScreen;
     return window;
 }

@@ -1,6 +1,7 @@
 #include "app/WindowSettings.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,8 +18,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-// The sizes the command line accepts for --window; a place far off any desktop is nonsense.
-constexpr int kMinSize = 100;
+// A size of no pixels, or beyond what any display shows, is nonsense; a place far off any desktop too.
 constexpr int kMaxSize = 16384;
 constexpr int kMaxPlace = 1 << 20;
 
@@ -56,12 +56,13 @@ WindowSettings WindowSettings::Load(const fs::path& file, const engine::DateTime
                              ", and the window opens as it does at first");
         return settings;
     }
-    const auto width = WholeIn(root, "width", kMinSize, kMaxSize);
-    const auto height = WholeIn(root, "height", kMinSize, kMaxSize);
-    // A size is one thing: half of an old one with half of the default would be neither.
+    const auto width = WholeIn(root, "width", 1, kMaxSize);
+    const auto height = WholeIn(root, "height", 1, kMaxSize);
+    // A size is one thing: half of an old one with half of the default would be neither. One too
+    // small (from an older game, or edited by hand) opens at the least playable size.
     if (width && height) {
-        settings.width = *width;
-        settings.height = *height;
+        settings.width = std::max(*width, MIN_WIDTH);
+        settings.height = std::max(*height, MIN_HEIGHT);
     }
     settings.x = WholeIn(root, "x", -kMaxPlace, kMaxPlace);
     settings.y = WholeIn(root, "y", -kMaxPlace, kMaxPlace);

@@ -10,6 +10,11 @@
 namespace app {
 
 struct WindowSettings {
+    // The least window the game stays playable in: two thirds of the phone-shaped first window
+    // across, and tall enough for a landscape window on a small desktop.
+    static constexpr int MIN_WIDTH = 360;
+    static constexpr int MIN_HEIGHT = 540;
+
     int width = 540;
     int height = 960;
     std::optional<int> x;  // the window's top left on the desktop; none: centred
@@ -24,7 +29,7 @@ struct WindowSettings {
 
     // The settings in `file`; the defaults when there is none. A file that does not parse is moved
     // aside ("window.json.unreadable-<stamp>") with one line, and the defaults are used; a member
-    // out of range keeps its default.
+    // out of range keeps its default, and a size below the least grows to it.
     static WindowSettings Load(const std::filesystem::path& file, const engine::DateTime& now);
     // Writes the settings whole or not at all (a temporary file renamed over the old one), making
     // the folder when needed. False, with one log line, when it cannot.

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <algorithm>
 
 #include "engine/sdl/LoadedLibraries.h"
 #include "engine/sdl/StandardErrorCapture.h"
@@ -137,6 +138,14 @@ bool SdlWindow::SetWindowSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > usable.w || height > usable.h) return false;
     SDL_SetWindowSize(window_, width, height);
     return true;
+}
+
+void SdlWindow::SetMinimumSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    SDL_SetWindowMinimumSize(window_, width, height);
+    // Out of full screen, the windowed size it comes back to is never below the least either.
+    windowedWidth_ = std::max(windowedWidth_, width);
+    windowedHeight_ = std::max(windowedHeight_, height);
 }
 
 void SdlWindow::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }

@@ -47,6 +47,8 @@ public:
     bool SetFullScreen(bool fullScreen);
     // A windowed size the display can show; false (and no change) when it cannot.
     bool SetWindowSize(int width, int height);
+    // The least size the player can drag the window to; a smaller window grows to it.
+    void SetMinimumSize(int width, int height);
     void SetVSync(bool on);
     void Swap();
 

@@ -364,6 +364,7 @@ int RunWindowed(const WindowOptions& options, const std::function<void(World&)>&
     if (problem.empty()) {
         problem = window.Open("Vantrel", options.width, options.height, options.fullScreen,
                               options.screenshot.has_value(), options.x, options.y, options.maximized);
+        if (problem.empty()) window.SetMinimumSize(options.minWidth, options.minHeight);
         if (threads.chosen())
             Log::Line("Software rasteriser threads, if the driver is one: " +
                       std::to_string(SoftwareRasterThreads::kThreads));

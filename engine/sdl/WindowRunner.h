@@ -34,6 +34,10 @@ struct WindowOptions {
     // Opens maximized (or, full screen, comes out of it maximized); width and height are then the
     // size it has once no longer maximized.
     bool maximized = false;
+    // The smallest the player may make the window (0: no least size); a smaller width or height
+    // asked for opens at this one.
+    int minWidth = 0;
+    int minHeight = 0;
     std::optional<std::string> screenshot;  // PNG path: save the picture after `screenshotAfter` and exit
     double screenshotAfter = 1.0;           // seconds of the world's real time
     // Called every frame after the window's events reached the input and before the world runs:

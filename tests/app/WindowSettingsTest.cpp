@@ -83,12 +83,16 @@ struct MemberCase {
     bool fullScreen;
 };
 
-// A member of the wrong kind or out of range keeps its default; the others are still taken.
+// A member of the wrong kind or out of range keeps its default; the others are still taken. A size
+// too small to play in grows to the least one.
 TEST(WindowSettings, AMemberThatMakesNoSenseKeepsItsDefault) {
     const MemberCase cases[] = {
         {R"({"width": 600, "height": 900, "x": 5, "y": 6, "fullScreen": true})", 600, 900, 5, true},
-        {R"({"width": 100, "height": 16384})", 100, 16384, std::nullopt, false},  // the bounds themselves
-        {R"({"width": 99, "height": 900})", 540, 960, std::nullopt, false},       // a size is taken whole
+        {R"({"width": 1, "height": 16384})", 360, 16384, std::nullopt, false},  // the bounds themselves
+        {R"({"width": 359, "height": 900})", 360, 900, std::nullopt, false},
+        {R"({"width": 1000, "height": 539})", 1000, 540, std::nullopt, false},  // a landscape window
+        {R"({"width": 50, "height": 50})", 360, 540, std::nullopt, false},
+        {R"({"width": 0, "height": 900})", 540, 960, std::nullopt, false},  // a size is taken whole
         {R"({"width": 600, "height": 16385})", 540, 960, std::nullopt, false},
         {R"({"width": 600.5, "height": 900})", 540, 960, std::nullopt, false},
         {R"({"width": "600", "height": 900, "fullScreen": 1})", 540, 960, std::nullopt, false},
@@ -189,6 +193,29 @@ TEST_F(WindowSettingsInTheGame, TheWindowOpensAsItWasLeftAndABrokenFileCostsOneL
     EXPECT_NE(Read(folder.path() / "state-shot" / "vantrel" / "vantrel.log").find("Window: 540x960 at "),
               std::string::npos);
     EXPECT_EQ(WindowSettings::Load(file, kNow).width, 610);
+}
+
+// A window too small to play in, remembered or asked for, opens at the least size; one side alone
+// too small grows alone.
+TEST_F(WindowSettingsInTheGame, ATooSmallWindowOpensAtTheLeastSize) {
+    struct Case {
+        const char* saved;
+        const char* arguments;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {R"({"width": 50, "height": 50})", "", "Window: 360x540 at "},
+        {R"({"width": 540, "height": 960})", "--window 200x900", "Window: 360x900 at "},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempFolder folder;
+        folder.Write("config/vantrel/window.json", c.saved);
+        const WindowRun run = RunWindowUntilShown(folder, "small", c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "");
+        EXPECT_NE(run.log.find(c.opened), std::string::npos) << c.saved << " " << c.arguments << "\n"
+                                                             << run.log;
+    }
 }
 
 }  // namespace
