@@ -46,8 +46,9 @@ void WireReadouts(engine::World& world, vantrel::UIController& ui, vantrel::Game
     const std::string hud = kHudCanvas;
     ui.TimeText = Widget<engine::Text>(scene, hud + "/TimeContainer/TimeText");
     ui.ScoreText = Widget<engine::Text>(scene, hud + "/ScoreText");
-    ui.GoalProgressBar = Widget<engine::Slider>(scene, hud + "/DrivePanel/GoalProgressBar/Bar");
-    ui.CarProgressBar = Widget<engine::Slider>(scene, hud + "/DrivePanel/CarProgressBar/Bar");
+    const std::string bars = hud + "/DrivePanel/ProgressPanel";
+    ui.GoalProgressBar = Widget<engine::Slider>(scene, bars + "/GoalProgressBar/Bar");
+    ui.CarProgressBar = Widget<engine::Slider>(scene, bars + "/CarProgressBar/Bar");
     if (ui.GoalProgressBar != nullptr && ui.GoalProgressBar->fillRect != nullptr) {
         ui.GoalProgressBarFill = ui.GoalProgressBar->fillRect->gameObject().GetComponent<engine::Image>();
         engine::Text& figures = kit::Label(kit::RectOf(*ui.GoalProgressBar), "GoalText", 34.0f,

@@ -154,15 +154,29 @@ engine::GameObject& Notice(engine::RectTransform& root, const char* name, const 
     return *object;
 }
 
+// The progress strip of the HUD's read-outs, where the counters bar was; none in a bare scene.
+engine::RectTransform* ProgressStrip(engine::RectTransform& root) {
+    for (engine::Transform* child : root.transform().children())
+        if (child->gameObject().name() == "ProgressPanel")
+            return child->gameObject().GetComponent<engine::RectTransform>();
+    return nullptr;
+}
+
 void BuildDriveBars(engine::RectTransform& root, vantrel::UIController& ui) {
     engine::RectTransform& panel =
         engine::RectTransform::Create(root.gameObject().scene(), "DrivePanel", &root);
     panel.Stretch();
     ui.DrivePanel = &panel.gameObject();
-    // The goal bar and the car's lap bar in the strip where the counters were.
+    // The goal bar and the car's lap bar ride on the progress strip, shown and hidden with the
+    // drive panel: as a race ends they slide away with the strip, clear of the counters coming
+    // back, rather than wait under them for the drive panel to close.
+    engine::RectTransform* strip = ProgressStrip(root);
+    if (strip != nullptr) strip->transform().SetParent(&panel.transform(), false);
+    engine::RectTransform& holder = strip != nullptr ? *strip : panel;
+    const float top = strip != nullptr ? -strip->anchoredPosition.y : 0.0f;
     const auto bar = [&](const char* name, const char* glyph, Color colour, float y) {
-        engine::RectTransform& row = engine::RectTransform::Create(root.gameObject().scene(), name, &panel);
-        row.Place(Vector2(0.5f, 1.0f), Vector2(0.0f, y), Vector2(940.0f, 60.0f));
+        engine::RectTransform& row = engine::RectTransform::Create(root.gameObject().scene(), name, &holder);
+        row.Place(Vector2(0.5f, 1.0f), Vector2(0.0f, y + top), Vector2(940.0f, 60.0f));
         kit::Icon(row, "Icon", glyph, colour, Vector2(0.0f, 0.5f), Vector2(30.0f, 0.0f), 56.0f);
         engine::Slider& slider = engine::UiFactory::CreateSlider(row, "Bar", 0.0f, 1.0f, 0.0f);
         RectOf(slider).Place(Vector2(0.5f), Vector2(40.0f, 0.0f), Vector2(840.0f, 36.0f));

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "interaction/CameraMoveController.h"
 #include "scene/SceneNames.h"
@@ -324,14 +325,23 @@ TEST_F(Animations, TheReadOutsFollowTheirSetters) {
 // The counters bar and the drive's progress strip share the top of the screen: as a race starts
 // and as it ends they take turns there, never showing together.
 TEST_F(Animations, TheCountersBarAndTheProgressStripTakeTurnsAtTheTop) {
-    const auto rectOf = [](engine::Animator* a) -> engine::RectTransform& {
-        return *a->gameObject().GetComponent<engine::RectTransform>();
+    const auto rectOf = [](engine::Component& c) -> engine::RectTransform& {
+        return *c.gameObject().GetComponent<engine::RectTransform>();
     };
-    engine::RectTransform& bar = rectOf(animations->TopPanelAnimator);
-    engine::RectTransform& strip = rectOf(animations->ProgressPanelAnimator);
-    const auto* stripFade = strip.gameObject().GetComponent<engine::CanvasGroup>();
-    ASSERT_NE(stripFade, nullptr);
+    engine::RectTransform& bar = rectOf(*animations->TopPanelAnimator);
+    engine::RectTransform& strip = rectOf(*animations->ProgressPanelAnimator);
     const auto onScreen = [](const engine::Rect& r) { return r.yMin() < 960.0f; };
+    // Active, on the screen and not faded out by itself or any of its parents.
+    const auto seen = [&](const engine::RectTransform& part) {
+        if (!part.gameObject().activeInHierarchy() || !onScreen(part.screenRect())) return false;
+        for (const engine::Transform* t = &part.gameObject().transform(); t != nullptr; t = t->parent())
+            if (const auto* fade = t->gameObject().GetComponent<engine::CanvasGroup>();
+                fade && fade->alpha <= 0.0f)
+                return false;
+        return true;
+    };
+    vantrel::UIController& ui = *vantrel::UIController::Instance();
+    ui.DrivePanelSetActive(true);  // the strip's, through a drive
     for (const bool raceStarts : {true, false}) {
         animations->SetProgressPanelAnimationValue(!raceStarts);
         animations->HideTopPanel(raceStarts);
@@ -340,14 +350,20 @@ TEST_F(Animations, TheCountersBarAndTheProgressStripTakeTurnsAtTheTop) {
                                 animations->ProgressPanelAnimator->IsAnimating());
              ++frames) {
             fingers.Frame();
-            const engine::Rect b = bar.screenRect(), s = strip.screenRect();
-            const bool together = onScreen(b) && onScreen(s) && stripFade->alpha > 0.0f &&
-                                  b.yMin() < s.yMax() && s.yMin() < b.yMax();
-            ASSERT_FALSE(together) << (raceStarts ? "race start" : "race end") << ", frame " << frames;
+            const engine::Rect b = bar.screenRect();
+            // The strip with the drive's two bars on it.
+            for (engine::RectTransform* part :
+                 {&strip, &rectOf(*ui.GoalProgressBar), &rectOf(*ui.CarProgressBar)}) {
+                const engine::Rect s = part->screenRect();
+                const bool together = seen(bar) && seen(*part) && b.yMin() < s.yMax() && s.yMin() < b.yMax();
+                ASSERT_FALSE(together) << (raceStarts ? "race start " : "race end ")
+                                       << part->gameObject().name() << ", frame " << frames;
+            }
         }
         EXPECT_LT(frames, 120);
-        EXPECT_EQ(onScreen(bar.screenRect()), !raceStarts);
-        EXPECT_EQ(onScreen(strip.screenRect()), raceStarts);
+        EXPECT_EQ(seen(bar), !raceStarts);
+        EXPECT_EQ(seen(strip), raceStarts);
+        EXPECT_EQ(seen(rectOf(*ui.GoalProgressBar)), raceStarts);
     }
 }
 
