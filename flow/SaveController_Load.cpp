@@ -332,7 +332,8 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     // The welcome dialog credits them when it is closed; at launch it has no doubling advert. A game
     // closed and started again within a minute is paid at once, as on a return from the background.
     UIController* ui = UIController::Instance();
-    if (ui != nullptr && (world().clock().Now() - savedAt).TotalSeconds() >= GameController::WELCOME_DIALOG_AFTER)
+    const double away = (world().clock().Now() - savedAt).TotalSeconds();
+    if (ui != nullptr && away >= GameController::WELCOME_DIALOG_AFTER)
         ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
     else
         game->CreditWelcomeEarnings();

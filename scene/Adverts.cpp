@@ -30,8 +30,8 @@ using engine::Vector2;
 using kit::RectOf;
 
 constexpr int SPONSOR_CHIPS = 3;
-constexpr float BANNER_HEIGHT = 84.0f;  // canvas units: 42 px at 540x960
-constexpr float BANNER_TAG_LEFT = 150.0f;   // the "Sponsor" tag's box, from the strip's left edge
+constexpr float BANNER_HEIGHT = 84.0f;     // canvas units: 42 px at 540x960
+constexpr float BANNER_TAG_LEFT = 150.0f;  // the "Sponsor" tag's box, from the strip's left edge
 constexpr float BANNER_TAG_WIDTH = 260.0f;
 constexpr float BANNER_GAP = 20.0f;  // between the tag's box and the name's, and right of the name
 // The sponsors' colours when the scene values name none.
@@ -154,7 +154,8 @@ void BuildBanner(engine::World& world, vantrel::SponsorClip& clip) {
     engine::Text& tag = Line(RectOf(strip), "Tag", 30.0f, ColorFromHex(0xB8C4DC), true);
     engine::LocalizedText::Bind(tag, "Adverts.Sponsor", true);
     tag.alignment = engine::TextAnchor::MiddleLeft;
-    RectOf(tag).Place(Vector2(0.0f, 0.5f), Vector2(BANNER_TAG_LEFT, 0.0f), Vector2(BANNER_TAG_WIDTH, BANNER_HEIGHT));
+    RectOf(tag).Place(Vector2(0.0f, 0.5f), Vector2(BANNER_TAG_LEFT, 0.0f),
+                      Vector2(BANNER_TAG_WIDTH, BANNER_HEIGHT));
     // The name has the strip right of the tag's box to itself, so that a long name in a language
     // with a long tag ("Patrocinador") shrinks instead of running over it.
     engine::Text& name = Line(RectOf(strip), "Name", 46.0f, engine::colors::kWhite, true);

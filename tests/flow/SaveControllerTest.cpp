@@ -22,11 +22,11 @@
 #include "interaction/CameraMoveController.h"
 #include "services/GameServicesController.h"
 #include "services/LanguageController.h"
-#include "ui/ModalPanelController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ModalPanelController.h"
 
 namespace {
 

@@ -261,7 +261,8 @@ TEST_P(TranslationFit, TheSponsorBannerFitsEverySponsorsNameBesideItsTag) {
     std::set<std::string> named;
     for (int turn = 0; turn < 20; ++turn) {
         named.insert(clip->bannerText->text);
-        const std::vector<testsupport::TextOverflow> overflows = testsupport::OverflowingTexts(game.world, text);
+        const std::vector<testsupport::TextOverflow> overflows =
+            testsupport::OverflowingTexts(game.world, text);
         EXPECT_TRUE(overflows.empty()) << clip->bannerText->text << ":" << testsupport::Describe(overflows);
         game.Run(clip->bannerSeconds);
     }
