@@ -27,6 +27,7 @@ enum class Range {
     PaintJob,     // 0 to 9
     Sponsor,      // a sponsor's ID
     Whole,        // any int: the year as the load migrates it
+    QuestText,    // a text of at most MAX_QUEST_TEXT characters: what the quest panel shows
 };
 
 // Far above what any counter reaches (a billion taps), and far enough below the largest int that
@@ -35,6 +36,9 @@ constexpr int MAX_COUNT = 1000000000;
 constexpr int FIRST_YEAR = 2016;
 constexpr int SECOND_YEAR = 2017;
 constexpr int PAINT_JOBS = static_cast<int>(Constants::PAINT_CAR_PRICES.size());
+// A quest's description is built from one short sentence of the language, a name and numbers (under
+// 80 characters in every language); far longer, it would flood the quest panel.
+constexpr size_t MAX_QUEST_TEXT = 160;
 
 const char* RuleText(Range range) {
     switch (range) {
@@ -60,6 +64,8 @@ const char* RuleText(Range range) {
             return "must be a sponsor from 0 to 19";
         case Range::Whole:
             return "must be a whole number";
+        case Range::QuestText:
+            return "must be a text of at most 160 characters";
     }
     return "";
 }
@@ -89,8 +95,16 @@ bool Within(Range range, double value) {
             return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
         case Range::Finite:
             return true;
+        case Range::QuestText:
+            return false;  // a text, never a number
     }
     return false;
+}
+
+// Characters, not bytes: a UTF-8 text's bytes that begin one.
+size_t Characters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The load migrates these itself (a year other than the two becomes the first, a reset bonus of 0
@@ -148,6 +162,7 @@ Range RangeOf(const SaveClass*, std::string_view name, Range usual) {
 }
 Range RangeOf(const Vector3Record*, std::string_view, Range) { return Range::Finite; }
 Range RangeOf(const Quest*, std::string_view name, Range usual) {
+    if (name == "description") return Range::QuestText;
     return name == "sponsorNumber" ? Range::Sponsor : usual;
 }
 template <class T>
@@ -174,7 +189,10 @@ const char* Refusal(const Json& value, Range range) {
         return Within(range, d) ? nullptr : RuleText(range);
     } else if constexpr (std::is_same_v<Field, std::string>) {
         // A number beyond a double reads as a marked text: it is still no text.
-        return value.is_string() && !RecordText::OverflowedNumber(value) ? nullptr : "must be a text";
+        if (!value.is_string() || RecordText::OverflowedNumber(value)) return "must be a text";
+        return range == Range::QuestText && Characters(value.get<std::string>()) > MAX_QUEST_TEXT
+                   ? RuleText(range)
+                   : nullptr;
     } else if constexpr (record::JsonCoded<Field>) {
         return Field::FromJson(value) ? nullptr : Field::RULE;
     } else {

@@ -242,11 +242,15 @@ void SaveController::FillGameController(bool newGame) {
 }
 
 // A saved game's camera goes back where it was (its rotation stays the scene's) and returns there.
+// It is kept inside the overview's bounds, as every pan keeps it: a record brought in from elsewhere
+// may hold any place, and from far off the compound the player would see nothing to pan back to.
 void SaveController::PlaceCamera(bool newGame) {
     CameraMoveController* camera = CameraMoveController::Instance();
     if (newGame || camera == nullptr) return;
-    if (!sc.cameraPos.IsZero())
+    if (!sc.cameraPos.IsZero()) {
         camera->transform().SetPosition(engine::Vector3(sc.cameraPos.x, sc.cameraPos.y, sc.cameraPos.z));
+        camera->ClampMovement();
+    }
     camera->SetSourcePosition(camera->transform().position());
 }
 
@@ -325,9 +329,14 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     const auto percent = static_cast<float>(registry->Office->CurrentBonus());
     game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
     game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);
-    // The welcome dialog credits them when it is closed; at launch it has no doubling advert.
-    if (UIController* ui = UIController::Instance())
+    // The welcome dialog credits them when it is closed; at launch it has no doubling advert. A game
+    // closed and started again within a minute is paid at once, as on a return from the background.
+    UIController* ui = UIController::Instance();
+    const double away = (world().clock().Now() - savedAt).TotalSeconds();
+    if (ui != nullptr && away >= GameController::WELCOME_DIALOG_AFTER)
         ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
+    else
+        game->CreditWelcomeEarnings();
     if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
 

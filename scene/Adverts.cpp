@@ -30,7 +30,10 @@ using engine::Vector2;
 using kit::RectOf;
 
 constexpr int SPONSOR_CHIPS = 3;
-constexpr float BANNER_HEIGHT = 84.0f;  // canvas units: 42 px at 540x960
+constexpr float BANNER_HEIGHT = 84.0f;     // canvas units: 42 px at 540x960
+constexpr float BANNER_TAG_LEFT = 150.0f;  // the "Sponsor" tag's box, from the strip's left edge
+constexpr float BANNER_TAG_WIDTH = 260.0f;
+constexpr float BANNER_GAP = 20.0f;  // between the tag's box and the name's, and right of the name
 // The sponsors' colours when the scene values name none.
 constexpr unsigned kDefaultPalette[] = {0xE63946, 0x2A9D8F, 0xF4A261, 0x457B9D, 0x9B5DE5, 0xFFD166};
 
@@ -151,9 +154,17 @@ void BuildBanner(engine::World& world, vantrel::SponsorClip& clip) {
     engine::Text& tag = Line(RectOf(strip), "Tag", 30.0f, ColorFromHex(0xB8C4DC), true);
     engine::LocalizedText::Bind(tag, "Adverts.Sponsor", true);
     tag.alignment = engine::TextAnchor::MiddleLeft;
-    RectOf(tag).Place(Vector2(0.0f, 0.5f), Vector2(150.0f, 0.0f), Vector2(260.0f, BANNER_HEIGHT));
+    RectOf(tag).Place(Vector2(0.0f, 0.5f), Vector2(BANNER_TAG_LEFT, 0.0f),
+                      Vector2(BANNER_TAG_WIDTH, BANNER_HEIGHT));
+    // The name has the strip right of the tag's box to itself, so that a long name in a language
+    // with a long tag ("Patrocinador") shrinks instead of running over it.
     engine::Text& name = Line(RectOf(strip), "Name", 46.0f, engine::colors::kWhite, true);
-    RectOf(name).Place(Vector2(0.5f), Vector2(80.0f, 0.0f), Vector2(700.0f, BANNER_HEIGHT));
+    constexpr float nameLeft = BANNER_TAG_LEFT + BANNER_TAG_WIDTH + BANNER_GAP;
+    RectOf(name).anchorMin = Vector2(0.0f, 0.5f);
+    RectOf(name).anchorMax = Vector2(1.0f, 0.5f);
+    RectOf(name).pivot = Vector2(0.5f, 0.5f);
+    RectOf(name).anchoredPosition = Vector2((nameLeft - BANNER_GAP) / 2.0f, 0.0f);
+    RectOf(name).sizeDelta = Vector2(-(nameLeft + BANNER_GAP), BANNER_HEIGHT);
     clip.bannerRoot = &strip.gameObject();
     clip.bannerText = &name;
 }

@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr, ""},
         MemberCase{"NoSuchSponsor", [](Json& j) { j["questData"]["currentQuest"]["sponsorNumber"] = 20; },
                    "questData.currentQuest.sponsorNumber", "20"},
+        MemberCase{"QuestTextAtTheBoundInCharacters",
+                   [](Json& j) {
+                       std::string text;
+                       for (int i = 0; i < 160; ++i) text += "\u8D5B";  // three bytes each
+                       j["questData"]["currentQuest"]["description"] = text;
+                   },
+                   nullptr, ""},
+        MemberCase{"QuestTextFloodingThePanel",
+                   [](Json& j) { j["questData"]["currentQuest"]["description"] = std::string(161, 'x'); },
+                   "questData.currentQuest.description", "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
         MemberCase{"WaitingForQuest", [](Json& j) { j["questData"]["currentQuest"]["goalType"] = 9; }, nullptr, ""},
         MemberCase{"GoalThatNeverWas", [](Json& j) { j["questData"]["currentQuest"]["goalType"] = 8; },
                    "questData.currentQuest.goalType", "8"},

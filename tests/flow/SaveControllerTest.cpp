@@ -19,12 +19,14 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/services/LocalGameServices.h"
 #include "flow/StatsController.h"
+#include "interaction/CameraMoveController.h"
 #include "services/GameServicesController.h"
 #include "services/LanguageController.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoreDamage.h"
 #include "tests/support/TempFolder.h"
+#include "ui/ModalPanelController.h"
 
 namespace {
 
@@ -254,6 +256,49 @@ TEST_F(SaveControllerTest, ARecordFromTheFutureEarnsNothingWhileAway) {
     Launch(At(2026, 12, 23, 10), {{u"sc", record}});
     EXPECT_EQ(controller().StartRPReward, 0);
     EXPECT_EQ(ledger().researchPoints(), 50);
+}
+
+// A game closed and started again at once is paid what it earned without a dialog of next to
+// nothing; from a minute away the welcome dialog offers the earnings and pays them when closed.
+TEST_F(SaveControllerTest, TheWelcomeDialogWaitsForAMinuteAway) {
+    for (const double away : {30.0, 60.0}) {
+        SCOPED_TRACE(away);
+        const DateTime now = At(2026, 12, 23, 10);
+        SaveClass record = RecordAt(now.AddSeconds(-away).ToIso8601(), 50);
+        record.RPps = 100;
+        Launch(now, {{u"sc", record}});
+        const double earned = away * 100 * 0.05000000074505806;  // office level 0
+        EXPECT_NEAR(controller().StartRPReward, earned, 1e-6);
+        const bool dialog = vantrel::ModalPanelController::Instance()->IsShowing();
+        EXPECT_EQ(dialog, away >= 60.0);
+        EXPECT_NEAR(ledger().researchPoints(), dialog ? 50 : 50 + earned, 1e-6);
+    }
+}
+
+// Every pan keeps the overview's camera inside its bounds; a loaded record does not take it out.
+TEST_F(SaveControllerTest, TheSavedCameraPlaceIsKeptInsideTheOverviewBounds) {
+    // Each case: the saved place, and where the camera must be, from the bounds (low, high) per axis.
+    using Place = std::function<engine::Vector3(const vantrel::CameraMoveController&)>;
+    const auto mid = [](const std::array<float, 2>& b) { return (b[0] + b[1]) / 2; };
+    const std::vector<std::pair<Place, Place>> cases = {
+        {[&](const auto& c) { return engine::Vector3(mid(c.boundsX), mid(c.boundsY), mid(c.boundsZ)); },
+         [&](const auto& c) { return engine::Vector3(mid(c.boundsX), mid(c.boundsY), mid(c.boundsZ)); }},
+        {[&](const auto& c) { return engine::Vector3(1e30f, -1e30f, mid(c.boundsZ)); },
+         [&](const auto& c) { return engine::Vector3(c.boundsX[1], c.boundsY[0], mid(c.boundsZ)); }},
+        {[](const auto&) { return engine::Vector3(-1e4f, 1e4f, -1e4f); },
+         [](const auto& c) { return engine::Vector3(c.boundsX[0], c.boundsY[1], c.boundsZ[0]); }},
+    };
+    for (const auto& [saved, placed] : cases) {
+        Launch(At(2026, 12, 23, 10));  // a world to read the scene's bounds from
+        const engine::Vector3 from = saved(*vantrel::CameraMoveController::Instance());
+        SaveClass record = RecordAt("2026-12-23T09:00:00.000");
+        record.cameraPos = {from.x, from.y, from.z};
+        Launch(At(2026, 12, 23, 10), {{u"sc", record}});
+        const auto& camera = *vantrel::CameraMoveController::Instance();
+        const engine::Vector3 expected = placed(camera);
+        EXPECT_EQ(camera.transform().position(), expected) << from.x << ", " << from.y << ", " << from.z;
+        EXPECT_EQ(camera.cameraPosition(), expected) << "and the next save writes it so";
+    }
 }
 
 TEST_F(SaveControllerTest, ANewGameShowsTheConsentPanelAndALoadedOneDoesNot) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@
 #include "engine/ui/UiFactory.h"
 #include "quests/QuestUIController.h"
 #include "quests/TutorialPanelController.h"
+#include "scene/Adverts.h"
 #include "scene/DisplayPanel.h"
 #include "scene/GameServicesScreens.h"
 #include "scene/OptionsPanel.h"
 #include "services/AdController.h"
 #include "services/GameServicesController.h"
 #include "services/LanguageController.h"
+#include "services/SponsorClip.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ShippedLanguages.h"
 #include "tests/support/TestNames.h"
@@ -239,6 +242,31 @@ TEST_P(TranslationFit, EveryScreenFitsItsTextsAtThePhoneSize) {
         EXPECT_TRUE(overflows.empty())
             << overflows.size() << " texts do not fit:" << testsupport::Describe(overflows);
     }
+}
+
+// The banner names one sponsor after another; each name, the longest too, fits beside the tag in
+// every language.
+TEST_P(TranslationFit, TheSponsorBannerFitsEverySponsorsNameBesideItsTag) {
+    if (!fonts_->ready()) GTEST_SKIP() << "no fonts installed (scripts/test installs them)";
+    engine::sdl::TextRasterizer text(*fonts_);
+    GameWorld game;
+    game.StartUp();
+    game.Run(1.2);
+    vantrel::LanguageController::Instance()->SetLanguage(GetParam());
+    testsupport::EndTutorial(game.world);
+    engine::GameObject* banner = game.world.scene().Find(scene::kSponsorBanner);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->activeInHierarchy()) << "the banner shows from the start";
+    const auto* clip = game.world.scene().Find(scene::kAdvertCanvas)->GetComponent<vantrel::SponsorClip>();
+    std::set<std::string> named;
+    for (int turn = 0; turn < 20; ++turn) {
+        named.insert(clip->bannerText->text);
+        const std::vector<testsupport::TextOverflow> overflows =
+            testsupport::OverflowingTexts(game.world, text);
+        EXPECT_TRUE(overflows.empty()) << clip->bannerText->text << ":" << testsupport::Describe(overflows);
+        game.Run(clip->bannerSeconds);
+    }
+    EXPECT_EQ(named.size(), 20u) << "every sponsor had its turn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TranslationFit, testing::ValuesIn(testsupport::ShippedLanguages()),
