@@ -38,6 +38,7 @@ constexpr int BREAKDOWN_PAINT_JOB = 4;  // only this paint job's car breaks down
 constexpr float BREAKDOWN_CHANCE = 0.1f;
 constexpr double BREAKDOWN_WAIT = 70.0;
 constexpr double BREAKDOWN_AFTER_DIALOG_WAIT = 2.0;
+constexpr double WELCOME_DIALOG_AFTER = 60.0;  // seconds away; shorter absences are credited at once
 constexpr double DRIVE_BASE_COST = 800.0;
 constexpr double DRIVE_BASE_GOAL = 15000.0;
 constexpr float DRIVE_GOAL_GROWTH = 1.88f;  // widened from single precision, as every growth factor

@@ -106,11 +106,6 @@ public:
     void GetStartAdReward();
     // Giving up on that video: the single amounts.
     void CancelAdReward();
-    // Seconds away from which the welcome earnings come in their dialog; a shorter absence is
-    // credited at once, as a dialog of next to nothing would only puzzle.
-    static constexpr double WELCOME_DIALOG_AFTER = 60.0;
-    // Adds StartRPReward and StartMoneyReward to the balances.
-    void CreditWelcomeEarnings();
     // The rating offer accepted: the marketplace page, and the offer never returns.
     void RateGame();
     // Turns the dyno's rollers; `s` is the car's speed on them. Called every frame.
@@ -223,6 +218,7 @@ private:
     void LoadGame();
     void SaveGame();
     void OnResume();
+    void CreditWelcomeEarnings();
 
     engine::DateTime prevDate;  // when the game was last paused or left; MinValue before that
     bool tapping = false;       // the player tapped during the race since the last tap check

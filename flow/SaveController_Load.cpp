@@ -329,14 +329,9 @@ void SaveController::IncomeWhileAway(engine::DateTime savedAt) {
     const auto percent = static_cast<float>(registry->Office->CurrentBonus());
     game->StartRPReward = ledger->CalculateIncome(savedAt, sc.RPps, percent);
     game->StartMoneyReward = ledger->CalculateIncome(savedAt, sc.Moneyps, percent);
-    // The welcome dialog credits them when it is closed; at launch it has no doubling advert. A game
-    // closed and started again within a minute is paid at once, as on a return from the background.
-    UIController* ui = UIController::Instance();
-    const double away = (world().clock().Now() - savedAt).TotalSeconds();
-    if (ui != nullptr && away >= GameController::WELCOME_DIALOG_AFTER)
+    // The welcome dialog credits them when it is closed; at launch it has no doubling advert.
+    if (UIController* ui = UIController::Instance())
         ui->ShowEarnedPoints(game->StartRPReward, game->StartMoneyReward, false, false);
-    else
-        game->CreditWelcomeEarnings();
     if (StatsController* statistics = StatsController::Instance()) statistics->AddIncomeWhileGone(savedAt);
 }
 

@@ -258,23 +258,6 @@ TEST_F(SaveControllerTest, ARecordFromTheFutureEarnsNothingWhileAway) {
     EXPECT_EQ(ledger().researchPoints(), 50);
 }
 
-// A game closed and started again at once is paid what it earned without a dialog of next to
-// nothing; from a minute away the welcome dialog offers the earnings and pays them when closed.
-TEST_F(SaveControllerTest, TheWelcomeDialogWaitsForAMinuteAway) {
-    for (const double away : {30.0, 60.0}) {
-        SCOPED_TRACE(away);
-        const DateTime now = At(2026, 12, 23, 10);
-        SaveClass record = RecordAt(now.AddSeconds(-away).ToIso8601(), 50);
-        record.RPps = 100;
-        Launch(now, {{u"sc", record}});
-        const double earned = away * 100 * 0.05000000074505806;  // office level 0
-        EXPECT_NEAR(controller().StartRPReward, earned, 1e-6);
-        const bool dialog = vantrel::ModalPanelController::Instance()->IsShowing();
-        EXPECT_EQ(dialog, away >= 60.0);
-        EXPECT_NEAR(ledger().researchPoints(), dialog ? 50 : 50 + earned, 1e-6);
-    }
-}
-
 // Every pan keeps the overview's camera inside its bounds; a loaded record does not take it out.
 TEST_F(SaveControllerTest, TheSavedCameraPlaceIsKeptInsideTheOverviewBounds) {
     // Each case: the saved place, and where the camera must be, from the bounds (low, high) per axis.

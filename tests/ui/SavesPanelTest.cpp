@@ -235,10 +235,10 @@ TEST_F(Saves, ABackupIsRestoredAfterTheConfirmation) {
 }
 
 // The restart that brings a restored backup in is no return from time away: the game starts as
-// restored, without the welcome-back dialog, where a launch of the same store two minutes later
-// offers those minutes' earnings.
+// restored, without the welcome-back dialog, where a launch of the same store a moment later
+// offers the moment's earnings.
 TEST_F(Saves, TheRestartAfterARestoreOffersNoWelcomeBack) {
-    ledger.rpps = 50.0;  // the team earns, so the time away is worth something
+    ledger.rpps = 50.0;  // the team earns, so even a moment away is worth something
     ASSERT_TRUE(SaveBackups::Instance()->MakeBackup());
     PlayOn(99.0);
     OpenSaves();
@@ -253,7 +253,7 @@ TEST_F(Saves, TheRestartAfterARestoreOffersNoWelcomeBack) {
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
         testsupport::GameWorld next(
-            scene.clock->Now().AddSeconds(120.0),
+            scene.clock->Now().AddSeconds(2.0),
             std::make_unique<engine::MemoryPreferenceStore>(store.savedValues(), store.savedOrders()));
         if (start.restarted) engine::Application::Of(next.world).MarkRestarted();
         next.StartUp();
