@@ -124,6 +124,8 @@ public:
         auto texture = std::make_shared<engine::Texture>(N, N);
         texture->SetPixels(std::move(rgba));
         texture->name = name;
+        // Painted again from its path if ever needed: the window keeps only the GL copy.
+        texture->releaseAfterUpload = true;
         return std::make_shared<engine::Sprite>(engine::Sprite{name, std::move(texture)});
     }
 
@@ -358,14 +360,15 @@ constexpr std::array<PictureOf, 5> kBuildingPictures = {{
     {C::OFFICE_NAME, Office},
 }};
 
-// The model's tile, drawn once and copied under each picture.
+// The model's tile, drawn the first time one of its pictures is and copied under each of them.
+// Kept in floats for the pictures still to come (64 KB a model): a run that shows one model's
+// rows holds only that model's tile.
 class Tiles {
 public:
-    Tiles() {
-        for (int model = 1; model <= MODELS; ++model) Tile(tiles_[static_cast<size_t>(model - 1)], model);
-    }
-    Painter Picture(int model, Picture picture, Rgb paint, bool secondYear) const {
-        Painter painter = tiles_[static_cast<size_t>(model - 1)];
+    Painter Picture(int model, Picture picture, Rgb paint, bool secondYear) {
+        std::optional<Painter>& tile = tiles_[static_cast<size_t>(model - 1)];
+        if (!tile) Tile(tile.emplace(), model);
+        Painter painter = *tile;
         picture(painter, paint);
         // The second year's cars carry a white racing stripe.
         if (secondYear) painter.Line(10, 52, 54, 52, 2.0f, kInk);
@@ -373,7 +376,7 @@ public:
     }
 
 private:
-    std::array<Painter, MODELS> tiles_;
+    std::array<std::optional<Painter>, MODELS> tiles_;
 };
 
 // Each picture is painted the first time a row shows it: a run sees a handful of the hundreds.
@@ -386,12 +389,9 @@ void Add(engine::Resources& resources, const std::string& path, std::function<Pa
 
 void RegisterRowIcons(engine::Resources& resources) {
     using vantrel::UIController;
-    // Shared by every picture's painter, and painted with the first of them.
-    const auto tiles = std::make_shared<std::optional<Tiles>>();
-    const auto tilesOf = [tiles]() -> const Tiles& {
-        if (!*tiles) tiles->emplace();
-        return **tiles;
-    };
+    // Shared by every picture's painter; each model's tile is painted with its first picture.
+    const auto tiles = std::make_shared<Tiles>();
+    const auto tilesOf = [tiles]() -> Tiles& { return *tiles; };
     for (int model = 1; model <= MODELS; ++model) {
         for (const PictureOf& part : kPartPictures)
             Add(resources, UIController::PartIconPath(part.resourcesName, model, 0, 0, false),
@@ -407,7 +407,7 @@ void RegisterRowIcons(engine::Resources& resources) {
                         UIController::PartIconPath(part.resourcesName, model, year, static_cast<int>(paint),
                                                    true),
                         [=] {
-                            const Tiles& all = tilesOf();
+                            Tiles& all = tilesOf();
                             const Painter black =
                                 all.Picture(model, part.picture, Rgb{0.0f, 0.0f, 0.0f}, second);
                             const Painter white =

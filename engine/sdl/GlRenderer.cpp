@@ -443,6 +443,17 @@ void GlRenderer::EnsureSceneTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// The twirl of a new year lasts a second or two: its full-size picture and depths (4 MB at
+// 540x960 on a software renderer) go with it rather than staying for the rest of the game.
+void GlRenderer::ReleaseSceneTarget() {
+    if (sceneFbo_ == 0) return;
+    glDeleteFramebuffers(1, &sceneFbo_);
+    glDeleteTextures(1, &sceneColor_);
+    glDeleteRenderbuffers(1, &sceneDepth_);
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneWidth_ = sceneHeight_ = 0;
+}
+
 // The samples the scene gets this frame, with its multisampled target ready when more than one.
 // A GPU that offers none, or refuses the target, draws one sample a pixel from then on: the
 // picture only loses its smooth edges, so the log says so once and the player is not bothered.
@@ -525,7 +536,10 @@ void GlRenderer::Render(World& world, int width, int height) {
     stats_.samples = SceneSamples(settings, sceneWidth, sceneHeight);
     const bool multisampled = stats_.samples > 1;
     const bool throughTarget = twirled || reduced;
-    if (throughTarget) EnsureSceneTarget(sceneWidth, sceneHeight);
+    if (throughTarget)
+        EnsureSceneTarget(sceneWidth, sceneHeight);
+    else
+        ReleaseSceneTarget();
     const GLuint target = multisampled ? multisample_.framebuffer() : throughTarget ? sceneFbo_ : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, sceneWidth, sceneHeight);

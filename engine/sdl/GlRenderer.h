@@ -58,6 +58,8 @@ public:
 
     // What the last frame drew of the scene: its batches and the items that move.
     const DrawList& drawList() const { return drawList_; }
+    // Whether the scene target (for the twirl or a reduced resolution) holds memory now.
+    bool holdsSceneTarget() const { return sceneFbo_ != 0; }
 
     // The most samples a pixel of the scene may have: what the GPU offers, unless lowered here
     // (which is how a test sees a GPU that offers none).
@@ -80,6 +82,7 @@ private:
                      int samples);
     void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
     void EnsureSceneTarget(int width, int height);
+    void ReleaseSceneTarget();
     int SceneSamples(const GraphicsSettings& settings, int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
 

@@ -579,6 +579,33 @@ TEST_F(GlRendererTest, AnAntiAliasedSceneResolvedIntoTheWindowIsTheResolvingBlit
     EXPECT_EQ(differing, 0);
 }
 
+// The scene target lives while a twirl (or a reduced resolution) draws through it and goes with
+// it; made again for the next twirl, it gives the same picture.
+TEST_F(GlRendererTest, TheSceneTargetGoesWhenNothingDrawsThroughItAndComesBackWhole) {
+    engine::Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    camera.backgroundColor = engine::ColorFromHex(0x204060);
+    AddBox(Vector3(0.0f), Vector3(4.0f), 0xF0C020, true).gameObject().transform().SetEulerAngles({0, 0, 30});
+    auto& twirl = camera.gameObject().AddComponent<engine::TwirlEffect>();
+    twirl.center = {0.5f, 0.5f};
+    twirl.radius = {0.3f, 0.3f};
+    const auto frame = [&](float angle) {
+        twirl.angle = angle;
+        renderer_->Render(*world_, kWidth, kHeight);
+        return ReadPicture();
+    };
+    const Picture plain = frame(0.0f);
+    EXPECT_FALSE(renderer_->holdsSceneTarget()) << "nothing twirls yet";
+    const Picture twirled = frame(40.0f);
+    ASSERT_TRUE(renderer_->holdsSceneTarget());
+    ASSERT_GT(Differing(twirled, plain), 20) << "the twirl shows";
+    EXPECT_EQ(Differing(frame(0.0f), plain), 0);
+    EXPECT_FALSE(renderer_->holdsSceneTarget()) << "the twirl is over";
+    EXPECT_EQ(Differing(frame(40.0f), twirled), 0) << "twirled again through a new target";
+    engine::GraphicsSettings::Of(*world_).resolutionScale = 0.5f;
+    frame(0.0f);
+    EXPECT_TRUE(renderer_->holdsSceneTarget()) << "a reduced scene is stretched from it";
+}
+
 // The glyph texture starts a few rows tall and grows as glyphs reach further down the atlas: a
 // text whose glyphs sit far down, past the first height, looks as it does from the top rows.
 TEST_F(GlRendererTest, TextLooksTheSameFromGlyphsFarDownTheAtlas) {
