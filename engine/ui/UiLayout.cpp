@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RootCanvasList.h"
 
 namespace engine {
 
@@ -47,24 +48,6 @@ void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNod
     }
 }
 
-// Root canvases are a handful: the layout of a frame keeps them on the stack and allocates
-// nothing. Returns how many there are (only the first `capacity` are stored), in creation order.
-size_t GatherRootCanvases(World& world, Canvas** found, size_t capacity) {
-    size_t count = 0;
-    for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr) continue;
-        bool nested = false;
-        for (Transform* up = object->transform().parent(); up != nullptr && !nested; up = up->parent())
-            nested = up->gameObject().GetComponent<Canvas>() != nullptr;
-        if (nested) continue;
-        if (count < capacity) found[count] = canvas;
-        ++count;
-    }
-    return count;
-}
-
 // By sorting order, creation order among equals; insertion sort is stable and needs no buffer.
 void SortCanvases(Canvas** canvases, size_t count) {
     for (size_t i = 1; i < count; ++i)
@@ -75,24 +58,25 @@ void SortCanvases(Canvas** canvases, size_t count) {
 }  // namespace
 
 std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
-    std::vector<Canvas*> canvases(GatherRootCanvases(world, nullptr, 0));
-    GatherRootCanvases(world, canvases.data(), canvases.size());
+    std::vector<Canvas*> canvases = world.System<RootCanvasList>().canvases();
     SortCanvases(canvases.data(), canvases.size());
     return canvases;
 }
 
 void UiLayout::Build(World& world, std::vector<UiNode>& out) {
     out.clear();
+    // Root canvases are a handful: sorted on the stack, the layout of a frame allocates nothing.
     constexpr size_t kOnStack = 32;
     Canvas* onStack[kOnStack];
     std::vector<Canvas*> many;
     Canvas** canvases = onStack;
-    size_t count = GatherRootCanvases(world, onStack, kOnStack);
+    const std::vector<Canvas*>& roots = world.System<RootCanvasList>().canvases();
+    size_t count = roots.size();
     if (count > kOnStack) {
         many = RootCanvases(world);
         canvases = many.data();
-        count = many.size();
     } else {
+        std::copy(roots.begin(), roots.end(), onStack);
         SortCanvases(canvases, count);
     }
     for (size_t c = 0; c < count; ++c) {
