@@ -9,8 +9,8 @@ class Transform;
 class World;
 
 // What the walks of every drawn frame over the whole scene look for (the main camera and light,
-// the meshes and particles drawn, the UI's canvases, texts and images, the bodies colliders belong
-// to). A game object keeps the roles of its components together, so
+// the meshes and particles drawn, the UI's canvases, rectangles, texts and images, the bodies
+// colliders belong to). A game object keeps the roles of its components together, so
 // those walks pass over the rest, most of the scene (the UI's objects), without a type test per
 // component: a dynamic cast is dearer than anything else such a walk does.
 namespace roles {
@@ -23,6 +23,8 @@ constexpr unsigned kCanvas = 1u << 4;
 constexpr unsigned kRigidbody = 1u << 5;
 constexpr unsigned kText = 1u << 6;
 constexpr unsigned kImage = 1u << 7;
+constexpr unsigned kRect = 1u << 8;
+constexpr unsigned kCount = 9;  // roles above, one bit each
 }  // namespace roles
 
 // Owned by its game object and destroyed with it; never copied.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -137,26 +138,25 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     h.Add(settings.ambientLight);
     h.Add(settings.resolutionScale);
     h.Add(settings.antiAliasing);
-    for (const auto& object : world.scene().objects()) {
-        if (!object->Plays(roles::kMesh | roles::kParticles) || object->isDestroyed() ||
-            !object->activeInHierarchy())
-            continue;
+    // Meshes first, then particles: a fixed order is all a fingerprint needs.
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kMesh)) {
         bool placed = false;
         Matrix4 model(1.0f);
         for (const auto& component : object->components()) {
-            const unsigned role = component->roles();
-            if (role & roles::kMesh) {
-                const auto& renderer = static_cast<const MeshRenderer&>(*component);
-                if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
-                AddRenderer(h, renderer, model);
-            } else if (role & roles::kParticles) {
-                const auto* particles = static_cast<const ParticleSystem*>(component.get());
-                h.Add(particles->particles().size());
-                for (const Particle& p : particles->particles()) {
-                    h.Add(p.position);
-                    h.Add(p.size);
-                    h.Add(p.color);
-                }
+            if ((component->roles() & roles::kMesh) == 0) continue;
+            if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
+            AddRenderer(h, static_cast<const MeshRenderer&>(*component), model);
+        }
+    }
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kParticles)) {
+        for (const auto& component : object->components()) {
+            if ((component->roles() & roles::kParticles) == 0) continue;
+            const auto& particles = static_cast<const ParticleSystem&>(*component);
+            h.Add(particles.particles().size());
+            for (const Particle& p : particles.particles()) {
+                h.Add(p.position);
+                h.Add(p.size);
+                h.Add(p.color);
             }
         }
     }

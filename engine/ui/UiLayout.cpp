@@ -20,6 +20,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
 }
 
+// The object's rectangle found by its role: a layout visits every UI object several times a frame,
+// and a dynamic cast per visit cost more than the rest of the visit.
+RectTransform* RectOf(const GameObject& object) {
+    if (!object.Plays(roles::kRect)) return nullptr;
+    for (const auto& component : object.components())
+        if (component->roles() & roles::kRect) return static_cast<RectTransform*>(component.get());
+    return nullptr;
+}
+
 void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited,
            std::vector<UiNode>& out) {
     GameObject& object = rect.gameObject();
@@ -43,7 +52,7 @@ void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNod
     for (Transform* child : object.transform().children()) {
         GameObject& childObject = child->gameObject();
         if (!childObject.activeSelf() || childObject.isDestroyed()) continue;
-        if (auto* childRect = childObject.GetComponent<RectTransform>())
+        if (RectTransform* childRect = RectOf(childObject))
             Visit(*childRect, childRect->PlaceIn(placement), forChildren, out);
     }
 }
