@@ -26,10 +26,10 @@ World& GameObject::world() const { return scene_->world(); }
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -40,6 +40,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::HierarchyActivationChanged(bool wasActive) {
+    RefreshActiveInHierarchy();
+    scene_->Reshaped();
     const bool isActive = activeInHierarchy();
     if (isActive != wasActive) NotifyActivation(isActive);
 }
@@ -68,6 +70,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     auto* behaviour = dynamic_cast<Behaviour*>(component.get());
     roles_ |= attached.roles();
     components_.push_back(std::move(component));
+    scene_->Reshaped();
     if (behaviour != nullptr) world().Register(*behaviour);
     attached.Attached();
 }

@@ -31,7 +31,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every ancestor active: only then do its behaviours run.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Deactivating calls OnDisable on its (and its children's) behaviours and ends their routines.
     void SetActive(bool active);
 
@@ -82,12 +82,16 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Called after anything that may have changed activeInHierarchy (SetActive, SetParent).
     void HierarchyActivationChanged(bool wasActive);
+    // Works activeInHierarchy out again here and below, after this object or a parent changed.
+    void RefreshActiveInHierarchy();
     void NotifyActivation(bool active);
 
     Scene* scene_;
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Asked many times a frame (every behaviour, collider, drawn object): kept, not walked up.
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     unsigned roles_ = roles::kNone;  // of all its components
     Transform transform_;

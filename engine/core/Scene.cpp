@@ -14,6 +14,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& created = *objects_.back();
+    Reshaped();
     if (parent != nullptr) created.transform().SetParent(parent, false);
     return created;
 }
@@ -27,6 +28,7 @@ void Scene::Destroy(GameObject& object) {
     if (object.destroyed_) return;
     Mark(object);
     hasDestroyed_ = true;
+    Reshaped();
 }
 
 GameObject* Scene::Find(std::string_view nameOrPath) const {
@@ -52,6 +54,7 @@ bool Scene::Contains(const GameObject* object) const {
 void Scene::FlushDestroyed() {
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;
+    Reshaped();
     for (auto& object : objects_) {
         if (!object->destroyed_ || !object->activeInHierarchy()) continue;
         for (auto& component : object->components()) {

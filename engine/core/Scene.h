@@ -1,6 +1,7 @@
 // Every game object of one world, in creation order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,12 +37,19 @@ public:
     // Removes what Destroy marked; the World calls this at the end of every frame.
     void FlushDestroyed();
 
+    // Changes whenever an object comes or goes, changes parent or activity, or gains a component:
+    // for walks over the whole scene whose answer is kept until the scene is reshaped.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
 private:
+    friend class GameObject;
     void Mark(GameObject& object);
+    void Reshaped() { ++hierarchyVersion_; }
 
     World* world_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool hasDestroyed_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -8,13 +8,26 @@ namespace engine {
 
 Transform::~Transform() {
     Detach();
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->Moved();
+        child->owner_->RefreshActiveInHierarchy();
+    }
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!worldStale_) return world_;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldStale_ = false;
+    return world_;
+}
+
+void Transform::Moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_) child->Moved();
 }
 
 Vector3 Transform::position() const {
@@ -23,6 +36,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -32,6 +46,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Quaternion r = glm::normalize(rotation);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -87,12 +102,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         localScale_ =
             glm::all(glm::notEqual(parentScale, Vector3(0.0f))) ? worldScale / parentScale : worldScale;
+        Moved();
     }
     owner_->HierarchyActivationChanged(wasActive);
 }

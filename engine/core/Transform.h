@@ -24,13 +24,25 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = glm::normalize(rotation);
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Euler(degrees);
+        Moved();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -44,6 +56,7 @@ public:
     Vector3 up() const { return rotation() * kUp; }
     Vector3 right() const { return rotation() * kRight; }
 
+    // Kept from one call to the next until this transform or one above it changes.
     Matrix4 localToWorldMatrix() const;
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
@@ -76,6 +89,9 @@ public:
 private:
     friend class Scene;
     void Detach();
+    // The world matrix of this transform and of everything below it must be made again. A stale
+    // transform's children are stale too, so the walk stops at one already marked.
+    void Moved();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -83,6 +99,10 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Identity();
     Vector3 localScale_{1.0f};
+    // Most of a scene stands still, while every frame asks where it is (drawing, the picture's
+    // fingerprint, physics): the product down from the root is made only after a change.
+    mutable Matrix4 world_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ bool Collider::IsLive() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
-        if (auto* body = t->gameObject().GetComponent<Rigidbody>()) return body;
+        if (t->gameObject().Plays(roles::kRigidbody))
+            if (auto* body = t->gameObject().GetComponent<Rigidbody>()) return body;
     return nullptr;
 }
 

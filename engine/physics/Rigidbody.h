@@ -15,6 +15,7 @@ class Physics;
 class Rigidbody final : public Component {
 public:
     ~Rigidbody() override;
+    unsigned roles() const override { return roles::kRigidbody; }
 
     Vector3 velocity{0.0f};  // world units per second
     float mass = 1.0f;

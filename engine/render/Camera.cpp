@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
@@ -13,8 +14,7 @@ namespace engine {
 Camera* Camera::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    for (const auto& object : world->scene().objects()) {
-        if (!object->Plays(roles::kCamera) || object->isDestroyed() || !object->activeInHierarchy()) continue;
+    for (GameObject* object : ObjectsByRole::Of(*world).Playing(roles::kCamera)) {
         if (auto* camera = object->GetComponent<Camera>(); camera != nullptr && camera->enabled)
             return camera;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -56,8 +57,7 @@ void DrawList::Build(World& world, const Camera& camera) {
     rebuiltBatches_ = 0;
     for (const auto& batch : batches_) batch->Begin();
     const Matrix4 view = camera.ViewMatrix();
-    for (const auto& object : world.scene().objects()) {
-        if (!object->Plays(roles::kMesh) || object->isDestroyed() || !object->activeInHierarchy()) continue;
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kMesh)) {
         // Straight over the components: a list of them per object and frame would allocate.
         for (const auto& component : object->components()) {
             auto* renderer = dynamic_cast<MeshRenderer*>(component.get());

@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -7,8 +8,7 @@ namespace engine {
 Light* Light::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    for (const auto& object : world->scene().objects()) {
-        if (!object->Plays(roles::kLight) || object->isDestroyed() || !object->activeInHierarchy()) continue;
+    for (GameObject* object : ObjectsByRole::Of(*world).Playing(roles::kLight)) {
         if (auto* light = object->GetComponent<Light>(); light != nullptr && light->enabled) return light;
     }
     return nullptr;

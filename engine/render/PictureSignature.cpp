@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -21,12 +22,22 @@ namespace engine {
 
 namespace {
 
-// FNV-1a over the bytes of what is drawn: cheap next to drawing, and a miss costs one frame.
+// FNV-1a's multiply over the words of what is drawn, eight bytes a step (a still frame hashes a few
+// hundred matrices), each step folded down so high bits reach low ones. Every step is a bijection
+// of the value, so two pictures collide only by chance; a miss costs one frame.
 class Hash {
 public:
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 1099511628211ull;
+        for (; size >= sizeof(std::uint64_t); p += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            Word(word);
+        }
+        if (size == 0) return;
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, size);
+        Word(tail ^ (std::uint64_t{size} << 56));
     }
     template <class T>
     void Add(const T& v) {
@@ -39,6 +50,11 @@ public:
     std::uint64_t value() const { return value_; }
 
 private:
+    void Word(std::uint64_t word) {
+        value_ = (value_ ^ word) * 1099511628211ull;
+        value_ ^= value_ >> 29;
+    }
+
     std::uint64_t value_ = 14695981039346656037ull;
 };
 
@@ -66,7 +82,10 @@ void AddNode(Hash& h, const UiNode& node) {
     h.Add(node.graphic->enabled);
     h.Add(node.graphic->color);
     h.Add(node.graphic->tint);
-    if (const auto* text = dynamic_cast<const Text*>(node.graphic)) {
+    // Texts and images are the only graphics; their role says which without a type test.
+    const unsigned kind = node.graphic->roles();
+    if (kind & roles::kText) {
+        const auto* text = static_cast<const Text*>(node.graphic);
         h.Add(std::string_view(text->text));
         h.Add(text->fontSize);
         h.Add(node.textScale);
@@ -77,7 +96,8 @@ void AddNode(Hash& h, const UiNode& node) {
         h.Add(text->outline);
         h.Add(text->outlineColor);
         h.Add(text->outlineWidth);
-    } else if (const auto* image = dynamic_cast<const Image*>(node.graphic)) {
+    } else if (kind & roles::kImage) {
+        const auto* image = static_cast<const Image*>(node.graphic);
         h.Add(image->sprite.get());
         if (image->sprite) {
             h.Add(image->sprite->uvRect);
@@ -118,23 +138,25 @@ std::uint64_t PictureSignature::Of(World& world, int width, int height) {
     h.Add(settings.ambientLight);
     h.Add(settings.resolutionScale);
     h.Add(settings.antiAliasing);
-    for (const auto& object : world.scene().objects()) {
-        if (!object->Plays(roles::kMesh | roles::kParticles) || object->isDestroyed() ||
-            !object->activeInHierarchy())
-            continue;
+    // Meshes first, then particles: a fixed order is all a fingerprint needs.
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kMesh)) {
         bool placed = false;
         Matrix4 model(1.0f);
         for (const auto& component : object->components()) {
-            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
-                AddRenderer(h, *renderer, model);
-            } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-                h.Add(particles->particles().size());
-                for (const Particle& p : particles->particles()) {
-                    h.Add(p.position);
-                    h.Add(p.size);
-                    h.Add(p.color);
-                }
+            if ((component->roles() & roles::kMesh) == 0) continue;
+            if (!placed) model = object->transform().localToWorldMatrix(), placed = true;
+            AddRenderer(h, static_cast<const MeshRenderer&>(*component), model);
+        }
+    }
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kParticles)) {
+        for (const auto& component : object->components()) {
+            if ((component->roles() & roles::kParticles) == 0) continue;
+            const auto& particles = static_cast<const ParticleSystem&>(*component);
+            h.Add(particles.particles().size());
+            for (const Particle& p : particles.particles()) {
+                h.Add(p.position);
+                h.Add(p.size);
+                h.Add(p.color);
             }
         }
     }

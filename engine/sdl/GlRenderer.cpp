@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsSettings.h"
@@ -390,8 +391,7 @@ void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLui
 void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj) {
     particleVertices_.clear();
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
-    for (const auto& object : world.scene().objects()) {
-        if (!object->Plays(roles::kParticles) || object->isDestroyed() || !object->activeInHierarchy()) continue;
+    for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kParticles)) {
         const auto* system = object->GetComponent<ParticleSystem>();
         if (system == nullptr) continue;
         for (const Particle& p : system->particles()) {

@@ -11,6 +11,7 @@ namespace engine {
 // logarithmic scale so that halfway means the same stretch both ways.
 class Canvas : public Component {
 public:
+    unsigned roles() const override { return roles::kCanvas; }
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;  // higher draws on top and is hit first

@@ -11,6 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    unsigned roles() const override { return roles::kImage; }
     std::shared_ptr<Sprite> sprite;  // nullptr (or a sprite without texture): the plain colour
     bool preserveAspect = false;     // fits the sprite inside the rectangle without stretching
     float fillAmount = 1.0f;         // 0..1 of the width, from the left

@@ -22,6 +22,7 @@ class Transform;
 // children included. Units are canvas units, which the canvas scaler turns into pixels.
 class RectTransform : public Component {
 public:
+    unsigned roles() const override { return roles::kRect; }
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

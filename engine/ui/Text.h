@@ -22,6 +22,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
+    unsigned roles() const override { return roles::kText; }
     std::string text;
     float fontSize = 40.0f;  // canvas units, the height of a line
     TextAnchor alignment = TextAnchor::MiddleCenter;

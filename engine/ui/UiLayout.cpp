@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RootCanvasList.h"
 
 namespace engine {
 
@@ -17,6 +18,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const Vector2 low = glm::max(a.min(), b.min());
     const Vector2 high = glm::min(a.max(), b.max());
     return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
+}
+
+// The object's rectangle found by its role: a layout visits every UI object several times a frame,
+// and a dynamic cast per visit cost more than the rest of the visit.
+RectTransform* RectOf(const GameObject& object) {
+    if (!object.Plays(roles::kRect)) return nullptr;
+    for (const auto& component : object.components())
+        if (component->roles() & roles::kRect) return static_cast<RectTransform*>(component.get());
+    return nullptr;
 }
 
 void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNode inherited,
@@ -42,27 +52,9 @@ void Visit(RectTransform& rect, const RectTransform::Placement& placement, UiNod
     for (Transform* child : object.transform().children()) {
         GameObject& childObject = child->gameObject();
         if (!childObject.activeSelf() || childObject.isDestroyed()) continue;
-        if (auto* childRect = childObject.GetComponent<RectTransform>())
+        if (RectTransform* childRect = RectOf(childObject))
             Visit(*childRect, childRect->PlaceIn(placement), forChildren, out);
     }
-}
-
-// Root canvases are a handful: the layout of a frame keeps them on the stack and allocates
-// nothing. Returns how many there are (only the first `capacity` are stored), in creation order.
-size_t GatherRootCanvases(World& world, Canvas** found, size_t capacity) {
-    size_t count = 0;
-    for (const auto& object : world.scene().objects()) {
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        if (canvas == nullptr) continue;
-        bool nested = false;
-        for (Transform* up = object->transform().parent(); up != nullptr && !nested; up = up->parent())
-            nested = up->gameObject().GetComponent<Canvas>() != nullptr;
-        if (nested) continue;
-        if (count < capacity) found[count] = canvas;
-        ++count;
-    }
-    return count;
 }
 
 // By sorting order, creation order among equals; insertion sort is stable and needs no buffer.
@@ -75,24 +67,25 @@ void SortCanvases(Canvas** canvases, size_t count) {
 }  // namespace
 
 std::vector<Canvas*> UiLayout::RootCanvases(World& world) {
-    std::vector<Canvas*> canvases(GatherRootCanvases(world, nullptr, 0));
-    GatherRootCanvases(world, canvases.data(), canvases.size());
+    std::vector<Canvas*> canvases = world.System<RootCanvasList>().canvases();
     SortCanvases(canvases.data(), canvases.size());
     return canvases;
 }
 
 void UiLayout::Build(World& world, std::vector<UiNode>& out) {
     out.clear();
+    // Root canvases are a handful: sorted on the stack, the layout of a frame allocates nothing.
     constexpr size_t kOnStack = 32;
     Canvas* onStack[kOnStack];
     std::vector<Canvas*> many;
     Canvas** canvases = onStack;
-    size_t count = GatherRootCanvases(world, onStack, kOnStack);
+    const std::vector<Canvas*>& roots = world.System<RootCanvasList>().canvases();
+    size_t count = roots.size();
     if (count > kOnStack) {
         many = RootCanvases(world);
         canvases = many.data();
-        count = many.size();
     } else {
+        std::copy(roots.begin(), roots.end(), onStack);
         SortCanvases(canvases, count);
     }
     for (size_t c = 0; c < count; ++c) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 
 namespace {
@@ -137,6 +139,45 @@ TEST_F(TransformTest, FindWalksChildNamesAndPaths) {
     EXPECT_EQ(world.scene().Find("Garage/Car R/Body"), &body.gameObject());
     EXPECT_EQ(world.scene().Find("Body"), &body.gameObject());
     EXPECT_EQ(world.scene().Find("Nothing"), nullptr);
+}
+
+// The world matrix made afresh from the local parts up the chain, to hold the kept one against.
+engine::Matrix4 Fresh(const engine::Transform& t) {
+    const engine::Matrix4 local = glm::translate(engine::Matrix4(1.0f), t.localPosition()) *
+                                  glm::mat4_cast(t.localRotation()) *
+                                  glm::scale(engine::Matrix4(1.0f), t.localScale());
+    return t.parent() ? Fresh(*t.parent()) * local : local;
+}
+
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryChangeAbove) {
+    engine::Transform& root = Make("root");
+    engine::Transform& other = Make("other");
+    engine::Transform& mid = Make("mid", &root);
+    engine::Transform& leaf = Make("leaf", &mid);
+    other.SetPosition({0, 0, 7});
+    mid.SetLocalPosition({1, 2, 3});
+    leaf.SetLocalPosition({0, 1, 0});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"root moved", [&] { root.SetLocalPosition({5, 0, 0}); }},
+        {"root placed in the world", [&] { root.SetPosition({-2, 1, 0}); }},
+        {"root scaled", [&] { root.SetLocalScale({2, 3, 4}); }},
+        {"mid turned", [&] { mid.SetLocalEulerAngles({0, 90, 0}); }},
+        {"mid rotated", [&] { mid.Rotate({30, 0, 0}); }},
+        {"mid turned in the world", [&] { mid.SetRotation(engine::Euler({0, 0, 45})); }},
+        {"leaf translated", [&] { leaf.Translate({1, 0, 0}); }},
+        {"leaf looking", [&] { leaf.LookAt(Vector3{9, 9, 9}); }},
+        {"mid to another parent", [&] { mid.SetParent(&other); }},
+        {"the new parent moved", [&] { other.SetLocalPosition({0, 4, 0}); }},
+        {"the old parent moved", [&] { root.SetLocalPosition({8, 8, 8}); }},
+        {"mid to a parent, local kept", [&] { mid.SetParent(&root, false); }},
+        {"mid to the top", [&] { mid.SetParent(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (const engine::Transform* t : {&root, &other, &mid, &leaf}) (void)t->localToWorldMatrix();
+        change();
+        for (const engine::Transform* t : {&root, &other, &mid, &leaf})
+            EXPECT_EQ(t->localToWorldMatrix(), Fresh(*t)) << what << ": " << t->gameObject().name();
+    }
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ TEST(Camera, MainIsTheFirstCameraThatIsOnAndShown) {
     s.camera->enabled = false;
     auto& late = rig.AddComponent<engine::Camera>();
     EXPECT_EQ(engine::Camera::Main(), &late);
+    // Destroyed with its parent: gone at once, and after the frame that takes them away.
+    s.world.scene().Destroy(rig);
+    second.SetActive(true);
+    EXPECT_EQ(engine::Camera::Main(), &other);
+    s.world.Frame(0.1f);
+    EXPECT_EQ(engine::Camera::Main(), &other);
+    engine::GameObject& newest = s.world.scene().CreateObject("Newest");
+    auto& last = newest.AddComponent<engine::Camera>();
+    second.SetActive(false);
+    EXPECT_EQ(engine::Camera::Main(), &last);
 }
 
 TEST(Camera, WorldPointsLandWhereTheyShould) {

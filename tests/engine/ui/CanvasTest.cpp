@@ -1,9 +1,15 @@
 #include "engine/ui/Canvas.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BottomStrip.h"
+#include "engine/ui/UiLayout.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 namespace {
@@ -157,6 +163,59 @@ TEST(Canvas, ACanvasThatClearsTheBottomStripStandsAboveIt) {
         strip.gameObject().SetActive(false);
         EXPECT_NEAR(foot.screenRect().yMin(), 0.0f, 1e-3f) << "back down with the strip hidden";
         EXPECT_NEAR(ui.root->screenRect().height, static_cast<float>(c.height), 1e-3f);
+    }
+}
+
+// The names of the root canvases, from the list and from the order a layout visits them in.
+std::vector<std::string> RootNames(engine::World& world) {
+    std::vector<std::string> names;
+    const std::vector<engine::Canvas*> roots = engine::UiLayout::RootCanvases(world);
+    for (const engine::Canvas* canvas : roots) names.push_back(canvas->gameObject().name());
+    std::vector<std::string> laidOut;
+    std::vector<engine::UiNode> nodes;
+    engine::UiLayout::Build(world, nodes);
+    for (const engine::UiNode& node : nodes)
+        for (const engine::Canvas* canvas : roots)
+            if (&node.rect->gameObject() == &canvas->gameObject()) laidOut.push_back(canvas->gameObject().name());
+    EXPECT_EQ(laidOut, names);
+    return names;
+}
+
+TEST(Canvas, RootCanvasesFollowActivityParentsNewCanvasesAndDestruction) {
+    uitest::UiTestWorld ui;
+    engine::World& world = ui.world;
+    engine::GameObject& a = engine::UiFactory::CreateCanvas(world, "A").gameObject();
+    engine::GameObject& b = engine::UiFactory::CreateCanvas(world, "B").gameObject();
+    engine::GameObject& hidden = world.scene().CreateObject("Hidden");
+    hidden.SetActive(false);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> roots;
+    } steps[] = {
+        {"made", [] {}, {"Canvas", "A", "B"}},
+        {"A hidden", [&] { a.SetActive(false); }, {"Canvas", "B"}},
+        {"A shown", [&] { a.SetActive(true); }, {"Canvas", "A", "B"}},
+        {"B inside A", [&] { b.transform().SetParent(&a.transform()); }, {"Canvas", "A"}},
+        {"B out again", [&] { b.transform().SetParent(nullptr); }, {"Canvas", "A", "B"}},
+        {"A sorted on top", [&] { a.GetComponent<engine::Canvas>()->sortingOrder = 5; }, {"Canvas", "B", "A"}},
+        {"an object made a canvas",
+         [&] {
+             engine::GameObject& c = world.scene().CreateObject("C");
+             c.AddComponent<engine::RectTransform>();
+             c.AddComponent<engine::Canvas>();
+         },
+         {"Canvas", "B", "C", "A"}},
+        {"B destroyed", [&] { world.scene().Destroy(b); }, {"Canvas", "C", "A"}},
+        {"a frame later", [&] { ui.Frame(); }, {"Canvas", "C", "A"}},
+        {"a canvas under a hidden object",
+         [&] { world.scene().CreateObject("D", &hidden.transform()).AddComponent<engine::Canvas>(); },
+         {"Canvas", "C", "A"}},
+        {"its parent shown", [&] { hidden.SetActive(true); }, {"Canvas", "C", "D", "A"}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(RootNames(world), step.roots) << step.what;
     }
 }
 
