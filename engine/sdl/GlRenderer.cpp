@@ -513,6 +513,7 @@ void GlRenderer::Render(World& world, int width, int height) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         stats_.drawCalls += ui_.Render(world, width, height);
+        stats_.uiLayerCopied = ui_.layerCopied();
         return;
     }
     const GraphicsSettings& settings = GraphicsSettings::Of(world);
@@ -606,6 +607,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     stats_.drawCalls += ui_.Render(world, width, height);
+    stats_.uiLayerCopied = ui_.layerCopied();
 }
 
 }  // namespace engine::sdl

@@ -53,6 +53,7 @@ public:
         int shadowPasses = 0;        // 0 when the shadow map of an earlier frame still held
         int samples = 1;             // a pixel of the scene had; more than 1 is anti-aliased
         bool sceneRestored = false;  // the batches came from the scene cache, not drawn again
+        bool uiLayerCopied = false;  // a still dialog's pixels were copied, not drawn again
     };
     const Stats& stats() const { return stats_; }
 

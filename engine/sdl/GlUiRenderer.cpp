@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -76,6 +77,12 @@ bool Within(Vector4 piece, Vector4 area) {
 // The glyph texture's first height: a screen of Latin text at a few sizes.
 constexpr int kFirstGlyphRows = 256;
 
+// What an image's texture holds: the picture and its version.
+std::uint64_t ContentOf(const Texture& texture) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&texture)) * 0x9E3779B97F4A7C15ull ^
+           texture.version();
+}
+
 }  // namespace
 
 GlUiRenderer::~GlUiRenderer() {
@@ -111,11 +118,13 @@ bool GlUiRenderer::Init(std::string& error) {
     return true;
 }
 
-void GlUiRenderer::Quad(const Rect& r, Vector4 uv, Color c, GLuint texture, const UiNode& node) {
-    quads_.Add(r, uv, c, texture, node.clipped, node.clip);
+void GlUiRenderer::Quad(const Rect& r, Vector4 uv, Color c, GLuint texture, const UiNode& node,
+                        std::uint64_t content) {
+    quads_.Add(r, uv, c, texture, node.clipped, node.clip, content);
 }
 
 void GlUiRenderer::SizeGlyphTexture(int rows) {
+    ++glyphStamp_;
     glyphRows_ = rows;
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphCache::kSize, rows, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -132,6 +141,7 @@ void GlUiRenderer::FitGlyphTexture() {
     SizeGlyphTexture(std::min(rows, GlyphCache::kSize));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphCache::kSize, used, GL_RED, GL_UNSIGNED_BYTE, glyphs.pixels());
+    ++glyphStamp_;
     glyphs.TakeDirty();
     boundTexture_ = glyphTexture_;
 }
@@ -145,14 +155,39 @@ void GlUiRenderer::UploadGlyphs() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, GlyphCache::kSize, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
                     glyphs.pixels() + static_cast<size_t>(top) * GlyphCache::kSize);
+    ++glyphStamp_;
     glyphs.TakeDirty();
     boundTexture_ = glyphTexture_;
 }
 
 void GlUiRenderer::Flush() {
     if (quads_.empty()) return;
+    flushedEarly_ = true;
     UploadGlyphs();
-    quads_.Build();
+    DrawQuads(nullptr);
+}
+
+void GlUiRenderer::FinalFlush() {
+    UploadGlyphs();
+    // A frame that drew quads before its end has pixels in the layer the quads here do not tell.
+    const UiQuadList::Layer layer =
+        flushedEarly_ || quads_.empty() ? UiQuadList::Layer{} : quads_.FindLayer(glyphStamp_);
+    const GlUiLayerCache::Plan plan = layer_.Choose(layer.key, layer.x, layer.y, layer.width, layer.height);
+    layerCopied_ = plan == GlUiLayerCache::Plan::Lay;
+    DrawQuads(layerCopied_ ? &layer : nullptr);
+    if (plan == GlUiLayerCache::Plan::Draw) return;
+    // The copy comes last: the quads drawn around the layer never touch its pixels, and those
+    // under it are covered by it as by the panel.
+    glDisable(GL_SCISSOR_TEST);
+    clipped_ = false;
+    if (layerCopied_)
+        layer_.Lay();
+    else
+        layer_.Keep();
+}
+
+void GlUiRenderer::DrawQuads(const UiQuadList::Layer* copied) {
+    quads_.Build(copied);
     const std::vector<UiVertex>& vertices = quads_.vertices();
     if (!vertices.empty()) {
         // The whole frame's vertices in one upload.
@@ -245,12 +280,14 @@ void GlUiRenderer::DrawSliced(const Image& image, const UiNode& node, Color colo
         if (plainMiddle && Within(piece.uv, middle))
             Quad(piece.rect, kNoUv, middleColor, 0, node);
         else
-            Quad(piece.rect, piece.uv, color, texture, node);
+            Quad(piece.rect, piece.uv, color, texture, node, ContentOf(*sprite.texture));
     }
 }
 
 int GlUiRenderer::Render(World& world, int width, int height) {
     draws_ = 0;
+    flushedEarly_ = false;
+    layerCopied_ = false;
     // Before any text of the frame is laid: a change of face starts the glyph atlas over.
     text_.UseLanguage(world.localization().language());
     UiLayout::Build(world, nodes_);
@@ -312,10 +349,11 @@ int GlUiRenderer::Render(World& world, int width, int height) {
         if (fill <= 0.0f) continue;
         area.width *= fill;
         uv.z *= fill;
-        Quad(area, uv, color, texture != nullptr ? GlAssets::TextureId(*texture) : 0, node);
+        Quad(area, uv, color, texture != nullptr ? GlAssets::TextureId(*texture) : 0, node,
+             texture != nullptr ? ContentOf(*texture) : 0);
     }
     DrawFocusRing(world, width);
-    Flush();
+    FinalFlush();
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);  // as the pass found it
     return draws_;

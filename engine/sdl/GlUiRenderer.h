@@ -12,6 +12,7 @@
 #include "engine/render/Color.h"
 #include "engine/sdl/GlShader.h"
 #include "engine/sdl/GlStreamBuffer.h"
+#include "engine/sdl/GlUiLayerCache.h"
 #include "engine/sdl/LabelSizeGroups.h"
 #include "engine/sdl/TextRasterizer.h"
 #include "engine/sdl/UiQuadList.h"
@@ -36,13 +37,19 @@ public:
     // Lays out every canvas and draws it into the bound framebuffer of width x height pixels.
     // Returns the number of draw calls.
     int Render(World& world, int width, int height);
+    // The last frame copied its layer's pixels (a still dialog) instead of drawing its quads.
+    bool layerCopied() const { return layerCopied_; }
 
 private:
-    // A quad of the node's clipping; texture 0 draws the plain colour.
-    void Quad(const Rect& r, Vector4 uv, Color color, GLuint texture, const UiNode& node);
-    // Draws the quads gathered so far: at the end of the frame, or before the glyph atlas
-    // changes under those waiting.
+    // A quad of the node's clipping; texture 0 draws the plain colour, `content` names what the
+    // texture holds.
+    void Quad(const Rect& r, Vector4 uv, Color color, GLuint texture, const UiNode& node,
+              std::uint64_t content = 0);
+    // Draws the quads gathered so far before the glyph atlas changes under those waiting.
     void Flush();
+    // Draws the frame's last quads, copying its layer's pixels when they are kept.
+    void FinalFlush();
+    void DrawQuads(const UiQuadList::Layer* copied);
     void DrawBatch(const UiQuadList::Batch& batch);
     void DrawText(const UiNode& node);
     // Nine quads, so that the corners keep their size however the image stretches.
@@ -76,6 +83,11 @@ private:
     bool clipped_ = false;
     Rect clip_;
     int draws_ = 0;
+    GlUiLayerCache layer_;
+    // Counts every change of the glyph texture: the layer's texts sample it.
+    std::uint64_t glyphStamp_ = 0;
+    bool flushedEarly_ = false;  // this frame drew quads before its end: it keeps no layer
+    bool layerCopied_ = false;
 };
 
 }  // namespace engine::sdl

@@ -19,6 +19,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/FontLibrary.h"
@@ -757,6 +758,100 @@ TEST_F(GlRendererTest, AUiFrameOfManyMoreQuadsThanTheLastDrawsThemAllAndAQuieter
     ExpectColour(Pixel(1, 1), {255, 255, 255});
     ExpectColour(Pixel(kWidth - 2, kHeight - 2), {0, 0, 0});
     ExpectColour(Pixel(kPixels + kPixels / 2, kPixels / 2), {0, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+// A still dialog's pixels are copied from the frame that drew them while its quads stay the
+// same; whatever changes in it, or moves under it and around it, the next picture is the one a
+// renderer that kept nothing draws.
+TEST_F(GlRendererTest, AStillDialogCopiedFromTheFrameBeforeFollowsEveryChange) {
+    engine::Camera& camera = AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f));
+    camera.backgroundColor = engine::ColorFromHex(0x000000);
+    // Moves every frame, behind the dialog and out of it.
+    engine::MeshRenderer& car = AddBox({0.0f, 0.0f, 0.0f}, Vector3(2.0f), 0xE03020, true);
+    engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
+    auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
+    const auto image = [&](engine::RectTransform& parent, const char* name, unsigned rgb, float alpha,
+                           engine::Vector4 box) -> engine::Image& {
+        engine::Color color = engine::ColorFromHex(rgb);
+        color.a = alpha;
+        engine::Image& made = engine::UiFactory::CreateImage(parent, name, color);
+        auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
+        rect.anchorMin = {box.x, box.y};
+        rect.anchorMax = {box.z, box.w};
+        rect.sizeDelta = {0.0f, 0.0f};
+        rect.anchoredPosition = {0.0f, 0.0f};
+        return made;
+    };
+    image(root, "Bar", 0x2040A0, 0.5f, {0.0f, 0.85f, 1.0f, 1.0f});  // translucent, over the scene
+    engine::Image& panel = image(root, "Panel", 0x202840, 1.0f, {0.1f, 0.2f, 0.9f, 0.8f});
+    auto& inside = *panel.gameObject().GetComponent<engine::RectTransform>();
+    engine::Image& glass = image(inside, "Glass", 0xFFFF00, 0.5f, {0.1f, 0.1f, 0.4f, 0.4f});
+    engine::Image& icon = image(inside, "Icon", 0xFFFFFF, 1.0f, {0.6f, 0.1f, 0.9f, 0.4f});
+    auto picture = std::make_shared<engine::Texture>(4, 4, engine::ColorFromHex(0x40C020));
+    icon.sprite = std::make_shared<engine::Sprite>();
+    icon.sprite->texture = picture;
+    engine::Text& label = engine::UiFactory::CreateText(inside, "Label", "Privacy", 120.0f);
+    label.color = engine::ColorFromHex(0xFFD000);
+    label.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.75f}, {0.0f, 0.0f},
+                                                                    {600.0f, 200.0f});
+    int frame = 0;
+    const auto step = [&] {
+        car.gameObject().transform().SetPosition(
+            {-3.0f + 0.5f * static_cast<float>(frame++ % 12), 0.0f, 0.0f});
+        renderer_->Render(*world_, kWidth, kHeight);
+        return ReadPicture();
+    };
+    // With glyphs of its own: the window's renderer keeps its atlas as it was.
+    const auto drawnWhole = [&] {
+        engine::sdl::TextRasterizer glyphs(*fonts_);
+        engine::sdl::GlRenderer fresh(glyphs);
+        std::string error;
+        EXPECT_TRUE(fresh.Init(error)) << error;
+        fresh.Render(*world_, kWidth, kHeight);
+        EXPECT_FALSE(fresh.stats().uiLayerCopied);
+        return ReadPicture();
+    };
+    // Drawn, kept, then copied: the third frame of a still dialog is the first copied.
+    const auto settle = [&](bool dialog) {
+        Picture laid;
+        for (int i = 0; i < 3; ++i) laid = step();
+        EXPECT_EQ(renderer_->stats().uiLayerCopied, dialog) << "a still dialog is copied";
+        return laid;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool dialog = true;  // one stands on the screen afterwards
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the text", [&] { label.text = "Policy"; }},
+        {"the text's colour", [&] { label.color = engine::ColorFromHex(0x00FFFF); }},
+        {"a translucent image's colour", [&] { glass.color = engine::ColorFromHex(0xFF00FF); }},
+        {"an image's picture",
+         [&] {
+             std::vector<std::uint8_t> blue(4 * 4 * 4);
+             for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+             picture->SetPixels(std::move(blue));
+         }},
+        {"an image hidden", [&] { icon.gameObject().SetActive(false); }},
+        {"the panel's colour", [&] { panel.color = engine::ColorFromHex(0x603010); }},
+        {"the panel moved", [&] { inside.anchorMin = {0.05f, 0.1f}; }},
+        {"the panel hidden", [&] { panel.gameObject().SetActive(false); }, false},
+        {"the panel back", [&] { panel.gameObject().SetActive(true); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        const Picture next = step();
+        EXPECT_EQ(Differing(next, drawnWhole()), 0);
+        const Picture laid = settle(change.dialog);
+        EXPECT_EQ(Differing(laid, drawnWhole()), 0) << "once copied again";
+    }
 }
 
 }  // namespace
