@@ -33,7 +33,7 @@ bool IsRatingOffer(const vantrel::ModalPanelController& dialog) {
 const engine::GameObject* BotDialogs::Choose(engine::World& world) {
     const engine::GameObject* consent = world.scene().Find(scene::kConsentPanel);
     if (consent != nullptr && consent->activeInHierarchy())
-        return world.scene().Find(std::string(scene::kConsentPanel) + "/Box/Accept");
+        return world.scene().Find(std::string(scene::kConsentBox) + "/Accept");
     const auto* dialog = world.FindInstance<vantrel::ModalPanelController>();
     if (dialog == nullptr || !dialog->IsShowing()) return nullptr;
     const engine::GameObject* close = Shown(dialog->noButtonCross);

@@ -20,6 +20,8 @@ using engine::ColorFromHex;
 using engine::Vector2;
 using kit::RectOf;
 
+constexpr float SHEET_TOP = 240.0f;  // canvas units from the screen's top, clear of the counters
+
 engine::Button& PanelButton(engine::RectTransform& box, const char* name, const char* key, unsigned colour,
                             float top) {
     engine::Button& button = engine::UiFactory::CreateButton(box, name, "", ColorFromHex(colour));
@@ -43,11 +45,17 @@ void BuildConsentPanel(engine::World& world, vantrel::SaveController& save) {
     // first. Its clear backdrop catches every touch, so nothing is played before it is accepted.
     canvas.sortingOrder = 25;
     engine::Image& root = kit::TouchBlocker(RectOf(canvas), "ConsentPanel");
-    engine::Image& box = engine::UiFactory::CreateImage(RectOf(root), "Box", ColorFromHex(0x16213A));
+    // A sheet along the top under the counters, leaving the compound in view behind it. It hangs
+    // in the room below the counters and shrinks about its top edge when a short landscape screen
+    // leaves less of that room than the sheet is tall.
+    engine::RectTransform& room = engine::RectTransform::Create(world.scene(), "Room", &RectOf(root));
+    room.Stretch();
+    room.sizeDelta.y = -SHEET_TOP;
+    room.pivot = Vector2(0.5f, 0.0f);
+    engine::Image& box = engine::UiFactory::CreateImage(room, "Box", ColorFromHex(0x16213A));
     engine::UiFactory::MakeRounded(box, 40.0f, 4.0f, ColorFromHex(0xFFD400));
-    // A sheet along the top under the counters, leaving the compound in view behind it.
-    RectOf(box).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -240.0f), Vector2(960.0f, 760.0f));
-    RectOf(box).pivot = Vector2(0.5f, 1.0f);
+    RectOf(box).Place(Vector2(0.5f, 1.0f), Vector2(0.0f), Vector2(960.0f, 760.0f));
+    RectOf(box).fitInParentMargin = kit::BOX_FIT_MARGIN;
     engine::Text& title =
         engine::UiFactory::CreateText(RectOf(box), "Title", "", 60.0f, ColorFromHex(0xFFD400));
     engine::LocalizedText::Bind(title, "Interface.PrivacyTitle", true);

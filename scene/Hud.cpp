@@ -39,6 +39,9 @@ using kit::Label;
 using kit::RectOf;
 
 constexpr float TOP_BAR_HEIGHT = 220.0f;
+constexpr float TIME_TOP = 200.0f;  // the race time's box under the progress strip, from the top
+constexpr float TIME_GAP = 20.0f;   // kept between that box and the counters bar
+constexpr float TIME_HIDDEN_DROP = 60.0f;  // how far below its place that box fades away
 const Color kBarColour = Color(0.05f, 0.07f, 0.12f, 0.65f);
 
 // One counter of the top bar: an icon, the total, and the rate under it.
@@ -103,10 +106,16 @@ void BuildDriveReadouts(engine::RectTransform& root, vantrel::AnimationControlle
 
     engine::Image& container = engine::UiFactory::CreateImage(root, "TimeContainer", kBarColour);
     container.raycastTarget = false;
-    RectOf(container).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -200.0f), Vector2(440.0f, 110.0f));
+    RectOf(container).Place(Vector2(0.5f, 1.0f), Vector2(0.0f, -TIME_TOP), Vector2(440.0f, 110.0f));
     container.gameObject().AddComponent<engine::CanvasGroup>();
     auto& containerAnimator = container.gameObject().AddComponent<engine::Animator>();
-    containerAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f, 200.0f), 0.0f, 1.0f});
+    // It fades in and out just below its place, never sliding up across the counters bar, which
+    // is back on the screen when the time goes after a race.
+    containerAnimator.Map("isHidden", engine::UiPose{Vector2(0.0f, -TIME_HIDDEN_DROP), 0.0f, 1.0f});
+    // After a race the counters bar comes back seconds before the time goes: the box steps down
+    // clear of it first, while the bar still waits for the progress strip to leave.
+    containerAnimator.Map(vantrel::AnimationController::UNDER_TOP_PANEL,
+                          engine::UiPose{Vector2(0.0f, -(TOP_BAR_HEIGHT + TIME_GAP - TIME_TOP)), 1.0f, 1.0f});
     animations.TimeContainerAnimator = &containerAnimator;
     engine::Text& time = Label(RectOf(container), "TimeText", 72.0f, engine::TextAnchor::MiddleCenter);
     time.text = "00:00.000";

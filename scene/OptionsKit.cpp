@@ -23,7 +23,6 @@ using engine::Vector2;
 constexpr float CORNER = 36.0f;
 constexpr float TITLE_TOP = 36.0f, TITLE_HEIGHT = 110.0f;
 constexpr float ROUNDING = 28.0f;    // of the buttons and chips
-constexpr float FIT_MARGIN = 40.0f;  // kept clear above and below a box shrunk to fit the screen
 const engine::Color kFill = ColorFromHex(0x2F80ED);
 
 }  // namespace
@@ -34,8 +33,6 @@ engine::RectTransform& OptionsBox(engine::RectTransform& panel, const SceneValue
                                          Vector2(OPTIONS_BOX_WIDTH, height));
     engine::UiFactory::MakeRounded(boxImage, CORNER, 4.0f, ColorFromHex(0x3C4F78));
     engine::RectTransform& box = RectOf(boxImage);
-    // Laid out for a portrait screen: a landscape window or full screen shrinks it to stay whole.
-    box.fitInParentMargin = FIT_MARGIN;
     engine::Text& title =
         DialogTitle(box, "", 60.0f, ColourValue(values, "/modalPanel/accentColor", 0xFFD400), TITLE_TOP,
                     TITLE_HEIGHT, OPTIONS_CORNER_BUTTON);

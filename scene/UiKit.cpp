@@ -77,6 +77,7 @@ engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, 
 engine::Image& CentredBox(engine::RectTransform& parent, engine::Color colour, engine::Vector2 size) {
     engine::Image& box = engine::UiFactory::CreateImage(parent, "Box", colour);
     RectOf(box).Place(engine::Vector2(0.5f), engine::Vector2(0.0f), size);
+    RectOf(box).fitInParentMargin = BOX_FIT_MARGIN;
     return box;
 }
 

@@ -48,7 +48,11 @@ engine::Image& TouchBlocker(engine::RectTransform& parent, const char* name);
 // modal.
 engine::Button& DimmedBackdrop(engine::RectTransform& parent, const char* name, float alpha);
 
-// A card's box of `colour` in the middle of `parent`.
+// Kept clear around a box shrunk to fit a short or narrow screen.
+constexpr float BOX_FIT_MARGIN = 40.0f;
+
+// A card's box of `colour` in the middle of `parent`. Laid out for a portrait screen, it shrinks
+// (touch areas included) to stay whole on a landscape window or a full screen.
 engine::Image& CentredBox(engine::RectTransform& parent, engine::Color colour, engine::Vector2 size);
 
 inline const engine::Color kRPColour = engine::ColorFromHex(0xFF9F1C);

@@ -58,6 +58,7 @@ void AnimationController::Start() {
     StartAt(TopPanelAnimator, IS_HIDDEN, false);
     StartAt(ProgressPanelAnimator, IS_HIDDEN, true);
     StartAt(TimeContainerAnimator, IS_HIDDEN, true);
+    StartAt(TimeContainerAnimator, UNDER_TOP_PANEL, true);
     StartAt(TimeTextAnimator, TIME_FLOW, false);
     StartAt(ScoreTextAnimator, IS_HIDDEN, true);
     StartAt(ScoreTextAnimator, TIME_FLOW, false);
@@ -276,6 +277,7 @@ void AnimationController::SetScoreTextAnimationValues(bool hide, bool flow) {
 
 void AnimationController::HideTopPanel(bool hidden) {
     if (TopPanelAnimator != nullptr) TopPanelAnimator->SetBool(IS_HIDDEN, hidden);
+    SetIfChanged(TimeContainerAnimator, UNDER_TOP_PANEL, !hidden);
 }
 
 }  // namespace vantrel

@@ -109,8 +109,10 @@ public:
     void SetProgressPanelAnimationValue(bool hide);
     void SetTimeTextAnimationValues(bool hide, bool flow);
     void SetScoreTextAnimationValues(bool hide, bool flow);
-    // Always written.
+    // Always written. The race-time box hears of it too ("underTopPanel" on its animator), so
+    // that while it still shows after a race it can make room for the counters bar coming back.
     void HideTopPanel(bool hidden);
+    static constexpr const char* UNDER_TOP_PANEL = "underTopPanel";
 
 protected:
     void Start() override;

@@ -30,8 +30,8 @@ namespace {
 using testsupport::GameWorld;
 using vantrel::SaveController;
 
-const std::string kAccept = std::string(scene::kConsentPanel) + "/Box/Accept";
-const std::string kPolicy = std::string(scene::kConsentPanel) + "/Box/PrivacyPolicy";
+const std::string kAccept = std::string(scene::kConsentBox) + "/Accept";
+const std::string kPolicy = std::string(scene::kConsentBox) + "/PrivacyPolicy";
 
 // A game over `store` with a player's fingers on it, past its first second.
 struct Player {

@@ -80,7 +80,7 @@ constexpr size_t TAPS_LINE = 2, FRONT_TIRES_LINE = 18, FIRST_SPONSOR_LINE = 37;
 
 TEST_F(InterfaceTexts, ALanguageChangeRewritesTheInterfaceLabelsAndBackAgain) {
     const std::string box = scene::kOptionsBox;
-    const std::string consent = scene::kConsentPanel;
+    const std::string consent = scene::kConsentBox;
     struct Case {
         std::string path;
         std::string english, german;
@@ -93,8 +93,8 @@ TEST_F(InterfaceTexts, ALanguageChangeRewritesTheInterfaceLabelsAndBackAgain) {
         {box + "/Sounds/Label", "Sounds", "Sounds"},
         {box + "/Graphics/Snow/Label", "Snow", "Schnee"},
         {box + "/Services/Achievements/Label", "Achievements", "Erfolge"},
-        {consent + "/Box/Title", "YOUR PRIVACY", "DATENSCHUTZ"},
-        {consent + "/Box/Accept/Label", "Accept", "Annehmen"},
+        {consent + "/Title", "YOUR PRIVACY", "DATENSCHUTZ"},
+        {consent + "/Accept/Label", "Accept", "Annehmen"},
         {std::string(scene::kDriveOfferPanel) + "/Box/Title", "RACE DAY", "RENNTAG"},
         {std::string(scene::kDriveOfferPanel) + "/Box/DriveOfferButton/Label", "DRIVE", "FAHREN"},
         {"HUD/NoAdPanel/Label", "No video is available right now. Try again later.", "Kein Video"},

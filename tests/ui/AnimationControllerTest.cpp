@@ -367,6 +367,44 @@ TEST_F(Animations, TheCountersBarAndTheProgressStripTakeTurnsAtTheTop) {
     }
 }
 
+// The race time shows from the drive to the race until seconds after the counters bar is back:
+// through a race's start, its end and the wait before the time goes, the two never touch.
+TEST_F(Animations, TheRaceTimeStepsClearOfTheCountersBarComingBackAfterARace) {
+    const auto rectOf = [](engine::Animator* a) -> engine::RectTransform& {
+        return *a->gameObject().GetComponent<engine::RectTransform>();
+    };
+    engine::RectTransform& bar = rectOf(animations->TopPanelAnimator);
+    engine::RectTransform& time = rectOf(animations->TimeContainerAnimator);
+    const auto shown = [](const engine::RectTransform& part) {
+        const auto* fade = part.gameObject().GetComponent<engine::CanvasGroup>();
+        return part.screenRect().yMin() < 960.0f && (fade == nullptr || fade->alpha > 0.0f);
+    };
+    // Rows from the bottom: the bar's lower edge stays above the time box's upper one.
+    const auto watch = [&](const char* moment, float seconds) {
+        int touching = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            fingers.Frame();
+            if (shown(bar) && shown(time) && bar.screenRect().yMin() <= time.screenRect().yMax()) ++touching;
+        }
+        EXPECT_EQ(touching, 0) << moment << ": frames with the two touching";
+    };
+    // As a drive starts: the time and the strip come, the bar goes.
+    animations->SetTimeTextAnimationValues(false, false);
+    animations->SetProgressPanelAnimationValue(false);
+    animations->HideTopPanel(true);
+    watch("drive start", 1.5f);
+    ASSERT_TRUE(shown(time));
+    // The race over, its score counted: the strip goes, the bar comes back, the time stays 5 s.
+    animations->SetProgressPanelAnimationValue(true);
+    animations->HideTopPanel(false);
+    watch("race end", 5.0f);
+    EXPECT_TRUE(shown(bar));
+    EXPECT_TRUE(shown(time)) << "the time still shows under the bar";
+    animations->SetTimeTextAnimationValues(true, false);
+    watch("time goes", 1.0f);
+    EXPECT_FALSE(shown(time));
+}
+
 TEST_F(Animations, TheVignetteFadesInAndOutWithoutCatchingTouches) {
     engine::GameObject& vignette = animations->CameraVignetteAnimator->gameObject();
     const auto* group = vignette.GetComponent<engine::CanvasGroup>();
