@@ -63,8 +63,12 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Line("URL OPENER - no browser headless: " + address);
         return true;
     }
-    if (browser_(address)) return true;
-    Log::Line("URL OPENER - the desktop could not open " + address);
+    const std::string problem = browser_(address);
+    if (problem.empty()) return true;
+    Log::Line("URL OPENER - the desktop could not open " + address + ": " + problem);
+    // A tap that opens nothing would look like a broken control; the address is what they need.
+    if (told_.insert(address).second)
+        Log::Warning("vantrel: no web browser could be opened; the page is at " + address);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,20 +28,23 @@ public:
     static bool IsWebAddress(std::string_view url);
 
     // Opens `url` when it is a web address; true when it went to the browser (or, headless, was
-    // recorded). A refused or failed address is logged and nothing else happens.
+    // recorded). A refused or failed address is logged. When the desktop cannot open one, the
+    // player is also told the address on the terminal, once per address, to open it themselves.
     bool Open(std::string_view url);
 
     // Every address accepted while no browser was installed, oldest first.
     const std::vector<std::string>& recorded() const { return recorded_; }
 
     // --- for backends ---
-    // Hands an accepted address to the desktop; false when the desktop could not open it.
-    using Browser = std::function<bool(const std::string& url)>;
+    // Hands an accepted address to the desktop; empty when it did, otherwise why it could not.
+    using Browser = std::function<std::string(const std::string& url)>;
     void SetBrowser(Browser browser) { browser_ = std::move(browser); }
 
 private:
     Browser browser_;
     std::vector<std::string> recorded_;
+    // The addresses the player has been told to open themselves.
+    std::set<std::string> told_;
 };
 
 }  // namespace engine

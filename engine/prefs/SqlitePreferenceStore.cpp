@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -82,6 +84,16 @@ bool HasForeignHeader(const std::filesystem::path& file) {
     return !in || start != kHeader;
 }
 
+// What stands at the store's path when it is there but no file, said as the player would put it;
+// empty for a file or nothing at all. SQLite would call a folder "not a database", which sends the
+// player looking for damage that is not there.
+std::string NotAFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return {};
+    return std::filesystem::is_directory(status) ? "it is a folder, not a file" : "it is not a plain file";
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
@@ -116,6 +128,11 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
                          (connection->db ? sqlite3_errmsg(connection->db.get()) : sqlite3_errstr(rc));
         return std::move(result);
     };
+    if (const std::string what = NotAFile(file); !what.empty()) {
+        result.error = OpenError::Unreadable;
+        result.message = "cannot read " + file.string() + ": " + what;
+        return result;
+    }
     if (HasForeignHeader(file)) {
         result.error = OpenError::Unreadable;
         result.message = "cannot read " + file.string() + ": " + sqlite3_errstr(SQLITE_NOTADB);

@@ -156,6 +156,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unreadable", false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder where the store belongs is no damaged store: the player is told what stands there, and
+// it is left with what it holds.
+TEST_F(DataFolderTest, AFolderWhereTheStoreBelongsIsSaidToBeOneAndIsLeftAsItIs) {
+    const fs::path inside = root.Write("data/prefs.sqlite/notes.txt", "the player's own");
+    const auto run = RunVantrel("--headless --seconds 1" + dataDir());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const auto lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 1u) << run.output;
+    EXPECT_NE(lines[0].find(store().string() + ": it is a folder, not a file"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("database"), std::string::npos) << "nothing is damaged: " << lines[0];
+    EXPECT_EQ(ReadFile(inside), "the player's own");
+    EXPECT_TRUE(Aside("unreadable").empty());
+}
+
 TEST_F(DataFolderTest, SaveExportAndImportAreNotStuckOnAStoreThatCannotBeOpened) {
     MakeStore();
     testsupport::FlipByte(store(), 3);

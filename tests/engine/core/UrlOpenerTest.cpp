@@ -1,12 +1,18 @@
 #include "engine/core/UrlOpener.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -76,7 +82,7 @@ TEST(UrlOpener, AnInstalledBrowserGetsTheAcceptedAddressesOnlyAndItsFailureIsLog
     bool works = true;
     opener.SetBrowser([&](const std::string& url) {
         handed.push_back(url);
-        return works;
+        return works ? std::string() : std::string("no handler");
     });
     testsupport::LogCapture log;
     EXPECT_TRUE(opener.Open("https://vantrel.example/store"));
@@ -86,8 +92,51 @@ TEST(UrlOpener, AnInstalledBrowserGetsTheAcceptedAddressesOnlyAndItsFailureIsLog
     EXPECT_EQ(handed,
               (std::vector<std::string>{"https://vantrel.example/store", "https://vantrel.example/down"}));
     EXPECT_TRUE(opener.recorded().empty()) << "a browser opens, nothing is recorded";
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().find("could not open"), std::string::npos);
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+        return line.find("could not open") != std::string::npos;
+    }));
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A tap on a link the desktop cannot open must not look like nothing: the terminal gives the
+// address once per page, and the log keeps every failure with its reason.
+TEST(UrlOpener, APageTheDesktopCannotOpenIsGivenToThePlayerOnceAndEveryFailureIsLogged) {
+    testsupport::TempFolder folder;
+    const std::filesystem::path logFile = folder.path() / "vantrel.log";
+    const std::filesystem::path terminalFile = folder.path() / "terminal";
+    const int terminal = open(terminalFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(terminal, 0);
+    ASSERT_TRUE(engine::Log::OpenFile(logFile));
+    engine::Log::SetTerminal(terminal);
+
+    engine::World world;
+    UrlOpener& opener = UrlOpener::Of(world);
+    opener.SetBrowser([](const std::string&) { return std::string("no handler to run"); });
+    const std::string privacy = "https://vantrel.example/termsofservice.htm";
+    const std::string store = "https://vantrel.example/store";
+    for (const std::string& url : {privacy, privacy, store, privacy}) EXPECT_FALSE(opener.Open(url)) << url;
+    engine::Log::SetTerminal(-1);
+    engine::Log::CloseFile();
+    close(terminal);
+
+    const auto told = LinesOf(terminalFile);
+    ASSERT_EQ(told.size(), 2u) << "one line per page, however often it is tapped";
+    EXPECT_NE(told[0].find(privacy), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find(store), std::string::npos) << told[1];
+    const auto logged = LinesOf(logFile);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) {
+                                return line.find("could not open") != std::string::npos &&
+                                       line.find("no handler to run") != std::string::npos;
+                            }),
+              4)
+        << "every failure, with its reason";
 }
 
 TEST(UrlOpener, ALongRefusedAddressIsCutInTheLog) {
