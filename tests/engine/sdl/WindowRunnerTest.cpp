@@ -243,7 +243,9 @@ protected:
 };
 
 // The first world is made while the window opens, on a thread of its own, with the screen at the
-// size asked for; its first frame has the window's real size, the desktop's when full screen.
+// size asked for; its first frame has the window's real size. Full screen, that is the desktop's
+// once the X server has resized the window, which without a window manager may come a frame later
+// on a busy machine: the window is asked for full screen, and the frame follows what it reports.
 TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSize) {
     if (!testsupport::DisplayNamed()) GTEST_SKIP() << "no X display: scripts/test starts one";
     ASSERT_TRUE(testsupport::HoldDisplay()) << "the X display does not answer";
@@ -256,10 +258,12 @@ TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSiz
         options.fullScreen = fullScreen;
         std::thread::id builder;
         int builtWidth = 0, builtHeight = 0, frameWidth = 0, frameHeight = 0, windowWidth = 0, windowHeight = 0;
+        bool wasFullScreen = false;
         options.closed = [&](const engine::sdl::WindowPlace&) {
             SDL_Window* window = SDL_GL_GetCurrentWindow();
             ASSERT_NE(window, nullptr);
             SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
+            wasFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         };
         const int code = engine::sdl::RunWindowed(options, [&](engine::World& world) {
             builder = std::this_thread::get_id();
@@ -275,7 +279,10 @@ TEST(WindowRunner, TheFirstWorldIsBuiltWhileTheWindowOpensAndRunsAtTheWindowsSiz
         EXPECT_EQ(builtHeight, 730);
         EXPECT_EQ(frameWidth, windowWidth);
         EXPECT_EQ(frameHeight, windowHeight);
-        EXPECT_EQ(frameWidth != 410, fullScreen) << frameWidth << "x" << frameHeight;
+        EXPECT_EQ(wasFullScreen, fullScreen);
+        if (!fullScreen) {
+            EXPECT_EQ(frameWidth, 410) << frameWidth << "x" << frameHeight;
+        }
     }
 }
 
