@@ -77,15 +77,18 @@ void FocusNavigator::Update() {
     for (int i = 0; i < input.GetNavigationCount(NavigationAction::Tap); ++i) TapCar();
 }
 
+bool FocusNavigator::Covered() {
+    if (const ModalPanelController* dialog = ModalPanelController::Instance();
+        dialog != nullptr && dialog->IsShowing())
+        return true;
+    const OptionsPanelController* options = OptionsPanelController::Instance();
+    return options != nullptr && options->IsOpen();
+}
+
 engine::GameObject* FocusNavigator::FocusScope() const {
     // A dialog or the options panel blocks touches to everything under it: the whole screen
     // then holds only their controls.
-    if (const ModalPanelController* dialog = ModalPanelController::Instance();
-        dialog != nullptr && dialog->IsShowing())
-        return nullptr;
-    if (const OptionsPanelController* options = OptionsPanelController::Instance();
-        options != nullptr && options->IsOpen())
-        return nullptr;
+    if (Covered()) return nullptr;
     const int open = OpenPanelIndex();
     const UIController* ui = UIController::Instance();
     if (open < 0 || ui == nullptr) return nullptr;
@@ -134,6 +137,8 @@ ClickHandle* FocusNavigator::HandleOf(Buildings building) const {
 }
 
 void FocusNavigator::TapObjectOnScreen(engine::GameObject& object) {
+    // A key's tap lands where a finger's would, and a finger there would meet the dialog's cover.
+    if (Covered()) return;
     TouchControl* touch = TouchControl::Instance();
     const engine::Camera* camera = engine::Camera::Main();
     if (touch == nullptr || camera == nullptr) return;

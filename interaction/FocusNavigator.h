@@ -57,6 +57,8 @@ private:
     // The building panel on top, whose controls alone take the focus; nullptr for the whole
     // screen (dialogs and the options panel cover the rest by themselves).
     engine::GameObject* FocusScope() const;
+    // A dialog or the options panel covers the scene: touches reach only their controls.
+    static bool Covered();
     ClickHandle* HandleOf(Buildings building) const;
     void TapObjectOnScreen(engine::GameObject& object);
 

@@ -16,6 +16,7 @@
 #include "tests/support/KeyboardAndPad.h"
 #include "tests/support/UpgradePanels.h"
 #include "ui/AnimationController.h"
+#include "ui/ModalPanelController.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -145,6 +146,36 @@ TEST(KeyboardPlay, SpaceTapsTheCarAsAFingerDoes) {
         << "a finger on the car pushes the panel away";
     keys.Idle(1.0f);
     EXPECT_DOUBLE_EQ(ledger.researchPoints(), before + ledger.rppt) << "the plus text landed";
+}
+
+// A dialog covers the car from a finger, and so from the keys that tap where a finger would: Space
+// and a digit do nothing under it, and Space taps again once it is closed.
+TEST(KeyboardPlay, UnderADialogSpaceAndTheDigitsReachNothing) {
+    GameWorld game;
+    game.StartUp();
+    testsupport::PlayForAWhile();
+    KeyboardAndPad keys(game);
+    vantrel::MoneyController& ledger = *vantrel::MoneyController::Instance();
+    vantrel::StatsController& stats = *vantrel::StatsController::Instance();
+    vantrel::ModalPanelController& dialog = *vantrel::ModalPanelController::Instance();
+    dialog.Choice("Title", "Question", nullptr, nullptr, [] {});
+    ASSERT_TRUE(dialog.IsShowing());
+
+    const double before = ledger.researchPoints();
+    const int taps = stats.Stats.tapsOnCar;
+    keys.Key(SDLK_SPACE);
+    keys.Key(SDLK_2);
+    keys.Idle(kSlideSeconds);
+    EXPECT_EQ(stats.Stats.tapsOnCar, taps);
+    EXPECT_EQ(FocusNavigator::Instance()->OpenPanelIndex(), -1) << "no building was entered";
+    EXPECT_FALSE(vantrel::ClickHandle::inBuilding);
+
+    dialog.ClosePanel();
+    keys.Idle(kSlideSeconds);
+    keys.Key(SDLK_SPACE);
+    EXPECT_EQ(stats.Stats.tapsOnCar, taps + 1);
+    keys.Idle(1.0f);
+    EXPECT_GT(ledger.researchPoints(), before);
 }
 
 }  // namespace
