@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleVertices.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TwirlEffect.h"
 #include "engine/sdl/GlAssets.h"
@@ -31,6 +32,8 @@ constexpr float kShadowCasterReach = 400.0f;
 // offsets that keep surfaces from shadowing themselves, at half the memory of 24 bits (which
 // a software renderer keeps in 32).
 constexpr GLint kShadowFormat = GL_DEPTH_COMPONENT16;
+// Pixels: the widest particle drawn as a point sprite rather than a quad.
+constexpr float kLargestPoint = 64.0f;
 
 // Names GL_RENDERER gives Mesa's software renderers, which shade each sample on the processor.
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe"};
@@ -144,6 +147,41 @@ void main() {
 }
 )";
 
+// The same disc on a point sprite, sized in the vertex shader from the particle's world size over
+// its distance. Drivers place a point's square and its coordinates half a pixel apart from one
+// another, so the disc is measured from the window position of its centre instead, and the square
+// drawn a pixel wider than the disc: it covers the pixels the quad lit, at the same shades.
+const char* const kParticlePointVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform float uPixelsPerUnit;
+uniform vec2 uViewport;
+flat out vec4 vColor;
+flat out vec2 vCentre;
+flat out float vRadius;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    float pixels = aSize * uPixelsPerUnit / gl_Position.w;
+    gl_PointSize = pixels + 1.0;
+    vCentre = (gl_Position.xy / gl_Position.w * 0.5 + 0.5) * uViewport;
+    vRadius = pixels * 0.5;
+}
+)";
+
+const char* const kParticlePointFragment = R"(#version 330 core
+flat in vec4 vColor;
+flat in vec2 vCentre;
+flat in float vRadius;
+out vec4 fragColor;
+void main() {
+    float d = length(gl_FragCoord.xy - vCentre) / vRadius;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+}
+)";
+
 const char* const kTwirlFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -171,11 +209,13 @@ GlRenderer::~GlRenderer() {
     glDeleteRenderbuffers(1, &sceneDepth_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &particleVao_);
+    glDeleteVertexArrays(1, &particlePointVao_);
 }
 
 bool GlRenderer::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !depth_.Build(kDepthVertex, kDepthFragment, error) ||
         !particle_.Build(kParticleVertex, kParticleFragment, error) ||
+        !particlePoints_.Build(kParticlePointVertex, kParticlePointFragment, error) ||
         !twirl_.Build(kFullScreenTriangleVertex, kTwirlFragment, error) || !ui_.Init(error) ||
         !sceneCache_.Init(error) || !resolve_.Init(error))
         return false;
@@ -218,7 +258,24 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+
+    glGenVertexArrays(1, &particlePointVao_);
+    particlePointBuffer_.Create();
+    glBindVertexArray(particlePointVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particlePointBuffer_.id());
+    const GLsizei pointStride = ParticleVertices::kPointFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, pointStride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, pointStride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, pointStride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
+    GLfloat pointSizes[2] = {1.0f, 1.0f};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, pointSizes);
+    // Big points are where drivers differ (some draw them as a few tiles, some clamp them): the
+    // few big particles (dust, the nearest flakes on a tall window) stay quads.
+    largestPoint_ = std::min(pointSizes[1], kLargestPoint);
     return true;
 }
 
@@ -388,35 +445,50 @@ void GlRenderer::DrawBatches(const Camera& camera, const Matrix4& viewProj, GLui
     lit_.Use();
 }
 
-void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj) {
-    particleVertices_.clear();
-    const Vector3 right = camera.transform().right(), up = camera.transform().up();
+void GlRenderer::DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj, int width,
+                               int height) {
+    ParticleVertices::View view;
+    view.viewProj = viewProj;
+    view.right = camera.transform().right();
+    view.up = camera.transform().up();
+    const Matrix4 projection = camera.ProjectionMatrix();
+    view.pixelsPerUnit = projection[1][1] * 0.5f * static_cast<float>(height);
+    // A point is square on screen; a quad only where the picture is as wide as the camera's aspect.
+    const float squareness =
+        projection[0][0] * static_cast<float>(width) / (projection[1][1] * static_cast<float>(height));
+    view.largestPoint = std::abs(squareness - 1.0f) < 1e-3f ? largestPoint_ : 0.0f;
+    particleVertices_.Begin(view);
     for (GameObject* object : ObjectsByRole::Of(world).Playing(roles::kParticles)) {
         const auto* system = object->GetComponent<ParticleSystem>();
-        if (system == nullptr) continue;
-        for (const Particle& p : system->particles()) {
-            const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            const Vector3 at = system->WorldPosition(p);
-            const Vector3 corners[4] = {at - r - u, at - r + u, at + r + u, at + r - u};
-            const Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            for (int i : {0, 1, 2, 0, 2, 3}) {
-                particleVertices_.insert(particleVertices_.end(),
-                                         {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y,
-                                          p.color.r, p.color.g, p.color.b, p.color.a});
-            }
-        }
+        if (system != nullptr) particleVertices_.Add(*system);
     }
-    if (particleVertices_.empty()) return;
+    if (particleVertices_.pointCount() == 0 && particleVertices_.quadVertexCount() == 0) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    particle_.Use();
-    particle_.Set("uViewProj", viewProj);
-    glBindVertexArray(particleVao_);
-    particleVertexBuffer_.Write(particleVertices_.data(), particleVertices_.size() * sizeof(float));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / 9));
-    ++stats_.drawCalls;
+    if (particleVertices_.quadVertexCount() > 0) {
+        particle_.Use();
+        particle_.Set("uViewProj", viewProj);
+        glBindVertexArray(particleVao_);
+        particleVertexBuffer_.Write(particleVertices_.quads().data(),
+                                    particleVertices_.quads().size() * sizeof(float));
+        glDrawArrays(GL_TRIANGLES, 0, particleVertices_.quadVertexCount());
+        ++stats_.drawCalls;
+    }
+    if (particleVertices_.pointCount() > 0) {
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        particlePoints_.Use();
+        particlePoints_.Set("uViewProj", viewProj);
+        particlePoints_.Set("uPixelsPerUnit", view.pixelsPerUnit);
+        particlePoints_.Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
+        glBindVertexArray(particlePointVao_);
+        particlePointBuffer_.Write(particleVertices_.points().data(),
+                                   particleVertices_.points().size() * sizeof(float));
+        glDrawArrays(GL_POINTS, 0, particleVertices_.pointCount());
+        glDisable(GL_PROGRAM_POINT_SIZE);
+        ++stats_.drawCalls;
+    }
     glDepthMask(GL_TRUE);
 }
 
@@ -586,7 +658,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     DrawItems(drawList_.transparent());
     glDepthMask(GL_TRUE);
 
-    DrawParticles(world, *camera, viewProj);
+    DrawParticles(world, *camera, viewProj, sceneWidth, sceneHeight);
     if (multisampled && !throughTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         resolve_.Draw(multisample_.colorTexture(), stats_.samples, width, height);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ParticleVertices.h"
 #include "engine/sdl/GlMultisampleResolve.h"
 #include "engine/sdl/GlMultisampleTarget.h"
 #include "engine/sdl/GlSceneCache.h"
@@ -65,6 +66,9 @@ public:
     // The most samples a pixel of the scene may have: what the GPU offers, unless lowered here
     // (which is how a test sees a GPU that offers none).
     void LimitSamples(int most) { maxSamples_ = std::min(maxSamples_, most); }
+    // The widest particle (pixels) drawn as a point sprite, lowered here; 0 draws every one as a
+    // quad, the look the points must keep.
+    void LimitPointSprites(float widest) { largestPoint_ = std::min(largestPoint_, widest); }
     // The anti-aliasing a game starts with on this GPU, given what it would have elsewhere: a
     // software renderer (Mesa's llvmpipe) shades every sample on the processor, and offers no
     // fewer than 4, so it starts with none.
@@ -81,13 +85,14 @@ private:
     // with `samples` samples a pixel. Clears the target first when the cache does not cover it.
     void DrawBatches(const Camera& camera, const Matrix4& viewProj, GLuint target, int width, int height,
                      int samples);
-    void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj);
+    // `width` and `height` are the scene's in pixels, which size the point sprites.
+    void DrawParticles(World& world, const Camera& camera, const Matrix4& viewProj, int width, int height);
     void EnsureSceneTarget(int width, int height);
     void ReleaseSceneTarget();
     int SceneSamples(const GraphicsSettings& settings, int width, int height);
     void TwirlPass(World& world, const Camera& camera, int width, int height);
 
-    GlShader lit_, depth_, particle_, twirl_;
+    GlShader lit_, depth_, particle_, particlePoints_, twirl_;
     GlUiRenderer ui_;
     GlSceneCache sceneCache_;
     GLuint shadowFbo_ = 0, shadowMap_ = 0;
@@ -104,8 +109,9 @@ private:
     bool multisampleRefused_ = false;  // said once in the log; the scene is drawn with one sample
     bool software_ = false;            // the GPU is the processor
     int loggedSamples_ = 0;            // the scene's samples a pixel the log last gave
-    GLuint emptyVao_ = 0, particleVao_ = 0;
-    GlStreamBuffer particleVertexBuffer_;
+    GLuint emptyVao_ = 0, particleVao_ = 0, particlePointVao_ = 0;
+    GlStreamBuffer particleVertexBuffer_, particlePointBuffer_;
+    float largestPoint_ = 0.0f;  // pixels: the widest particle drawn as a point
     DrawList drawList_;
     // The light as the lit shader got it this frame: part of what a cached scene was drawn under.
     struct Lighting {
@@ -114,7 +120,7 @@ private:
         float shadowStrength, normalOffset;
         int shadows;
     } lighting_{};
-    std::vector<float> particleVertices_;
+    ParticleVertices particleVertices_;
     Stats stats_;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -852,6 +853,54 @@ TEST_F(GlRendererTest, AStillDialogCopiedFromTheFrameBeforeFollowsEveryChange) {
         const Picture laid = settle(change.dialog);
         EXPECT_EQ(Differing(laid, drawnWhole()), 0) << "once copied again";
     }
+}
+
+// Flakes from a pixel to a few dozen across at several depths, one behind a box, one over the
+// picture's edge and a puff too big for a point: the points must cover what the quads did.
+TEST_F(GlRendererTest, ParticlesDrawnAsPointsLookAsTheirQuadsWould) {
+    engine::Camera& camera = AddCamera({0.0f, 0.0f, 0.0f}, {10.0f, 25.0f, 0.0f});
+    camera.backgroundColor = engine::ColorFromHex(0x203040);
+    const engine::Transform& eye = camera.transform();
+    const auto inView = [&](float ahead, float across, float above) {
+        return eye.forward() * ahead + eye.right() * across + eye.up() * above;
+    };
+    AddBox(inView(30.0f, 0.0f, 0.0f), {6.0f, 6.0f, 6.0f}, 0x806040, true);
+    struct Flake {
+        float ahead, across, above, size;
+    };
+    const Flake flakes[] = {{8, 0, 1, 0.13f},  {8, 1.5f, 1, 0.4f},  {20, -3, -2, 0.5f}, {50, 5, 10, 0.3f},
+                            {40, 0, 0, 1.0f},  {10, 5.8f, 0, 0.6f}, {6, -1, -1, 2.0f},  {6, 1, -2, 4.0f},
+                            {25, 1, 0.5f, 1.2f}};
+    for (const Flake& f : flakes) {
+        engine::GameObject& object = world_->scene().CreateObject("Flake");
+        object.transform().SetPosition(inView(f.ahead, f.across, f.above));
+        auto& system = object.AddComponent<engine::ParticleSystem>();
+        system.startSpeed = 0.0f;
+        system.startSize = f.size;
+        system.startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.9f);
+        system.Emit(1);
+    }
+    const auto frame = [&] {
+        renderer_->Render(*world_, kWidth, kHeight);
+        std::vector<unsigned char> rgba(static_cast<size_t>(kWidth * kHeight) * 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    const auto points = frame();
+    renderer_->LimitPointSprites(0.0f);
+    const auto quads = frame();
+    int lit = 0, differing = 0;
+    for (size_t i = 0; i < quads.size(); i += 4) {
+        lit += quads[i + 2] > 0x40 + 20 ? 1 : 0;  // bluer than the background: a flake
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(points[i + c] - quads[i + c]));
+        differing += most > 12 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 2000) << "the flakes are drawn";
+    // Half a pixel out, or a size a little off, moves thousands; the quad of the flake a pixel across
+    // shades its centre pixel a little differently.
+    EXPECT_LE(differing, 2);
 }
 
 }  // namespace
