@@ -44,6 +44,20 @@ using engine::Vector3;
 constexpr int kWidth = 200;
 constexpr int kHeight = 200;
 
+// A UI image of one colour over a share of its parent: box is x0, y0, x1, y1 from the bottom left.
+engine::Image& AddUiImage(engine::RectTransform& parent, const char* name, unsigned rgb, float alpha,
+                          engine::Vector4 box) {
+    engine::Color color = engine::ColorFromHex(rgb);
+    color.a = alpha;
+    engine::Image& made = engine::UiFactory::CreateImage(parent, name, color);
+    auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
+    rect.anchorMin = {box.x, box.y};
+    rect.anchorMax = {box.z, box.w};
+    rect.sizeDelta = {0.0f, 0.0f};
+    rect.anchoredPosition = {0.0f, 0.0f};
+    return made;
+}
+
 class GlRendererTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -675,18 +689,8 @@ TEST_F(GlRendererTest, PlainTexturedAndCoveredUiQuadsShowTheirColours) {
     AddCamera({0.0f, 0.0f, -10.0f}, Vector3(0.0f)).backgroundColor = engine::ColorFromHex(0x000000);
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
     auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
-    // Each image over a share of the screen: x0, y0, x1, y1 from the bottom left.
-    const auto image = [&](const char* name, unsigned rgb, float alpha,
-                           engine::Vector4 box) -> engine::Image& {
-        engine::Color color = engine::ColorFromHex(rgb);
-        color.a = alpha;
-        engine::Image& made = engine::UiFactory::CreateImage(root, name, color);
-        auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
-        rect.anchorMin = {box.x, box.y};
-        rect.anchorMax = {box.z, box.w};
-        rect.sizeDelta = {0.0f, 0.0f};
-        rect.anchoredPosition = {0.0f, 0.0f};
-        return made;
+    const auto image = [&](const char* name, unsigned rgb, float alpha, engine::Vector4 box) -> engine::Image& {
+        return AddUiImage(root, name, rgb, alpha, box);
     };
     image("Under", 0xFFFF00, 1.0f, {0.1f, 0.1f, 0.6f, 0.3f});  // sticks out right of the panel
     image("Panel", 0xFF0000, 1.0f, {0.0f, 0.0f, 0.5f, 0.5f});
@@ -775,18 +779,7 @@ TEST_F(GlRendererTest, AStillDialogCopiedFromTheFrameBeforeFollowsEveryChange) {
     engine::MeshRenderer& car = AddBox({0.0f, 0.0f, 0.0f}, Vector3(2.0f), 0xE03020, true);
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(*world_, "UI");
     auto& root = *canvas.gameObject().GetComponent<engine::RectTransform>();
-    const auto image = [&](engine::RectTransform& parent, const char* name, unsigned rgb, float alpha,
-                           engine::Vector4 box) -> engine::Image& {
-        engine::Color color = engine::ColorFromHex(rgb);
-        color.a = alpha;
-        engine::Image& made = engine::UiFactory::CreateImage(parent, name, color);
-        auto& rect = *made.gameObject().GetComponent<engine::RectTransform>();
-        rect.anchorMin = {box.x, box.y};
-        rect.anchorMax = {box.z, box.w};
-        rect.sizeDelta = {0.0f, 0.0f};
-        rect.anchoredPosition = {0.0f, 0.0f};
-        return made;
-    };
+    const auto image = AddUiImage;
     image(root, "Bar", 0x2040A0, 0.5f, {0.0f, 0.85f, 1.0f, 1.0f});  // translucent, over the scene
     engine::Image& panel = image(root, "Panel", 0x202840, 1.0f, {0.1f, 0.2f, 0.9f, 0.8f});
     auto& inside = *panel.gameObject().GetComponent<engine::RectTransform>();

@@ -106,15 +106,6 @@ TEST(UiQuadList, NeighboursThatDrawAlikeShareADrawAndBlendingIsOffForOpaquePlain
     EXPECT_EQ(list.batches()[3].clip, clip);
 }
 
-}  // namespace
-
-namespace {
-
-using engine::Color;
-using engine::Rect;
-using engine::Vector4;
-using engine::sdl::UiQuadList;
-
 const Vector4 kFull(0.0f, 0.0f, 1.0f, 1.0f);
 const Color kBody(0.1f, 0.1f, 0.2f, 1.0f);
 const Color kInk(1.0f, 0.8f, 0.0f, 0.9f);
