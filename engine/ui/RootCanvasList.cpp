@@ -1,6 +1,7 @@
 #include "engine/ui/RootCanvasList.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectsByRole.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
@@ -18,8 +19,8 @@ const std::vector<Canvas*>& RootCanvasList::canvases() {
 
 void RootCanvasList::Gather() {
     canvases_.clear();  // keeps its room: a steady game gathers nothing new
-    for (const auto& object : world_->scene().objects()) {
-        if (!object->Plays(roles::kCanvas) || object->isDestroyed() || !object->activeInHierarchy()) continue;
+    // The shown canvases are listed already, in creation order; the roots are those not inside another.
+    for (GameObject* object : ObjectsByRole::Of(*world_).Playing(roles::kCanvas)) {
         bool nested = false;
         for (Transform* up = object->transform().parent(); up != nullptr && !nested; up = up->parent())
             nested = up->gameObject().Plays(roles::kCanvas);
